@@ -4,10 +4,12 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "FichierTexte.h"
@@ -53,6 +55,31 @@ void SupprimeCopiesOrphelines(const fs::path& dossier) {
     if (fin == pid.c_str() || *fin != '\0' || n <= 0) continue;
     if (::kill(static_cast<pid_t>(n), 0) != 0 && errno == ESRCH) fs::remove(entree.path(), ec);
   }
+}
+
+// True when the file at cible is a whole-line start of the file at source,
+// shorter than it (an empty file included): a copy of an earlier, incomplete
+// shipment, which the complete one can replace without losing anything.
+bool EstDebutDe(const std::string& cible, const std::string& source) {
+  std::error_code ec;
+  if (!fs::is_regular_file(fs::symlink_status(cible, ec))) return false;
+  const std::uintmax_t tailleCible = fs::file_size(cible, ec);
+  if (ec) return false;
+  const std::uintmax_t tailleSource = fs::file_size(source, ec);
+  if (ec || tailleCible >= tailleSource) return false;
+  std::ifstream a(cible, std::ios::binary), b(source, std::ios::binary);
+  if (!a || !b) return false;
+  std::vector<char> blocA(1 << 16), blocB(1 << 16);
+  char dernier = '\n';
+  for (std::uintmax_t reste = tailleCible; reste > 0;) {
+    const std::streamsize n = static_cast<std::streamsize>(std::min<std::uintmax_t>(reste, blocA.size()));
+    if (!a.read(blocA.data(), n) || !b.read(blocB.data(), n) ||
+        std::memcmp(blocA.data(), blocB.data(), static_cast<std::size_t>(n)) != 0)
+      return false;
+    dernier = blocA[static_cast<std::size_t>(n - 1)];
+    reste -= static_cast<std::uintmax_t>(n);
+  }
+  return dernier == '\n';
 }
 
 }  // namespace
@@ -115,8 +142,11 @@ InstallationReference InstalleFichierReferenceDepuis(const std::string& dossierD
   const std::string cible = (dossier / NOM_FICHIER_REFERENCE).string();
   std::error_code ec;
   SupprimeCopiesOrphelines(dossier);
-  if (fs::exists(fs::symlink_status(cible, ec))) return InstallationReference::DejaPresente;
-  if (source.empty()) return InstallationReference::Introuvable;
+  if (source.empty())
+    return fs::exists(fs::symlink_status(cible, ec)) ? InstallationReference::DejaPresente
+                                                     : InstallationReference::Introuvable;
+  const bool remplace = fs::exists(fs::symlink_status(cible, ec));
+  if (remplace && !EstDebutDe(cible, source)) return InstallationReference::DejaPresente;
 
   const int entree = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
   if (entree < 0) {
@@ -160,6 +190,19 @@ InstallationReference InstalleFichierReferenceDepuis(const std::string& dossierD
     ::unlink(temporaire.c_str());
     EchecCopie(cible, "cannot close " + temporaire, err);
   }
+  if (remplace) {
+    // Checked once more just before: the earlier copy is replaced as a whole, never a file of the user's.
+    if (!EstDebutDe(cible, source)) {
+      ::unlink(temporaire.c_str());
+      return InstallationReference::DejaPresente;
+    }
+    if (::rename(temporaire.c_str(), cible.c_str()) != 0) {
+      const int err = errno;
+      ::unlink(temporaire.c_str());
+      EchecCopie(cible, "cannot rename " + temporaire, err);
+    }
+    return InstallationReference::Completee;
+  }
   // link() never replaces an existing file: a copy installed meanwhile by another start wins.
   const int resultat = ::link(temporaire.c_str(), cible.c_str());
   const int err = errno;
@@ -172,9 +215,6 @@ InstallationReference InstalleFichierReferenceDepuis(const std::string& dossierD
 }
 
 InstallationReference InstalleFichierReference(const std::string& dossierDonnees) {
-  const fs::path cible = fs::path(dossierDonnees) / NOM_FICHIER_REFERENCE;
-  std::error_code ec;
-  if (fs::exists(fs::symlink_status(cible, ec))) return InstallationReference::DejaPresente;
   return InstalleFichierReferenceDepuis(dossierDonnees, TrouveFichierLivre("data/FichierReference.txt"));
 }
 

@@ -26,12 +26,15 @@ std::string TrouveFichierLivre(const std::string& relatif);
 // when none does. Ends with a separator.
 std::string CalculeDossierProgramme();
 
-enum class InstallationReference { DejaPresente, Installee, Introuvable };
+enum class InstallationReference { DejaPresente, Installee, Completee, Introuvable };
 
 // First start: when dossierDonnees has no FichierReference.txt, copies the
 // shipped data/FichierReference.txt there through a temporary file and a
-// rename that never replaces an existing file. Throws ErreurFichier when the
-// copy fails (no partial file left).
+// rename that never replaces an existing file. A file there that is only a
+// shorter, whole-line start of the shipped one (a copy of an earlier,
+// incomplete shipment) is replaced by the complete file (Completee); any
+// other file is the user's and stays. Throws ErreurFichier when the copy
+// fails (no partial file left).
 InstallationReference InstalleFichierReference(const std::string& dossierDonnees);
 // The same from a given source file (empty: Introuvable).
 InstallationReference InstalleFichierReferenceDepuis(const std::string& dossierDonnees, const std::string& source);

@@ -126,6 +126,52 @@ TEST(InstallationReference, CopieSansJamaisRemplacer) {
   EXPECT_EQ(LitOctets(dossier + "FichierReference.txt"), "le mien");
 }
 
+// A copy of an earlier, shorter shipment is completed; every other file stays.
+TEST(InstallationReference, CompleteSeulementUnDebutDuFichierLivre) {
+  const std::string livre = "ligne 1\r\nligne 2\r\nligne 3\r\n";
+  struct Cas {
+    const char* nom;
+    std::string present;
+    InstallationReference attendu;
+  };
+  const Cas cas[] = {
+      {"the first lines", "ligne 1\r\nligne 2\r\n", InstallationReference::Completee},
+      {"an empty file", "", InstallationReference::Completee},
+      {"a start cut inside a line", "ligne 1\r\nlig", InstallationReference::DejaPresente},
+      {"the same file", livre, InstallationReference::DejaPresente},
+      {"a longer file that starts alike", livre + "ligne 4\r\n", InstallationReference::DejaPresente},
+      {"a shorter file of its own", "ligne 9\r\n", InstallationReference::DejaPresente},
+      {"the same start with other line ends", "ligne 1\n", InstallationReference::DejaPresente},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    DossierTemporaire t;
+    const std::string source = t.Fichier("livre.txt");
+    EcritOctets(source, livre);
+    const std::string dossier = t.Chemin().string() + "/";
+    EcritOctets(dossier + "FichierReference.txt", c.present);
+    EXPECT_EQ(InstalleFichierReferenceDepuis(dossier, source), c.attendu);
+    EXPECT_EQ(LitOctets(dossier + "FichierReference.txt"),
+              c.attendu == InstallationReference::Completee ? livre : c.present);
+    int fichiers = 0;
+    for ([[maybe_unused]] const auto& f : fs::directory_iterator(dossier)) ++fichiers;
+    EXPECT_EQ(fichiers, 2);  // no temporary copy left behind
+  }
+}
+
+// A link the user made to a file of theirs is left alone, even a short one.
+TEST(InstallationReference, NeSuitPasUnLienSymbolique) {
+  DossierTemporaire t;
+  const std::string source = t.Fichier("livre.txt");
+  EcritOctets(source, "ligne 1\r\nligne 2\r\n");
+  EcritOctets(t.Fichier("debut.txt"), "ligne 1\r\n");
+  fs::create_directories(t.Chemin() / "donnees");
+  fs::create_symlink(t.Fichier("debut.txt"), t.Fichier("donnees/FichierReference.txt"));
+  EXPECT_EQ(InstalleFichierReferenceDepuis(t.Fichier("donnees") + "/", source), InstallationReference::DejaPresente);
+  EXPECT_TRUE(fs::is_symlink(t.Fichier("donnees/FichierReference.txt")));
+  EXPECT_EQ(LitOctets(t.Fichier("debut.txt")), "ligne 1\r\n");
+}
+
 TEST(InstallationReference, SansFichierLivre) {
   DossierTemporaire t;
   const std::string dossier = t.Chemin().string() + "/";
