@@ -42,12 +42,6 @@ std::vector<std::string> Lignes(const std::string& texte) {
   return l;
 }
 
-// Complete lines in the shipped reference file (it is regenerated at times).
-long LignesLivrees() {
-  const std::string octets = LitOctets(std::string(KORVALO_SOURCE_DIR) + "/data/FichierReference.txt");
-  return static_cast<long>(std::count(octets.begin(), octets.end(), '\n'));
-}
-
 class Cli : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -263,7 +257,6 @@ TEST_F(Cli, PremierDemarrage) {
   EXPECT_FALSE(fs::exists(defaut + "/ValeursDesComptesDePoints.txt"));
 
   const std::string livre = std::string(KORVALO_SOURCE_DIR) + "/data/FichierReference.txt";
-  if (LignesLivrees() < 3) GTEST_SKIP() << "the shipped reference file holds fewer than 3 deals";
   const Resultat e = Lance({"evaluate", "--system", "5", "--deals", "3"}, {"APPDATA=" + temporaire.Fichier("app")});
   ASSERT_EQ(e.statut, 0) << e.erreur;
   EXPECT_EQ(LitOctets(temporaire.Fichier("app") + "/Korvalo/FichierReference.txt").substr(0, 2000),
@@ -271,16 +264,19 @@ TEST_F(Cli, PremierDemarrage) {
 }
 
 TEST_F(Cli, Mesure) {
-  if (LignesLivrees() < 1) GTEST_SKIP() << "the shipped reference file holds no deal";
   const Resultat r = Lance({"bench"});
   ASSERT_EQ(r.statut, 0) << r.erreur;
   const std::vector<std::string> l = Lignes(r.sortie);
   ASSERT_EQ(l.size(), 7u);
-  EXPECT_TRUE(std::regex_match(l[0], std::regex(".*/data/FichierReference.txt : [0-9]+ donnes"))) << l[0];
-  const char* noms[] = {"SEF", "Personnel A", "Personnel B", "Zar", "Kaplan-Rubens", "Charles-Gigault"};
+  EXPECT_TRUE(std::regex_match(l[0], std::regex(".*/data/FichierReference.txt : 100000 donnes"))) << l[0];
+  // The tallies of the shipped deals with the default parameters: a change of
+  // these checksums is a change of results, to be made on purpose.
+  const char* debuts[] = {"1 SEF              9a641525405ecd49 ", "2 Personnel A      9a641525405ecd49 ",
+                          "3 Personnel B      9a641525405ecd49 ", "4 Zar              24c9fda314ed1e04 ",
+                          "5 Kaplan-Rubens    1e5156368679ad29 ", "6 Charles-Gigault  1d5ec0999f76b2df "};
   for (int s = 1; s <= 6; ++s) {
     const std::string& ligne = l[static_cast<std::size_t>(s)];
-    EXPECT_EQ(ligne.substr(0, 2 + std::strlen(noms[s - 1])), std::to_string(s) + " " + noms[s - 1]);
+    EXPECT_EQ(ligne.substr(0, std::strlen(debuts[s - 1])), debuts[s - 1]);
     EXPECT_TRUE(std::regex_match(ligne, std::regex("[1-6] .{16} [0-9a-f]{16} +[0-9]+\\.[0-9] ms"))) << ligne;
   }
   // No data folder is involved.

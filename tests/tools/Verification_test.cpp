@@ -166,3 +166,19 @@ TEST_F(Verification, FailsHandPatternsThatAreNotRandom) {
   EXPECT_EQ(r.problemes[0].ligne, 0);
   EXPECT_NE(r.problemes[0].message.find("hand patterns are not those of random deals"), std::string::npos);
 }
+
+// The deals we ship: exactly deals 1..100,000 of the documented seed, as the
+// program reads them, and a few lines whose tables DDS confirms.
+TEST_F(Verification, TheShippedFileIsTheDocumentedOne) {
+  OptionsVerification o;
+  o.fichier = std::string(KORVALO_SOURCE_DIR) + "/data/FichierReference.txt";
+  o.graine = 20261211;
+  o.echantillon = 4;
+  o.graineEchantillon = 1;
+  const RapportVerification r = korvalo::Verifie(o);
+  EXPECT_EQ(r.lignes, 100000);
+  EXPECT_EQ(r.lignesValides, 100000);
+  EXPECT_EQ(r.lignesLfSeul, 0);
+  EXPECT_EQ(r.resolues, 4);
+  for (const ProblemeFichier& p : r.problemes) ADD_FAILURE() << "line " << p.ligne << ": " << p.message;
+}
