@@ -142,10 +142,8 @@ InstallationReference InstalleFichierReferenceDepuis(const std::string& dossierD
   const std::string cible = (dossier / NOM_FICHIER_REFERENCE).string();
   std::error_code ec;
   SupprimeCopiesOrphelines(dossier);
-  if (source.empty())
-    return fs::exists(fs::symlink_status(cible, ec)) ? InstallationReference::DejaPresente
-                                                     : InstallationReference::Introuvable;
   const bool remplace = fs::exists(fs::symlink_status(cible, ec));
+  if (source.empty()) return remplace ? InstallationReference::DejaPresente : InstallationReference::Introuvable;
   if (remplace && !EstDebutDe(cible, source)) return InstallationReference::DejaPresente;
 
   const int entree = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
@@ -191,11 +189,7 @@ InstallationReference InstalleFichierReferenceDepuis(const std::string& dossierD
     EchecCopie(cible, "cannot close " + temporaire, err);
   }
   if (remplace) {
-    // Checked once more just before: the earlier copy is replaced as a whole, never a file of the user's.
-    if (!EstDebutDe(cible, source)) {
-      ::unlink(temporaire.c_str());
-      return InstallationReference::DejaPresente;
-    }
+    // The earlier copy is replaced as a whole: a reader sees the old file or the new one.
     if (::rename(temporaire.c_str(), cible.c_str()) != 0) {
       const int err = errno;
       ::unlink(temporaire.c_str());
