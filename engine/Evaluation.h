@@ -8,14 +8,20 @@
 
 namespace korvalo {
 
+struct TParametresSysteme;
+
 // Nearest integer, an exact half going to the even neighbour.
 int ArrondiPair(double x);
 // The same on a value counted in hundredths (exact for the fixed systems).
 int ArrondiPairCentiemes(int centiemes);
 
 // PHL of the hand (never negative); PHo goes to the output argument.
-// Reads CouleurLongue[p] for the parametric systems.
+// Reads CouleurLongue[p] and ParametresSystemes for the parametric systems.
 int EvalueMain(const TMain& m, int p, int& PHo, char lettre);
+// The same with its state given: the parameters of the system of `lettre`
+// (ignored by the fixed systems) and the seat's suit-ownership codes
+// (codes[1..4], as CouleurLongue[p]). Reads no program-wide variable.
+int EvalueMain(const TMain& m, const int codes[5], int& PHo, char lettre, const TParametresSysteme& P);
 
 // The good-suit test.
 bool BelleCouleur(std::uint16_t h);
@@ -39,6 +45,9 @@ int EvalueMainAvecFit(const TMain& m, int AtoutsPartenaire, char lettre, int Sie
 // The same from the hand's PHL (EvalueMain for its seat), for a caller that
 // already has it: the PHL does not depend on the trump suit.
 int EvalueMainAvecFitDepuisPHL(const TMain& m, int PHL, int AtoutsPartenaire, char lettre, int Atout);
+// The same with the parameters given (ignored by the fixed systems).
+int EvalueMainAvecFitDepuisPHL(const TMain& m, int PHL, int AtoutsPartenaire, char lettre, int Atout,
+                               const TParametresSysteme& P);
 int EvalueFitSystemeFixe(const TMain& m, int AtoutsPartenaire, char lettre, int Atout);
 
 }  // namespace korvalo

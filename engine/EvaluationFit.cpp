@@ -115,9 +115,15 @@ int EvalueMainAvecFit(const TMain& m, int AtoutsPartenaire, char lettre, int Sie
 
 int EvalueMainAvecFitDepuisPHL(const TMain& m, int PHL, int AtoutsPartenaire, char lettre, int Atout) {
   const int d = NumeroSysteme(lettre);
+  return EvalueMainAvecFitDepuisPHL(m, PHL, AtoutsPartenaire, lettre, Atout,
+                                    ParametresSystemes[d <= NB_SYSTEMES_PARAMETRIQUES ? d : 0]);
+}
+
+int EvalueMainAvecFitDepuisPHL(const TMain& m, int PHL, int AtoutsPartenaire, char lettre, int Atout,
+                               const TParametresSysteme& p) {
+  const int d = NumeroSysteme(lettre);
   if (d > NB_SYSTEMES_PARAMETRIQUES) return EvalueFitSystemeFixe(m, AtoutsPartenaire, lettre, Atout);
   if (d == 0 || Atout < 1 || Atout > NB_COULEURS) return 0;
-  const TParametresSysteme& p = ParametresSystemes[d];
   float r = static_cast<float>(PHL);
 
   const centiemes::Longueurs L = LongueursDe(m);

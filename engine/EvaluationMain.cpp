@@ -106,11 +106,16 @@ bool BelleCouleur(std::uint16_t h) {
 
 int EvalueMain(const TMain& m, int p, int& PHo, char lettre) {
   const int d = NumeroSysteme(lettre);
-  if (d > NB_SYSTEMES_PARAMETRIQUES) return EvalueMainSystemeFixe(m, p, PHo, lettre);
+  const int* codes = (p >= 1 && p <= NB_SIEGES) ? CouleurLongue[p] : SANS_CODES;
+  return EvalueMain(m, codes, PHo, lettre, ParametresSystemes[d <= NB_SYSTEMES_PARAMETRIQUES ? d : 0]);
+}
+
+int EvalueMain(const TMain& m, const int codes[5], int& PHo, char lettre, const TParametresSysteme& P) {
+  const int d = NumeroSysteme(lettre);
+  if (d > NB_SYSTEMES_PARAMETRIQUES) return EvalueMainSystemeFixe(m, 0, PHo, lettre);
   PHo = 0;
   if (d == 0) return 0;  // no system: nothing to count with
-  const TParametresSysteme& P = ParametresSystemes[d];
-  const int* codes = (p >= 1 && p <= NB_SIEGES) ? CouleurLongue[p] : SANS_CODES;
+  if (codes == nullptr) codes = SANS_CODES;
 
   std::uint16_t h[5];
   int l[5];

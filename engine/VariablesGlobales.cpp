@@ -32,7 +32,9 @@ void InitialiseTables() {
   }
 }
 
-void FaitCouleurLongue(const tcarreword& donne, int p) {
+void FaitCouleurLongue(const tcarreword& donne, int p) { CalculeCouleurLongue(donne, p, CouleurLongue[p]); }
+
+void CalculeCouleurLongue(const tcarreword& donne, int p, int codes[5]) {
   const TMain& partenaire = donne[Partenaire[p]];
   const TMain& droit = donne[FlancDroit[p]];
   const TMain& gauche = donne[FlancGauche[p]];
@@ -43,7 +45,7 @@ void FaitCouleurLongue(const tcarreword& donne, int p) {
     const int aDroite = Longueur[droit[i] & TOUTES_CARTES] >= 4;
     const int aGauche = Longueur[gauche[i] & TOUTES_CARTES] >= 4;
     const int adverse = aDroite - (1 - aDroite) * aGauche;  // 1, -1 or 0
-    CouleurLongue[p][i] = chezPartenaire * 2 + (1 - chezPartenaire) * adverse;
+    codes[i] = chezPartenaire * 2 + (1 - chezPartenaire) * adverse;
   }
 }
 

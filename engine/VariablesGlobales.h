@@ -55,6 +55,8 @@ constexpr bool EntreReels(float x, float bas, float haut) { return bas < x && x 
 
 // Rewrites CouleurLongue[p][1..4] from the other three hands of the deal.
 void FaitCouleurLongue(const tcarreword& donne, int p);
+// The same codes into codes[1..4], touching no program-wide variable.
+void CalculeCouleurLongue(const tcarreword& donne, int p, int codes[5]);
 
 // 'F' 1, 'A' 2, 'B' 3, 'Z' 4, 'K' 5, 'C' 6, anything else 0.
 constexpr int NumeroSysteme(char lettre) {

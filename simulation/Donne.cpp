@@ -7,18 +7,25 @@ namespace korvalo {
 char LettreRun = 'F';
 
 void CompteDonne(const TDonneReference& donne, char lettre, TCumuls& cumuls, TObservationsDonne* detail) {
+  const int d = NumeroSysteme(lettre);
+  CompteDonne(donne, lettre, ParametresSystemes[d <= NB_SYSTEMES_PARAMETRIQUES ? d : 0], cumuls, detail);
+}
+
+void CompteDonne(const TDonneReference& donne, char lettre, const TParametresSysteme& P, TCumuls& cumuls,
+                 TObservationsDonne* detail) {
   const tcarreword& m = donne.Mains;
   int L[5][5];
   for (int p = 1; p <= NB_SIEGES; ++p)
     for (int i = 1; i <= NB_COULEURS; ++i) L[p][i] = Longueur[m[p][i] & TOUTES_CARTES];
 
-  FaitCouleurLongue(m, 1);
-  FaitCouleurLongue(m, 3);
+  int codes[5][5];
+  CalculeCouleurLongue(m, 1, codes[1]);
+  CalculeCouleurLongue(m, 3, codes[3]);
   // A hand's PHL does not depend on the trump suit: each seat is valued alone once per deal.
   const bool parametrique = NumeroSysteme(lettre) <= NB_SYSTEMES_PARAMETRIQUES;
   int PHo[5] = {}, PHL[5] = {};
-  PHL[1] = EvalueMain(m[1], 1, PHo[1], lettre);
-  PHL[3] = EvalueMain(m[3], 3, PHo[3], lettre);
+  PHL[1] = EvalueMain(m[1], codes[1], PHo[1], lettre, P);
+  PHL[3] = EvalueMain(m[3], codes[3], PHo[3], lettre, P);
   bool fit[3][5] = {};
   bool codesEstOuest = false;
   int PS[5][5] = {};
@@ -26,24 +33,24 @@ void CompteDonne(const TDonneReference& donne, char lettre, TCumuls& cumuls, TOb
     // The first hand reckons an exact eight-card fit; the second knows its partner's real length.
     if (L[1][i] + L[3][i] >= 8) {
       fit[1][i] = true;
-      PS[1][i] = EvalueMainAvecFitDepuisPHL(m[1], PHL[1], 8 - L[1][i], lettre, i);
-      PS[3][i] = EvalueMainAvecFitDepuisPHL(m[3], PHL[3], L[1][i], lettre, i);
+      PS[1][i] = EvalueMainAvecFitDepuisPHL(m[1], PHL[1], 8 - L[1][i], lettre, i, P);
+      PS[3][i] = EvalueMainAvecFitDepuisPHL(m[3], PHL[3], L[1][i], lettre, i, P);
       if (PS[1][i] + PS[3][i] > POINTS_MAX) PS[1][i] = POINTS_MAX - PS[3][i];
     }
     if (L[2][i] + L[4][i] >= 8) {
       fit[2][i] = true;
       // The codes of a seat depend only on the deal: computed before the first EW evaluation, they hold for all.
       if (!codesEstOuest) {
-        FaitCouleurLongue(m, 2);
-        FaitCouleurLongue(m, 4);
+        CalculeCouleurLongue(m, 2, codes[2]);
+        CalculeCouleurLongue(m, 4, codes[4]);
         codesEstOuest = true;
         if (parametrique) {
-          PHL[2] = EvalueMain(m[2], 2, PHo[2], lettre);
-          PHL[4] = EvalueMain(m[4], 4, PHo[4], lettre);
+          PHL[2] = EvalueMain(m[2], codes[2], PHo[2], lettre, P);
+          PHL[4] = EvalueMain(m[4], codes[4], PHo[4], lettre, P);
         }
       }
-      PS[2][i] = EvalueMainAvecFitDepuisPHL(m[2], PHL[2], 8 - L[2][i], lettre, i);
-      PS[4][i] = EvalueMainAvecFitDepuisPHL(m[4], PHL[4], L[2][i], lettre, i);
+      PS[2][i] = EvalueMainAvecFitDepuisPHL(m[2], PHL[2], 8 - L[2][i], lettre, i, P);
+      PS[4][i] = EvalueMainAvecFitDepuisPHL(m[4], PHL[4], L[2][i], lettre, i, P);
       if (PS[2][i] + PS[4][i] > POINTS_MAX) PS[2][i] = POINTS_MAX - PS[4][i];
     }
   }

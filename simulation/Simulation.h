@@ -10,6 +10,7 @@
 
 #include "LigneReference.h"
 #include "Messages.h"
+#include "Parametres.h"
 #include "Valeurs.h"
 #include "VariablesGlobales.h"
 
@@ -64,6 +65,11 @@ struct TObservationsDonne {
 // Fills *detail when given.
 void CompteDonne(const TDonneReference& donne, char lettre, TCumuls& cumuls,
                  TObservationsDonne* detail = nullptr);
+// The same with the parameters of the system given (ignored by the fixed
+// systems): reads and writes no program-wide variable, so that runs with
+// different parameters can score deals at the same time.
+void CompteDonne(const TDonneReference& donne, char lettre, const TParametresSysteme& parametres,
+                 TCumuls& cumuls, TObservationsDonne* detail = nullptr);
 
 // Lines 1..N of the reference file of the current run (index 0 unused); views
 // into TexteReference. Kept until the next run.
