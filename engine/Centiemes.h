@@ -37,4 +37,9 @@ inline Longueurs LongueursDe(const TMain& m) {
   return r;
 }
 
+// Kaplan-Rubens short suits, in points: 3 per void, 2 per singleton, 1 per doubleton beyond the first.
+inline int CourtesKaplanRubens(const Longueurs& L) {
+  return 3 * L.chicanes + 2 * L.singletons + (L.doubletons > 1 ? L.doubletons - 1 : 0);
+}
+
 }  // namespace korvalo::centiemes

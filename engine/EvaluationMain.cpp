@@ -5,6 +5,7 @@
 #include "Centiemes.h"
 #include "Evaluation.h"
 #include "Parametres.h"
+#include "Regles.h"
 
 namespace korvalo {
 
@@ -110,110 +111,159 @@ int EvalueMain(const TMain& m, int p, int& PHo, char lettre) {
   return EvalueMain(m, codes, PHo, lettre, ParametresSystemes[d <= NB_SYSTEMES_PARAMETRIQUES ? d : 0]);
 }
 
+namespace {
+
+// A hand's holdings and lengths, read once for all its rules.
+struct Couleurs {
+  std::uint16_t h[5];
+  int l[5];
+};
+
+Couleurs CouleursDe(const TMain& m) {
+  Couleurs c{};
+  for (int i = 1; i <= 4; ++i) {
+    c.h[i] = Couleur(m, i);
+    c.l[i] = Longueur[c.h[i]];
+  }
+  return c;
+}
+
+// Suits holding three of A K Q J.
+int CompteTroisHonneurs(const Couleurs& c) {
+  int n = 0;
+  for (int i = 1; i <= 4; ++i) {
+    const std::uint16_t hon = c.h[i] & MASQUE_HONNEURS;
+    n += hon == AKQ || hon == AKJ || hon == AQJ || hon == KQJ;
+  }
+  return n;
+}
+
+// KQT, KJT and QJT with a fourth card: +1 in partner's or RHO's suit, -1 in LHO's, 0 elsewhere.
+int CompteSequenceDix(const Couleurs& c, const int codes[5]) {
+  int r = 0;
+  for (int i = 1; i <= 4; ++i) {
+    const std::uint16_t haut = c.h[i] & MASQUE_CINQ_HONNEURS;
+    if (haut == KQT || haut == KJT || (haut == QJT && c.l[i] >= 4)) r += codes[i] < 1 ? codes[i] : 1;
+  }
+  return r;
+}
+
+// Aces beyond the first.
+int CompteAsEnPlus(const Couleurs& c) {
+  int a = 0;
+  for (int i = 1; i <= 4; ++i) a += (c.h[i] & CARTE_AS) != 0;
+  return a > 1 ? a - 1 : 0;
+}
+
+// Tens with (en groupe) or without K-Q, K-J, Q-J, and nines.
+void CompteDixNeuf(const Couleurs& c, TComptesMain& r) {
+  for (int i = 1; i <= 4; ++i) {
+    if (c.h[i] & CARTE_DIX) {
+      const bool sansGroupe = !Contient(c.h[i], KQT) && !Contient(c.h[i], KJT) && !Contient(c.h[i], QJT);
+      r.DixHorsGroupe += sansGroupe;
+      r.DixEnGroupe += !sansGroupe;
+    }
+    r.Neufs += (c.h[i] & CARTE_NEUF) != 0;
+  }
+}
+
+// Cards beyond the fourth of 5+ suits, and beyond the fifth when the suit is not good.
+void CompteLongueur(const Couleurs& c, TComptesMain& r) {
+  for (int i = 1; i <= 4; ++i)
+    if (c.l[i] >= 5) {
+      r.LongueurPartout += c.l[i] - 4;
+      r.LongueurBelle += BelleCouleur(c.h[i]) ? c.l[i] - 4 : c.l[i] - 5;
+    }
+}
+
+// A five-card suit followed, in suit order, by a four-card suit.
+bool EstBicolore54(const Couleurs& c) {
+  for (int i = 1; i <= 3; ++i)
+    if (c.l[i] == 5)
+      for (int k = i + 1; k <= 4; ++k)
+        if (c.l[k] == 4) return true;
+  return false;
+}
+
+// Two five-card suits.
+bool EstBicolore55(const Couleurs& c) {
+  int cinq = 0;
+  for (int i = 1; i <= 4; ++i) cinq += c.l[i] == 5;
+  return cinq >= 2;
+}
+
+// Two suits of five or more, one of six or more: its cards beyond ten. Two such
+// suits hold at least ten of the thirteen cards, so there is at most one pair.
+void CompteBicolore11(const Couleurs& c, TComptesMain& r) {
+  int longues = 0, somme = 0, plusLongue = 0;
+  for (int i = 1; i <= 4; ++i)
+    if (c.l[i] >= 5) {
+      ++longues;
+      somme += c.l[i];
+      plusLongue = c.l[i] > plusLongue ? c.l[i] : plusLongue;
+    }
+  r.Bicolore11 = longues == 2 && plusLongue >= 6;
+  r.CartesBicolore = somme - 10;
+}
+
+// Bare K, Q or J, Q-J doubleton, and K-Q or K-J doubleton outside partner's suit.
+int CompteHonneursSecs(const Couleurs& c, const int codes[5]) {
+  int n = 0;
+  for (int i = 1; i <= 4; ++i) {
+    if (c.l[i] == 1) n += c.h[i] == CARTE_ROI || c.h[i] == CARTE_DAME || c.h[i] == CARTE_VALET;
+    if (c.l[i] == 2) n += c.h[i] == QJ || ((c.h[i] == KQ || c.h[i] == KJ) && codes[i] < 2);
+  }
+  return n;
+}
+
+// No ace at all.
+bool EstSansAs(const Couleurs& c) {
+  bool as = false;
+  for (int i = 1; i <= 4; ++i) as |= (c.h[i] & CARTE_AS) != 0;
+  return !as;
+}
+
+// Three-card suits without a card above the nine.
+int CompteTroisPerdantes(const Couleurs& c) {
+  int n = 0;
+  for (int i = 1; i <= 4; ++i) n += c.l[i] == 3 && (c.h[i] & MASQUE_CINQ_HONNEURS) == 0;
+  return n;
+}
+
+// Whether a rule is to be counted: always without parameters, and with them
+// only when its slot adds something.
+bool Actif(const TParametresSysteme* P, float TParametresSysteme::*emplacement) {
+  return P == nullptr || P->*emplacement != 0;
+}
+
+}  // namespace
+
+TComptesMain ComptesMain(const TMain& m, const int codes[5], const TParametresSysteme* P) {
+  if (codes == nullptr) codes = SANS_CODES;
+  const Couleurs c = CouleursDe(m);
+  TComptesMain r;
+  if (P == nullptr || P->Honneurs == 'M') r.MiltonWork = HonneursMiltonWork(m);
+  if (P == nullptr || P->Honneurs != 'M') r.Petkov = ArrondiPair(HonneursPetkov(m) + 0.5f);
+  if (Actif(P, &TParametresSysteme::BonusTroisHonneurs)) r.TroisHonneurs = CompteTroisHonneurs(c);
+  if (Actif(P, &TParametresSysteme::BonusSequenceDix)) r.SequenceDix = CompteSequenceDix(c, codes);
+  if (Actif(P, &TParametresSysteme::BonusAs)) r.AsEnPlus = CompteAsEnPlus(c);
+  if (Actif(P, &TParametresSysteme::BonusDixNeuf)) CompteDixNeuf(c, r);
+  if (Actif(P, &TParametresSysteme::BonusLongueur)) CompteLongueur(c, r);
+  if (Actif(P, &TParametresSysteme::Bicolore54)) r.Bicolore54 = EstBicolore54(c);
+  if (Actif(P, &TParametresSysteme::Bicolore55)) r.Bicolore55 = EstBicolore55(c);
+  if (Actif(P, &TParametresSysteme::Bicolore11)) CompteBicolore11(c, r);
+  if (Actif(P, &TParametresSysteme::MalusHonneursSecs)) r.HonneursSecs = CompteHonneursSecs(c, codes);
+  if (Actif(P, &TParametresSysteme::MalusSansAs)) r.SansAs = EstSansAs(c);
+  if (Actif(P, &TParametresSysteme::MalusTroisPerdantes)) r.TroisPerdantes = CompteTroisPerdantes(c);
+  return r;
+}
+
 int EvalueMain(const TMain& m, const int codes[5], int& PHo, char lettre, const TParametresSysteme& P) {
   const int d = NumeroSysteme(lettre);
   if (d > NB_SYSTEMES_PARAMETRIQUES) return EvalueMainSystemeFixe(m, 0, PHo, lettre);
   PHo = 0;
   if (d == 0) return 0;  // no system: nothing to count with
-  if (codes == nullptr) codes = SANS_CODES;
-
-  std::uint16_t h[5];
-  int l[5];
-  for (int i = 1; i <= 4; ++i) {
-    h[i] = Couleur(m, i);
-    l[i] = Longueur[h[i]];
-  }
-
-  PHo = P.Honneurs == 'M' ? HonneursMiltonWork(m) : ArrondiPair(HonneursPetkov(m) + 0.5f);
-  float s = static_cast<float>(PHo);
-
-  if (P.BonusTroisHonneurs != 0) {
-    int n = 0;
-    for (int i = 1; i <= 4; ++i) {
-      const std::uint16_t hon = h[i] & MASQUE_HONNEURS;
-      n += hon == AKQ || hon == AKJ || hon == AQJ || hon == KQJ;
-    }
-    s += static_cast<float>(n) * P.BonusTroisHonneurs;
-  }
-  if (P.BonusSequenceDix != 0) {
-    int r = 0;
-    for (int i = 1; i <= 4; ++i) {
-      const std::uint16_t haut = h[i] & MASQUE_CINQ_HONNEURS;
-      if (haut == KQT || haut == KJT || (haut == QJT && l[i] >= 4)) r += codes[i] < 1 ? codes[i] : 1;
-    }
-    s += static_cast<float>(r);
-  }
-  if (P.BonusAs != 0) {
-    int a = 0;
-    for (int i = 1; i <= 4; ++i) a += (h[i] & CARTE_AS) != 0;
-    s += static_cast<float>(a > 1 ? a - 1 : 0) * P.BonusAs;
-  }
-  if (P.BonusDixNeuf != 0) {
-    const bool sequenceEteinte = P.BonusSequenceDix == 0;
-    int nT = 0, nN = 0;
-    for (int i = 1; i <= 4; ++i) {
-      if (h[i] & CARTE_DIX) {
-        const bool sansGroupe = !Contient(h[i], KQT) && !Contient(h[i], KJT) && !Contient(h[i], QJT);
-        nT += sequenceEteinte != sansGroupe;
-      }
-      nN += (h[i] & CARTE_NEUF) != 0;
-    }
-    const float r = 0.5f * static_cast<float>(nT - 1) + 0.25f * static_cast<float>(nN - 1);
-    s += r > 0 ? r : 0.0f;
-  }
-  if (P.BonusLongueur != 0) {
-    const bool partout = P.BonusLongueur == 1;
-    int r = 0;
-    for (int i = 1; i <= 4; ++i)
-      if (l[i] >= 5) r += (partout || BelleCouleur(h[i])) ? l[i] - 4 : l[i] - 5;
-    s += static_cast<float>(r);
-  }
-  if (P.Bicolore54 != 0) {
-    bool trouve = false;
-    for (int i = 1; i <= 3 && !trouve; ++i)
-      if (l[i] == 5)
-        for (int k = i + 1; k <= 4; ++k) trouve |= l[k] == 4;
-    if (trouve) s += P.Bicolore54;
-  }
-  if (P.Bicolore55 != 0) {
-    int cinq = 0;
-    for (int i = 1; i <= 4; ++i) cinq += l[i] == 5;
-    if (cinq >= 2) s += P.Bicolore55;
-  }
-  if (P.Bicolore11 != 0) {
-    // Two suits of five or more hold at least ten of the thirteen cards: at most one such pair.
-    int longues = 0, somme = 0, plusLongue = 0;
-    for (int i = 1; i <= 4; ++i)
-      if (l[i] >= 5) {
-        ++longues;
-        somme += l[i];
-        plusLongue = l[i] > plusLongue ? l[i] : plusLongue;
-      }
-    if (longues == 2 && plusLongue >= 6) s += static_cast<float>(somme - 10) * P.Bicolore11;
-  }
-  if (P.MalusHonneursSecs != 0) {
-    int n = 0;
-    for (int i = 1; i <= 4; ++i) {
-      if (l[i] == 1) n += h[i] == CARTE_ROI || h[i] == CARTE_DAME || h[i] == CARTE_VALET;
-      if (l[i] == 2) n += h[i] == QJ || ((h[i] == KQ || h[i] == KJ) && codes[i] < 2);
-    }
-    s += static_cast<float>(n) * P.MalusHonneursSecs;
-  }
-  if (P.MalusSansAs != 0) {
-    bool as = false;
-    for (int i = 1; i <= 4; ++i) as |= (h[i] & CARTE_AS) != 0;
-    if (!as) s += P.MalusSansAs;
-  }
-  if (P.MalusTroisPerdantes != 0) {
-    int n = 0;
-    for (int i = 1; i <= 4; ++i) n += l[i] == 3 && (h[i] & MASQUE_CINQ_HONNEURS) == 0;
-    s += static_cast<float>(n) * P.MalusTroisPerdantes;
-  }
-
-  // Halves go up here, unlike every other rounding of the engine.
-  if (s - std::trunc(s) == 0.5f) s += 0.5f;
-  const int PHL = ArrondiPair(s);
-  return PHL < 0 ? 0 : PHL;
+  return PHLDepuisComptes(ComptesMain(m, codes, &P), P, PHo);
 }
 
 }  // namespace korvalo

@@ -1,5 +1,6 @@
 #include <array>
 #include <bit>
+#include <utility>
 
 #include "Centiemes.h"
 #include "Evaluation.h"
@@ -42,29 +43,31 @@ constexpr Motif MOTIFS[] = {
 };
 static_assert(std::size(MOTIFS) == 39);
 
+// The shape-table value of a pattern of four lengths in any order.
+constexpr int ValeurMotif(int a, int b, int c, int d) {
+  int l[4] = {a, b, c, d};
+  for (int i = 0; i < 4; ++i)  // longest first
+    for (int j = i + 1; j < 4; ++j)
+      if (l[j] > l[i]) std::swap(l[i], l[j]);
+  for (const Motif& m : MOTIFS)
+    if (m.a == l[0] && m.b == l[1] && m.c == l[2]) return m.valeur;
+  throw "missing pattern";
+}
+
+constexpr bool MotifsBienFormes() {
+  for (const Motif& m : MOTIFS)
+    if (m.a + m.b + m.c + m.d != 13 || m.a < m.b || m.b < m.c || m.c < m.d) return false;
+  return true;
+}
+static_assert(MotifsBienFormes());
+
 // Indexed by the lengths of suits 1, 2 and 3 in any order (the fourth is
 // what is left of thirteen), so that a hand's lengths need no sorting.
 constexpr std::array<std::array<std::array<std::int16_t, 14>, 14>, 14> DISTRIBUTION = [] {
-  for (const Motif& m : MOTIFS)
-    if (m.a + m.b + m.c + m.d != 13 || m.a < m.b || m.b < m.c || m.c < m.d) throw "bad pattern";
   std::array<std::array<std::array<std::int16_t, 14>, 14>, 14> t{};
   for (int a = 0; a <= 13; ++a)
     for (int b = 0; a + b <= 13; ++b)
-      for (int c = 0; a + b + c <= 13; ++c) {
-        int l[4] = {a, b, c, 13 - a - b - c};
-        for (int i = 0; i < 4; ++i)
-          for (int j = i + 1; j < 4; ++j)
-            if (l[j] > l[i]) {
-              const int x = l[i];
-              l[i] = l[j];
-              l[j] = x;
-            }
-        int v = -1;
-        for (const Motif& m : MOTIFS)
-          if (m.a == l[0] && m.b == l[1] && m.c == l[2]) v = m.valeur;
-        if (v < 0) throw "missing pattern";
-        t[a][b][c] = static_cast<std::int16_t>(v);
-      }
+      for (int c = 0; a + b + c <= 13; ++c) t[a][b][c] = static_cast<std::int16_t>(ValeurMotif(a, b, c, 13 - a - b - c));
   return t;
 }();
 
@@ -93,30 +96,46 @@ constexpr std::array<std::uint32_t, 8192> ZAR_COULEUR = [] {
   return t;
 }();
 
+// Kaplan-Rubens honour value V of a suit in hundredths, by its honour group
+// (bits A 8, K 4, Q 2, J 1), without and with the ten, at full length.
+constexpr int KR_SANS_DIX[16] = {0, 0, 75, 50, 200, 225, 300, 350, 300, 325, 400, 450, 500, 550, 600, 650};
+constexpr int KR_AVEC_DIX[16] = {0, 0, 75, 125, 200, 250, 325, 375, 300, 350, 425, 475, 525, 575, 625, 675};
+
+// Without the ten, a short Q, a bare K and a doubleton K-Q or A-Q are worth less.
+constexpr int ReductionCourteKaplanRubens(int groupe, int n) {
+  switch (groupe) {
+    case 2: return n >= 3 ? 0 : n == 2 ? 50 : 75;  // Q
+    case 4: return n >= 2 ? 0 : 150;               // K
+    case 6:                                        // K-Q
+    case 10: return n >= 3 ? 0 : 50;               // A-Q
+    default: return 0;
+  }
+}
+
+// With the ten, the nine adds a quarter to a Q, a K or an A without other honours.
+constexpr int NeufKaplanRubens(int groupe) { return groupe == 2 || groupe == 4 || groupe == 8 ? 25 : 0; }
+
 // Kaplan-Rubens honour value V of a suit, in hundredths, from its top cards,
 // its length and its nine.
 constexpr int ValeurKaplanRubens(std::uint16_t h) {
-  const int n = std::popcount(h);
-  const bool neuf = h & CARTE_NEUF;
-  const bool dix = h & CARTE_DIX;
-  switch ((h & MASQUE_HONNEURS) >> 9) {  // bits: A 8, K 4, Q 2, J 1
-    case 0: return 0;                                  // none, 10
-    case 1: return 0;                                  // J, J-10
-    case 2: return dix ? (neuf ? 100 : 75) : (n >= 3 ? 75 : n == 2 ? 25 : 0);  // Q, Q-10
-    case 3: return dix ? 125 : 50;                     // Q-J
-    case 4: return dix ? (neuf ? 225 : 200) : (n >= 2 ? 200 : 50);  // K, K-10
-    case 5: return dix ? 250 : 225;                    // K-J
-    case 6: return dix ? 325 : (n >= 3 ? 300 : 250);   // K-Q
-    case 7: return dix ? 375 : 350;                    // K-Q-J
-    case 8: return dix ? (neuf ? 325 : 300) : 300;     // A, A-10
-    case 9: return dix ? 350 : 325;                    // A-J
-    case 10: return dix ? 425 : (n >= 3 ? 400 : 350);  // A-Q
-    case 11: return dix ? 475 : 450;                   // A-Q-J
-    case 12: return dix ? 525 : 500;                   // A-K
-    case 13: return dix ? 575 : 550;                   // A-K-J
-    case 14: return dix ? 625 : 600;                   // A-K-Q
-    default: return dix ? 675 : 650;                   // A-K-Q-J
-  }
+  const int groupe = (h & MASQUE_HONNEURS) >> 9;
+  if (!(h & CARTE_DIX)) return KR_SANS_DIX[groupe] - ReductionCourteKaplanRubens(groupe, std::popcount(h));
+  return KR_AVEC_DIX[groupe] + ((h & CARTE_NEUF) ? NeufKaplanRubens(groupe) : 0);
+}
+
+// Quality points of the ten and the nine in a suit of two to six cards.
+constexpr int QualiteIntermediaires(std::uint16_t h, int grands, bool valet) {
+  int q = 0;
+  if (h & CARTE_DIX) q += (valet || grands >= 2) ? 100 : 50;
+  if ((h & CARTE_NEUF) && ((h & CARTE_HUIT) || (h & CARTE_DIX) || grands + valet >= 2)) q += 50;
+  return q;
+}
+
+// Quality points of the length of a suit of seven cards or more.
+constexpr int QualiteLongue(std::uint16_t h, int n) {
+  if (n == 7) return Contient(h, QJ) ? 0 : 100;
+  if (n == 8) return Contient(h, QJ) ? 0 : 200;
+  return (h & CARTE_VALET) ? 0 : 300;
 }
 
 // Length times quality over ten, in hundredths.
@@ -124,18 +143,9 @@ constexpr int QualiteKaplanRubens(std::uint16_t h) {
   const int n = std::popcount(h);
   const int grands = std::popcount(static_cast<unsigned>(h & (CARTE_AS | CARTE_ROI | CARTE_DAME)));
   const bool valet = h & CARTE_VALET;
-  const bool dameValet = Contient(h, QJ);
   int q = ((h & CARTE_AS) ? 400 : 0) + ((h & CARTE_ROI) ? 300 : 0) + ((h & CARTE_DAME) ? 200 : 0) + (valet ? 100 : 0);
-  if (n >= 2 && n <= 6) {
-    if (h & CARTE_DIX) q += (valet || grands >= 2) ? 100 : 50;
-    if ((h & CARTE_NEUF) && ((h & CARTE_HUIT) || (h & CARTE_DIX) || grands + valet >= 2)) q += 50;
-  } else if (n == 7) {
-    if (!dameValet) q += 100;
-  } else if (n == 8) {
-    if (!dameValet) q += 200;
-  } else if (n >= 9) {
-    if (!valet) q += 300;
-  }
+  if (n >= 2 && n <= 6) q += QualiteIntermediaires(h, grands, valet);
+  else if (n >= 7) q += QualiteLongue(h, n);
   return n * q / 10;  // q is a multiple of 50: exact
 }
 
@@ -238,49 +248,65 @@ bool EstMain4333(const TMain& m) {
 
 bool DeuxGrandsHonneurs(std::uint16_t h) { return Longueur[h & MASQUE_CINQ_HONNEURS] >= 2; }
 
+namespace {
+
+// Zar: the tie of shape plus honours goes up with five or more points of tens
+// (3 each) and nines (2 each) or a void, down otherwise.
+int BrisEgaliteZar(const TMain& m, const centiemes::Longueurs& L) {
+  int c = 0;
+  for (int i = 1; i <= 4; ++i) {
+    const std::uint16_t h = Couleur(m, i);
+    c += ((h & CARTE_DIX) ? 3 : 0) + ((h & CARTE_NEUF) ? 2 : 0);
+  }
+  return (c > 5 || L.chicanes > 0) ? 50 : -50;
+}
+
+// Zar: PHo the Petkov count with halves up; PHL shape plus the Zar honour part.
+int EvalueZar(const TMain& m, int& PHo) {
+  PHo = ArrondiPairCentiemes(centiemes::HonneursPetkov(m) + 50);
+  const centiemes::Longueurs L = LongueursDe(m);
+  int z = centiemes::HonneursZar(m);
+  const int s = centiemes::PointsDistribution(L.l[1], L.l[2], L.l[3], L.l[4]);
+  if ((s + z) % 100 == 50) z += BrisEgaliteZar(m, L);  // s + z >= 0
+  const int PHL = ArrondiPairCentiemes(s + z);
+  return PHL < 0 ? 0 : PHL;
+}
+
+// Kaplan-Rubens: PHo the count; PHL adds the short suits, half a point less for 4-3-3-3.
+int EvalueKaplanRubens(const TMain& m, int& PHo) {
+  const int k = PointsKaplanRubens(m);
+  PHo = k;
+  const centiemes::Longueurs L = LongueursDe(m);
+  int d = 100 * k;
+  if (EstMain4333(m)) d -= 50;
+  d += 100 * centiemes::CourtesKaplanRubens(L);
+  const int PHL = ArrondiPairCentiemes(d);
+  return PHL < 0 ? 0 : PHL;
+}
+
+// Charles-Gigault: PHo Milton Work; PHL less the ten-nine correction, plus the
+// length points of every suit, never below PHo.
+int EvalueCharlesGigault(const TMain& m, int& PHo) {
+  PHo = HonneursMiltonWork(m);
+  int b = 100 * (PHo - CorrectionDixNeuf(m));
+  for (int i = 1; i <= 4; ++i) {
+    const std::uint16_t h = Couleur(m, i);
+    b += LongueurCharlesGigault(Longueur[h], DeuxGrandsHonneurs(h));
+  }
+  int e = ArrondiPairCentiemes(b);
+  if (e < 0) e = 0;
+  return e > PHo ? e : PHo;
+}
+
+}  // namespace
+
 int EvalueMainSystemeFixe(const TMain& m, int /*p: no fixed system looks at the seat*/, int& PHo, char lettre) {
   PHo = 0;
   switch (lettre) {
-    case 'Z': {
-      PHo = ArrondiPairCentiemes(centiemes::HonneursPetkov(m) + 50);
-      const centiemes::Longueurs L = LongueursDe(m);
-      int z = centiemes::HonneursZar(m);
-      const int s = centiemes::PointsDistribution(L.l[1], L.l[2], L.l[3], L.l[4]);
-      if ((s + z) % 100 == 50) {  // s + z >= 0
-        int c = 0;
-        for (int i = 1; i <= 4; ++i) {
-          const std::uint16_t h = Couleur(m, i);
-          c += ((h & CARTE_DIX) ? 3 : 0) + ((h & CARTE_NEUF) ? 2 : 0);
-        }
-        z += (c > 5 || L.chicanes > 0) ? 50 : -50;
-      }
-      const int PHL = ArrondiPairCentiemes(s + z);
-      return PHL < 0 ? 0 : PHL;
-    }
-    case 'K': {
-      const int k = PointsKaplanRubens(m);
-      PHo = k;
-      const centiemes::Longueurs L = LongueursDe(m);
-      int d = 100 * k;
-      if (EstMain4333(m)) d -= 50;
-      d += 300 * L.chicanes + 200 * L.singletons;
-      if (L.doubletons > 1) d += 100 * (L.doubletons - 1);
-      const int PHL = ArrondiPairCentiemes(d);
-      return PHL < 0 ? 0 : PHL;
-    }
-    case 'C': {
-      PHo = HonneursMiltonWork(m);
-      int b = 100 * (PHo - CorrectionDixNeuf(m));
-      for (int i = 1; i <= 4; ++i) {
-        const std::uint16_t h = Couleur(m, i);
-        b += LongueurCharlesGigault(Longueur[h], DeuxGrandsHonneurs(h));
-      }
-      int e = ArrondiPairCentiemes(b);
-      if (e < 0) e = 0;
-      return e > PHo ? e : PHo;
-    }
-    default:
-      return 0;
+    case 'Z': return EvalueZar(m, PHo);
+    case 'K': return EvalueKaplanRubens(m, PHo);
+    case 'C': return EvalueCharlesGigault(m, PHo);
+    default: return 0;
   }
 }
 
