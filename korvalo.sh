@@ -9,6 +9,7 @@ PAQUETS=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
   libdds-dev
+  libssl-dev
   xvfb xauth fonts-liberation fonts-dejavu-core
   clang libclang-rt-14-dev
   poppler-utils

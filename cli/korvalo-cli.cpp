@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "CommandesAnalyse.h"
 #include "Emplacements.h"
 #include "Encheres.h"
 #include "FichierTexte.h"
@@ -56,8 +57,8 @@ void Ecrit(std::FILE* f, const std::vector<std::string>& lignes) {
 
 void EcritLigne(std::FILE* f, const std::string& ligne) { Ecrit(f, {ligne}); }
 
-Arguments Analyse(int argc, char** argv) {
-  // The language first, so that every later message is in it.
+// The language first, so that every later message is in it.
+void ChoisitLangue(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; ++i)
     if (std::string(argv[i]) == "--lang") {
       const std::string l = argv[i + 1];
@@ -66,7 +67,9 @@ Arguments Analyse(int argc, char** argv) {
       ChangeLangue();
       if (l != "en" && l != "fr") throw Arret{SORTIE_ARGUMENTS, MessageLangueInconnue(l) + "\n" + MessageUsage()};
     }
+}
 
+Arguments Analyse(int argc, char** argv) {
   Arguments a;
   auto valeur = [&](int& i) -> std::string {
     if (i + 1 >= argc) throw Arret{SORTIE_ARGUMENTS, MessageValeurManquante(argv[i]) + "\n" + MessageUsage()};
@@ -249,6 +252,14 @@ int Mesure() {
 int Execute(int argc, char** argv) {
   InitialiseTables();
   ChangeLangue();
+  ChoisitLangue(argc, argv);
+  // The analysis commands read their own options.
+  const auto analyse = ExecuteCommandeAnalyse(argc, argv, [](const std::optional<std::string>& dossier) {
+    Arguments a;
+    a.dossier = dossier;
+    return FichierReferenceDe(Demarre(a));
+  });
+  if (analyse) return *analyse;
   const Arguments a = Analyse(argc, argv);
   if (a.commande == "evaluate") return Evalue(a);
   if (a.commande == "values") return Valeurs(a);

@@ -151,14 +151,18 @@ std::string MessageUsage() {
       "  compare                                  comparaison des six systèmes\n"
       "  overbids                                 bornes des surenchères\n"
       "  hands --system S --deals N               points et levées de chaque donne, une ligne par observation\n"
-      "  bench                                    empreinte et durée des six systèmes sur data/FichierReference.txt",
+      "  bench                                    empreinte et durée des six systèmes sur data/FichierReference.txt\n"
+      "  scoreboard [--deals N] [--systems LETTRES] [--pairs] [--format text|csv|json]\n"
+      "                                           précision des comptes (REQM ...) avec intervalles à 95 %",
       "usage: korvalo-cli [--data-dir FOLDER] [--lang fr|en] COMMAND\n"
       "  evaluate --system S --deals N [--save]   evaluates system S (1..6) on N deals (1..100000)\n"
       "  values --system S                        values of system S\n"
       "  compare                                  comparison of the six systems\n"
       "  overbids                                 bounds of overbids\n"
       "  hands --system S --deals N               points and tricks of each deal, one line per observation\n"
-      "  bench                                    checksum and time of the six systems on data/FichierReference.txt");
+      "  bench                                    checksum and time of the six systems on data/FichierReference.txt\n"
+      "  scoreboard [--deals N] [--systems LETTERS] [--pairs] [--format text|csv|json]\n"
+      "                                           accuracy of the counts (RMSE ...) with 95 % intervals");
 }
 
 std::string MessageArgumentInconnu(const std::string& argument) {

@@ -1,0 +1,269 @@
+#include "FormatsAnalyse.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "Simulation.h"
+#include "Textes.h"
+#include "TextesAnalyse.h"
+#include "TextesFixes.h"
+
+namespace korvalo {
+
+namespace {
+
+std::string JsonTexte(const std::string& s) {
+  std::string o = "\"";
+  for (char c : s) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      o += '\\';
+      o += c;
+    } else if (u < 32) {
+      char b[8];
+      std::snprintf(b, sizeof b, "\\u%04x", u);
+      o += b;
+    } else {
+      o += c;
+    }
+  }
+  return o + "\"";
+}
+
+std::string NombreJson(const std::optional<double>& x) {
+  const std::string s = NombreCsv(x);
+  return s.empty() ? "null" : s;
+}
+
+// A fixed-width cell: the number with `decimales` decimals, right-aligned.
+std::string Cellule(const std::optional<double>& x, int largeur, int decimales) {
+  std::string s = x ? NombreCsv(x, decimales) : "-";
+  if (static_cast<int>(s.size()) < largeur) s.insert(0, static_cast<std::size_t>(largeur) - s.size(), ' ');
+  return s;
+}
+
+std::string Gauche(std::string s, std::size_t largeur) {
+  // Width in characters, not bytes (names and texts may hold accents).
+  std::size_t n = 0;
+  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+  if (n < largeur) s.append(largeur - n, ' ');
+  return s;
+}
+
+std::string Intervalle(const TEstimation& e, int decimales) {
+  if (!e.Bas || !e.Haut) return "[" + std::string(static_cast<std::size_t>(2 * (decimales + 3) + 1), ' ') + "]";
+  return "[" + Cellule(e.Bas, decimales + 3, decimales) + " " + Cellule(e.Haut, decimales + 3, decimales) + "]";
+}
+
+std::string LibelleVerdict(const std::string& v) {
+  if (v == "better") return TexteDAnalyse(TexteAnalyse::VerdictMieux);
+  if (v == "worse") return TexteDAnalyse(TexteAnalyse::VerdictMoins);
+  if (v == "none") return TexteDAnalyse(TexteAnalyse::VerdictAucun);
+  return "-";
+}
+
+std::string Entier(long n) { return std::to_string(n); }
+
+}  // namespace
+
+std::string NomSysteme(char lettre) {
+  const int s = NumeroSysteme(lettre);
+  return NomsSystemesAffichage[s] + (s == 1);
+}
+
+std::string NombreCsv(const std::optional<double>& x, int decimales) {
+  if (!x || !std::isfinite(*x)) return "";
+  double v = *x;
+  if (v == 0) v = 0;  // no "-0.000"
+  char b[64];
+  const auto r = std::to_chars(b, b + sizeof b, v, std::chars_format::fixed, decimales);
+  std::string s(b, r.ptr);
+  // A tiny negative value rounds to "-0.000...": written without its sign.
+  if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
+  return s;
+}
+
+std::vector<std::string> LignesIdentiteCsv(const TIdentiteReference& id) {
+  std::vector<std::string> l;
+  l.push_back("# sha256 = " + id.Sha256);
+  l.push_back("# lines = " + Entier(id.Lignes));
+  if (id.LignesUtilisees < id.Lignes) l.push_back("# lines_used = " + Entier(id.LignesUtilisees));
+  switch (id.Manifeste) {
+    case EtatManifeste::Absent:
+      l.push_back("# manifest = none");
+      break;
+    case EtatManifeste::Perime:
+      l.push_back("# manifest = stale");
+      break;
+    case EtatManifeste::Valide:
+      l.push_back("# manifest = valid");
+      for (const auto& [cle, valeur] : id.Cles)
+        if (cle != "sha256" && cle != "lines") l.push_back("# " + cle + " = " + valeur);
+      break;
+  }
+  return l;
+}
+
+std::string IdentiteJson(const TIdentiteReference& id) {
+  std::string s = "{\"sha256\": " + JsonTexte(id.Sha256) + ", \"lines\": " + Entier(id.Lignes) +
+                  ", \"lines_used\": " + Entier(id.LignesUtilisees) + ", \"manifest\": ";
+  switch (id.Manifeste) {
+    case EtatManifeste::Absent:
+      s += "\"none\"";
+      break;
+    case EtatManifeste::Perime:
+      s += "\"stale\"";
+      break;
+    case EtatManifeste::Valide: {
+      s += "{";
+      bool premier = true;
+      for (const auto& [cle, valeur] : id.Cles) {
+        s += (premier ? "" : ", ") + JsonTexte(cle) + ": " + JsonTexte(valeur);
+        premier = false;
+      }
+      s += "}";
+      break;
+    }
+  }
+  return s + "}";
+}
+
+std::vector<std::string> LignesIdentiteTexte(const TIdentiteReference& id) {
+  std::vector<std::string> l;
+  l.push_back(Gauche(TexteDAnalyse(TexteAnalyse::Fichier), 22) + id.Chemin);
+  l.push_back(Gauche(TexteDAnalyse(TexteAnalyse::Empreinte), 22) + id.Sha256);
+  std::string lignes = Gauche(TexteDAnalyse(TexteAnalyse::Lignes), 22) + Entier(id.Lignes);
+  if (id.LignesUtilisees < id.Lignes)
+    lignes += ", " + std::string(TexteDAnalyse(TexteAnalyse::LignesUtilisees)) + " " + Entier(id.LignesUtilisees);
+  l.push_back(lignes);
+  std::string m = Gauche(TexteDAnalyse(TexteAnalyse::Manifeste), 22);
+  switch (id.Manifeste) {
+    case EtatManifeste::Absent:
+      l.push_back(m + TexteDAnalyse(TexteAnalyse::ManifesteAbsent));
+      break;
+    case EtatManifeste::Perime:
+      l.push_back(m + TexteDAnalyse(TexteAnalyse::ManifestePerime));
+      break;
+    case EtatManifeste::Valide: {
+      std::string cles;
+      for (const auto& [cle, valeur] : id.Cles)
+        if (cle != "sha256" && cle != "lines") cles += (cles.empty() ? "" : ", ") + cle + " = " + valeur;
+      l.push_back(m + cles);
+      break;
+    }
+  }
+  return l;
+}
+
+std::vector<std::string> PrecisionCsv(const TIdentiteReference& id, const TTableauPrecision& t, bool paires) {
+  std::vector<std::string> l = LignesIdentiteCsv(id);
+  if (paires) {
+    l.push_back("system_a,system_b,variant,d_rmse,d_rmse_lo,d_rmse_hi,verdict");
+    for (const auto& p : t.Paires)
+      l.push_back(std::string(1, p.SystemeA) + "," + p.SystemeB + "," + Entier(p.Variante) + "," +
+                  NombreCsv(p.Difference.Valeur) + "," + NombreCsv(p.Difference.Bas) + "," +
+                  NombreCsv(p.Difference.Haut) + "," + p.Verdict);
+    return l;
+  }
+  l.push_back(
+      "system,variant,n,b,bias,rmse,rmse_lo,rmse_hi,mae,mae_lo,mae_hi,r,r_lo,r_hi,r2,exact,exact_lo,exact_hi,"
+      "within1,within1_lo,within1_hi");
+  for (const auto& r : t.Lignes) {
+    std::string s = std::string(1, r.Systeme) + "," + Entier(r.Variante) + "," + Entier(r.n) + "," + NombreCsv(r.b) +
+                    "," + NombreCsv(r.Biais);
+    for (const TEstimation* e : {&r.Rmse, &r.Mae, &r.r}) s += "," + NombreCsv(e->Valeur) + "," + NombreCsv(e->Bas) + "," + NombreCsv(e->Haut);
+    s += "," + NombreCsv(r.R2);
+    for (const TEstimation* e : {&r.Exact, &r.Within1})
+      s += "," + NombreCsv(e->Valeur) + "," + NombreCsv(e->Bas) + "," + NombreCsv(e->Haut);
+    l.push_back(s);
+  }
+  return l;
+}
+
+std::vector<std::string> PrecisionJson(const TIdentiteReference& id, const TTableauPrecision& t) {
+  std::vector<std::string> l;
+  l.push_back("{");
+  l.push_back("  \"identity\": " + IdentiteJson(id) + ",");
+  l.push_back("  \"rows\": [");
+  for (std::size_t i = 0; i < t.Lignes.size(); ++i) {
+    const auto& r = t.Lignes[i];
+    std::string s = "    {\"system\": \"" + std::string(1, r.Systeme) + "\", \"variant\": " + Entier(r.Variante) +
+                    ", \"n\": " + Entier(r.n) + ", \"b\": " + NombreJson(r.b) + ", \"bias\": " + NombreJson(r.Biais);
+    auto ajoute = [&s](const char* nom, const TEstimation& e) {
+      s += std::string(", \"") + nom + "\": " + NombreJson(e.Valeur) + ", \"" + nom + "_lo\": " + NombreJson(e.Bas) +
+           ", \"" + nom + "_hi\": " + NombreJson(e.Haut);
+    };
+    ajoute("rmse", r.Rmse);
+    ajoute("mae", r.Mae);
+    ajoute("r", r.r);
+    s += ", \"r2\": " + NombreJson(r.R2);
+    ajoute("exact", r.Exact);
+    ajoute("within1", r.Within1);
+    s += "}";
+    if (i + 1 < t.Lignes.size()) s += ",";
+    l.push_back(s);
+  }
+  l.push_back("  ],");
+  l.push_back("  \"pairs\": [");
+  for (std::size_t i = 0; i < t.Paires.size(); ++i) {
+    const auto& p = t.Paires[i];
+    std::string s = "    {\"system_a\": \"" + std::string(1, p.SystemeA) + "\", \"system_b\": \"" +
+                    std::string(1, p.SystemeB) + "\", \"variant\": " + Entier(p.Variante) +
+                    ", \"d_rmse\": " + NombreJson(p.Difference.Valeur) + ", \"d_rmse_lo\": " +
+                    NombreJson(p.Difference.Bas) + ", \"d_rmse_hi\": " + NombreJson(p.Difference.Haut) +
+                    ", \"verdict\": " + (p.Verdict.empty() ? std::string("null") : JsonTexte(p.Verdict)) + "}";
+    if (i + 1 < t.Paires.size()) s += ",";
+    l.push_back(s);
+  }
+  l.push_back("  ]");
+  l.push_back("}");
+  return l;
+}
+
+std::vector<std::string> PrecisionTexte(const TIdentiteReference& id, const TTableauPrecision& t) {
+  std::vector<std::string> l;
+  l.push_back(TexteDAnalyse(TexteAnalyse::TitrePrecision));
+  for (auto& x : LignesIdentiteTexte(id)) l.push_back(x);
+  l.push_back(TexteDAnalyse(TexteAnalyse::MethodeIntervalles));
+  for (int k = 1; k <= NB_VARIANTES; ++k) {
+    l.push_back("");
+    l.push_back(std::string(TexteDAnalyse(TexteAnalyse::Variante)) + " " + Entier(k) + " (" +
+                (EtiquettesProgression[k] + 1) + ")");
+    l.push_back(TexteDAnalyse(TexteAnalyse::EnTetePrecision));
+    std::vector<const TLignePrecision*> rang;
+    for (const auto& r : t.Lignes)
+      if (r.Variante == k) rang.push_back(&r);
+    // Ranked by RMSE; rows without one last, in the order given.
+    std::stable_sort(rang.begin(), rang.end(), [](const TLignePrecision* a, const TLignePrecision* b) {
+      if (!a->Rmse.Valeur || !b->Rmse.Valeur) return a->Rmse.Valeur.has_value() && !b->Rmse.Valeur.has_value();
+      return *a->Rmse.Valeur < *b->Rmse.Valeur;
+    });
+    int i = 0;
+    for (const TLignePrecision* r : rang) {
+      char num[16];
+      std::snprintf(num, sizeof num, "%3d  ", ++i);
+      char n[16];
+      std::snprintf(n, sizeof n, "%9ld", r->n);
+      l.push_back(num + Gauche(NomSysteme(r->Systeme), 16) + n + Cellule(r->Rmse.Valeur, 9, 4) + "  " +
+                  Intervalle(r->Rmse, 4) + Cellule(r->Mae.Valeur, 9, 4) + Cellule(r->r.Valeur, 9, 4) +
+                  Cellule(r->Exact.Valeur, 9, 4) + Cellule(r->Within1.Valeur, 9, 4) + Cellule(r->b, 9, 4));
+    }
+    bool titre = false;
+    for (const auto& p : t.Paires) {
+      if (p.Variante != k) continue;
+      if (!titre) {
+        l.push_back(TexteDAnalyse(TexteAnalyse::PairesPrecision));
+        l.push_back(TexteDAnalyse(TexteAnalyse::EnTetePaires));
+        titre = true;
+      }
+      l.push_back("  " + Gauche(NomSysteme(p.SystemeA), 17) + Gauche(NomSysteme(p.SystemeB), 17) +
+                  Cellule(p.Difference.Valeur, 10, 5) + "  " + Intervalle(p.Difference, 5) + "  " +
+                  LibelleVerdict(p.Verdict));
+    }
+  }
+  return l;
+}
+
+}  // namespace korvalo

@@ -1,0 +1,33 @@
+#pragma once
+// The analysis reports as lines of text: fixed-width text in the current
+// language, CSV and JSON. Pure functions of the computed records.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Observations.h"
+#include "Precision.h"
+
+namespace korvalo {
+
+// A number with '.' as decimal separator and `decimales` decimals; empty
+// when undefined.
+std::string NombreCsv(const std::optional<double>& x, int decimales = 10);
+
+// "# key = value" lines: sha256, lines, lines_used (when fewer), then the
+// manifest (its keys, "stale" or "none").
+std::vector<std::string> LignesIdentiteCsv(const TIdentiteReference& identite);
+// The identity as a JSON object (one line).
+std::string IdentiteJson(const TIdentiteReference& identite);
+// The identity header of the text reports.
+std::vector<std::string> LignesIdentiteTexte(const TIdentiteReference& identite);
+
+std::vector<std::string> PrecisionCsv(const TIdentiteReference& identite, const TTableauPrecision& t, bool paires);
+std::vector<std::string> PrecisionJson(const TIdentiteReference& identite, const TTableauPrecision& t);
+std::vector<std::string> PrecisionTexte(const TIdentiteReference& identite, const TTableauPrecision& t);
+
+// System name of the reports for a letter.
+std::string NomSysteme(char lettre);
+
+}  // namespace korvalo

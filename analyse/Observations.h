@@ -1,0 +1,99 @@
+#pragma once
+// The observations of the analysis layer: one streaming pass over the
+// reference file scores every deal with each requested system and keeps, for
+// every observation of the run tallies, its variant, tricks, deal and points.
+// The file's identity (SHA-256 of its bytes, line count, manifest) is taken
+// in the same pass.
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "LigneReference.h"
+#include "Parametres.h"
+#include "VariablesGlobales.h"
+
+namespace korvalo {
+
+// One observation (k, S, t, d). The set of observations does not depend on
+// the system: Points holds S for each system scored, index = system number
+// 1..6 minus one (0 for a system not scored).
+struct TObservation {
+  std::int32_t Donne = 0;      // deal number d, from 1
+  std::uint8_t Variante = 0;   // k: 1 PHo, 2 PHL (North's NT tricks), 3..5 control class, 6 PS_Total
+  std::uint8_t Levees = 0;     // t, 0..13
+  std::uint8_t Camp = 0;       // 1 NS, 2 EW (NS for the NT observations)
+  std::uint8_t Couleur = 0;    // trump suit 1..4 (spades, hearts, diamonds, clubs); 0 for NT
+  std::uint8_t Points[NB_SYSTEMES] = {};
+};
+
+// Fold of a deal: 1 odd numbers, 2 even.
+inline int PliDe(std::int32_t donne) { return (donne & 1) ? 1 : 2; }
+
+enum class EtatManifeste { Absent, Valide, Perime };
+
+// Who the deals are: two users who see the same identity used the same deals.
+struct TIdentiteReference {
+  std::string Chemin;
+  std::string Sha256;          // lowercase hex of the whole file's bytes
+  long Lignes = 0;             // lines of the file
+  long LignesUtilisees = 0;    // lines used (= Lignes unless fewer were asked)
+  EtatManifeste Manifeste = EtatManifeste::Absent;
+  std::string CheminManifeste;
+  // The manifest's keys in file order, when it matches the file.
+  std::vector<std::pair<std::string, std::string>> Cles;
+};
+
+// Reads FILE.manifest (`key = value` lines) and checks its `sha256` and
+// `lines` keys against the identity's; fills Manifeste, CheminManifeste, Cles.
+void LitManifeste(TIdentiteReference& identite);
+
+// Parses the `key = value` lines of a manifest text; blank lines and lines
+// starting with '#' are skipped, a line without '=' is ignored.
+std::vector<std::pair<std::string, std::string>> AnalyseManifeste(const std::string& texte);
+
+// Progress: deals scored so far, share of the file's bytes read (0..1).
+using ProgressionAnalyse = std::function<void(long donnes, double part)>;
+
+struct TOptionsPasse {
+  std::string Lettres = "FABZKC";  // systems to score, by letter
+  // Parameters of the parametric systems, index 1..3 (F, A, B): a copy.
+  TParametresSysteme Parametres[NB_SYSTEMES_PARAMETRIQUES + 1]{};
+  long NbDonnes = 0;  // lines to use; 0 = every line of the file
+  ProgressionAnalyse Progression;                 // called every 4096 deals and at the end
+  const std::atomic<bool>* Annulation = nullptr;  // stops the pass when set
+  bool GardeDonnes = false;  // also keep the parsed deals (for refitting without reading again)
+};
+
+struct TPasseReference {
+  TIdentiteReference Identite;
+  std::string Lettres;
+  long NbDonnes = 0;  // deals scored
+  std::vector<TObservation> Observations;  // in deal order, then as the tallies record them
+  std::vector<TDonneReference> Donnes;     // index d - 1, when GardeDonnes
+  bool Annulee = false;
+};
+
+// The pass. Throws ErreurEvaluation naming the file and line (missing file,
+// unreadable or malformed line, fewer lines than asked) or a bad letter.
+TPasseReference PasseReference(const std::string& chemin, const TOptionsPasse& options);
+
+// Appends the observations of one deal scored by the systems of `lettres`
+// (parameters as in TOptionsPasse).
+void AjouteObservationsDonne(const TDonneReference& donne, std::int32_t numero, const std::string& lettres,
+                             const TParametresSysteme parametres[NB_SYSTEMES_PARAMETRIQUES + 1],
+                             std::vector<TObservation>& observations);
+
+// The observations of one system for given parameters on parsed deals (deal
+// d at index d - 1): for refitting a parametric system.
+std::vector<TObservation> ObservationsSysteme(const std::vector<TDonneReference>& donnes, char lettre,
+                                              const TParametresSysteme& parametres);
+
+// Checks a list of system letters (each of FABZKC once); returns the
+// letters in the order given, or an empty string when invalid.
+std::string LettresValides(const std::string& lettres);
+
+}  // namespace korvalo

@@ -1,0 +1,162 @@
+#include "CommandesAnalyse.h"
+
+#include <cstdio>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "FormatsAnalyse.h"
+#include "Messages.h"
+#include "Observations.h"
+#include "Parametres.h"
+#include "Precision.h"
+#include "Textes.h"
+#include "TextesAnalyse.h"
+
+namespace korvalo {
+
+namespace {
+
+constexpr int SORTIE_ARGUMENTS = 2;
+
+struct ErreurArguments {
+  std::string message;
+};
+
+// The options of each analysis command: those that take a value, and flags.
+struct TCommande {
+  std::set<std::string> valeurs;
+  std::set<std::string> drapeaux;
+};
+
+const std::map<std::string, TCommande>& Commandes() {
+  static const std::map<std::string, TCommande> c = {
+      {"scoreboard", {{"--deals", "--systems", "--format"}, {"--pairs"}}},
+  };
+  return c;
+}
+
+bool PrendUneValeur(const std::string& a) {
+  return a == "--lang" || a == "--data-dir" || a == "--system" || a == "--deals" || a == "--systems" ||
+         a == "--format" || a == "--vul" || a == "--file" || a == "--k";
+}
+
+struct TArguments {
+  std::string commande;
+  std::optional<std::string> dossier;
+  std::map<std::string, std::string> valeurs;
+  std::set<std::string> drapeaux;
+};
+
+[[noreturn]] void Refuse(const std::string& message) { throw ErreurArguments{message + "\n" + MessageUsage()}; }
+
+std::string ValeurIncorrecte(const std::string& option, const std::string& valeur) {
+  return TexteDAnalyse(TexteAnalyse::ValeurOption) + option + (LangueAnglaise() ? ": " : " : ") + valeur;
+}
+
+TArguments Lit(int argc, char** argv, const TCommande& commande) {
+  TArguments a;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--lang") {
+      ++i;
+    } else if (arg == "--data-dir" || commande.valeurs.count(arg)) {
+      if (i + 1 >= argc) Refuse(MessageValeurManquante(arg));
+      const std::string v = argv[++i];
+      if (arg == "--data-dir") a.dossier = v;
+      else a.valeurs[arg] = v;
+    } else if (commande.drapeaux.count(arg)) {
+      a.drapeaux.insert(arg);
+    } else if (a.commande.empty() && !arg.empty() && arg[0] != '-') {
+      a.commande = arg;
+    } else {
+      Refuse(MessageArgumentInconnu(arg));
+    }
+  }
+  return a;
+}
+
+long NombreDeDonnes(const TArguments& a) {
+  auto it = a.valeurs.find("--deals");
+  if (it == a.valeurs.end()) return 0;
+  const std::string& v = it->second;
+  long n = 0;
+  bool valide = !v.empty() && v.size() <= 10;
+  for (char c : v) valide = valide && c >= '0' && c <= '9';
+  if (valide) n = std::stol(v);
+  if (!valide || n < 1 || n > 2147483647L) Refuse(ValeurIncorrecte("--deals", v));
+  return n;
+}
+
+std::string Systemes(const TArguments& a) {
+  auto it = a.valeurs.find("--systems");
+  if (it == a.valeurs.end()) return "FABZKC";
+  const std::string l = LettresValides(it->second);
+  if (l.empty()) Refuse(ValeurIncorrecte("--systems", it->second));
+  return l;
+}
+
+std::string Format(const TArguments& a) {
+  auto it = a.valeurs.find("--format");
+  if (it == a.valeurs.end()) return "text";
+  if (it->second != "text" && it->second != "csv" && it->second != "json")
+    Refuse(ValeurIncorrecte("--format", it->second));
+  return it->second;
+}
+
+void Ecrit(const std::vector<std::string>& lignes) {
+  std::string texte;
+  for (const std::string& l : lignes) {
+    texte += l;
+    texte += '\n';
+  }
+  std::fwrite(texte.data(), 1, texte.size(), stdout);
+}
+
+TOptionsPasse Options(const TArguments& a, const std::string& lettres) {
+  TOptionsPasse o;
+  o.Lettres = lettres;
+  o.NbDonnes = NombreDeDonnes(a);
+  for (int s = 1; s <= NB_SYSTEMES_PARAMETRIQUES; ++s) o.Parametres[s] = ParametresSystemes[s];
+  return o;
+}
+
+int TableauDePrecision(const TArguments& a, const PreparationDonnees& prepare) {
+  const std::string lettres = Systemes(a);
+  const std::string format = Format(a);
+  NombreDeDonnes(a);
+  const std::string chemin = prepare(a.dossier);
+  const TPasseReference passe = PasseReference(chemin, Options(a, lettres));
+  const TTableauPrecision t = CalculePrecision(passe.Observations, lettres);
+  if (format == "csv") Ecrit(PrecisionCsv(passe.Identite, t, a.drapeaux.count("--pairs") > 0));
+  else if (format == "json") Ecrit(PrecisionJson(passe.Identite, t));
+  else Ecrit(PrecisionTexte(passe.Identite, t));
+  return 0;
+}
+
+}  // namespace
+
+std::optional<int> ExecuteCommandeAnalyse(int argc, char** argv, const PreparationDonnees& prepare) {
+  std::string nom;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (PrendUneValeur(arg)) ++i;
+    else if (!arg.empty() && arg[0] != '-') {
+      nom = arg;
+      break;
+    }
+  }
+  const auto it = Commandes().find(nom);
+  if (it == Commandes().end()) return std::nullopt;
+  try {
+    const TArguments a = Lit(argc, argv, it->second);
+    return TableauDePrecision(a, prepare);
+  } catch (const ErreurArguments& e) {
+    const std::string m = e.message + "\n";
+    std::fflush(stdout);
+    std::fwrite(m.data(), 1, m.size(), stderr);
+    return SORTIE_ARGUMENTS;
+  }
+}
+
+}  // namespace korvalo

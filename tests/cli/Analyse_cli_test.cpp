@@ -1,0 +1,148 @@
+// korvalo-cli's analysis commands run as a process: arguments, exit status,
+// output formats.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <fcntl.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/DossierTemporaire.h"
+
+extern char** environ;
+
+namespace korvalo {
+namespace {
+
+namespace fs = std::filesystem;
+using test::DossierTemporaire;
+using test::EcritOctets;
+using test::LitOctets;
+
+struct Resultat {
+  int statut;
+  std::string sortie, erreur;
+};
+
+std::vector<std::string> Lignes(const std::string& texte) {
+  std::vector<std::string> l;
+  std::size_t debut = 0;
+  while (debut < texte.size()) {
+    const std::size_t fin = texte.find('\n', debut);
+    l.push_back(texte.substr(debut, fin - debut));
+    debut = fin == std::string::npos ? texte.size() : fin + 1;
+  }
+  return l;
+}
+
+// Shipped lines 2..n+1: not a prefix of the shipped file, which the first
+// start would replace by the whole file.
+std::string PremieresLignes(int n) {
+  std::ifstream f(std::string(KORVALO_SOURCE_DIR) + "/data/FichierReference.txt", std::ios::binary);
+  std::string texte, ligne;
+  std::getline(f, ligne);
+  for (int i = 0; i < n && std::getline(f, ligne); ++i) texte += ligne + "\n";
+  return texte;
+}
+
+class CliAnalyse : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(maison);
+    fs::create_directories(dossier);
+    EcritOctets(dossier + "/FichierReference.txt", PremieresLignes(300));
+  }
+
+  Resultat Lance(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), {KORVALO_CLI, "--data-dir", dossier});
+    std::vector<char*> argv;
+    for (std::string& a : arguments) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env = {"HOME=" + maison, "LC_ALL=C", "PATH=/usr/bin:/bin"};
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    const std::string sortie = temporaire.Fichier("stdout"), erreur = temporaire.Fichier("stderr");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, erreur.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    EXPECT_EQ(posix_spawn(&pid, KORVALO_CLI, &actions, nullptr, argv.data(), envp.data()), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    int statut = 0;
+    waitpid(pid, &statut, 0);
+    return {WIFEXITED(statut) ? WEXITSTATUS(statut) : -1, LitOctets(sortie), LitOctets(erreur)};
+  }
+
+  DossierTemporaire temporaire;
+  std::string maison = temporaire.Fichier("maison");
+  std::string dossier = temporaire.Fichier("donnees");
+};
+
+TEST_F(CliAnalyse, ArgumentsRefusesAvecLUsage) {
+  const std::vector<std::string> cas[] = {
+      {"scoreboard", "--format", "xml"},  {"scoreboard", "--systems", "FX"}, {"scoreboard", "--systems", "FF"},
+      {"scoreboard", "--deals", "0"},     {"scoreboard", "--deals", "-3"},   {"scoreboard", "--deals", "x"},
+      {"scoreboard", "--vul", "none"},    {"scoreboard", "--deals"},         {"scoreboard", "extra"},
+  };
+  for (const auto& arguments : cas) {
+    const Resultat r = Lance(arguments);
+    EXPECT_EQ(r.statut, 2) << arguments.back();
+    EXPECT_NE(r.erreur.find("usage : korvalo-cli"), std::string::npos) << r.erreur;
+    EXPECT_EQ(r.sortie, "");
+  }
+}
+
+TEST_F(CliAnalyse, LigneAbimeeNommeeFichierEtLigne) {
+  std::string texte = PremieresLignes(5);
+  texte.insert(texte.find('\n') + 1, "12 x\n");
+  EcritOctets(dossier + "/FichierReference.txt", texte);
+  const Resultat r = Lance({"--lang", "en", "scoreboard"});
+  EXPECT_EQ(r.statut, 1);
+  EXPECT_NE(r.erreur.find("FichierReference.txt, line 2"), std::string::npos) << r.erreur;
+  EXPECT_EQ(r.sortie, "");
+  // The first line alone is fine.
+  EXPECT_EQ(Lance({"scoreboard", "--deals", "1"}).statut, 0);
+  EXPECT_EQ(Lance({"scoreboard", "--deals", "7"}).statut, 1);
+}
+
+TEST_F(CliAnalyse, TableauCsvPairesJsonTexte) {
+  Resultat r = Lance({"scoreboard", "--format", "csv", "--deals", "200"});
+  ASSERT_EQ(r.statut, 0) << r.erreur;
+  auto l = Lignes(r.sortie);
+  ASSERT_EQ(l.size(), 4u + 1 + 36);
+  EXPECT_EQ(l[0].substr(0, 11), "# sha256 = ");
+  EXPECT_EQ(l[1], "# lines = 300");
+  EXPECT_EQ(l[2], "# lines_used = 200");
+  EXPECT_EQ(l[3], "# manifest = none");
+  EXPECT_EQ(l[4],
+            "system,variant,n,b,bias,rmse,rmse_lo,rmse_hi,mae,mae_lo,mae_hi,r,r_lo,r_hi,r2,exact,exact_lo,exact_hi,"
+            "within1,within1_lo,within1_hi");
+  EXPECT_EQ(l[5].substr(0, 10), "F,1,200,0.");
+  EXPECT_EQ(l.back().substr(0, 4), "C,6,");
+
+  r = Lance({"scoreboard", "--format", "csv", "--pairs", "--systems", "ZF"});
+  ASSERT_EQ(r.statut, 0) << r.erreur;
+  l = Lignes(r.sortie);
+  ASSERT_EQ(l.size(), 3u + 1 + 6);
+  EXPECT_EQ(l[3], "system_a,system_b,variant,d_rmse,d_rmse_lo,d_rmse_hi,verdict");
+  EXPECT_EQ(l[4].substr(0, 6), "F,Z,1,");
+
+  r = Lance({"scoreboard", "--format", "json", "--systems", "K"});
+  ASSERT_EQ(r.statut, 0) << r.erreur;
+  EXPECT_EQ(r.sortie.substr(0, 2), "{\n");
+  EXPECT_NE(r.sortie.find("\"identity\": {\"sha256\": \""), std::string::npos);
+  EXPECT_NE(r.sortie.find("\"system\": \"K\", \"variant\": 6"), std::string::npos);
+  EXPECT_NE(r.sortie.find("\"pairs\": [\n  ]"), std::string::npos);
+
+  r = Lance({"--lang", "en", "scoreboard", "--systems", "FZ"});
+  ASSERT_EQ(r.statut, 0) << r.erreur;
+  EXPECT_NE(r.sortie.find("Variant 6 (PS_Total)"), std::string::npos) << r.sortie;
+  EXPECT_NE(r.sortie.find("Lines                 300"), std::string::npos) << r.sortie;
+}
+
+}  // namespace
+}  // namespace korvalo
