@@ -266,4 +266,146 @@ std::vector<std::string> PrecisionTexte(const TIdentiteReference& id, const TTab
   return l;
 }
 
+namespace {
+
+std::optional<double> Reel(const std::optional<int>& x) {
+  if (!x) return std::nullopt;
+  return static_cast<double>(*x);
+}
+
+std::string EntierCsv(const std::optional<int>& x) { return x ? std::to_string(*x) : std::string(); }
+std::string EntierJson(const std::optional<int>& x) { return x ? std::to_string(*x) : std::string("null"); }
+const char* Vul(bool v) { return v ? "vul" : "none"; }
+
+}  // namespace
+
+std::vector<std::string> SeuilsCsv(const TIdentiteReference& id, const TTableauSeuils& t, bool paires, bool courbes) {
+  std::vector<std::string> l = LignesIdentiteCsv(id);
+  if (paires) {
+    l.push_back("system_a,system_b,vul,question,variant,d_vcf,d_vcf_lo,d_vcf_hi,verdict");
+    for (const auto& p : t.Paires)
+      l.push_back(std::string(1, p.SystemeA) + "," + p.SystemeB + "," + Vul(p.Vulnerable) + "," +
+                  Questions[p.Question].Nom + "," + Entier(p.Variante) + "," + NombreCsv(p.Difference.Valeur) + "," +
+                  NombreCsv(p.Difference.Bas) + "," + NombreCsv(p.Difference.Haut) + "," + p.Verdict);
+    return l;
+  }
+  if (courbes) {
+    l.push_back("system,vul,question,variant,x,v_imp,v_tpp");
+    for (const auto& r : t.Lignes) {
+      const std::string debut = std::string(1, r.Systeme) + "," + Vul(r.Vulnerable) + "," + Questions[r.Question].Nom +
+                                "," + Entier(r.Variante) + ",";
+      for (int X = 0; X <= SEUIL_MAX; ++X) {
+        const bool defini = r.n > 0;
+        l.push_back(debut + Entier(X) + "," + NombreCsv(defini ? std::optional<double>(r.CourbeImp[X]) : std::nullopt) +
+                    "," + NombreCsv(defini ? std::optional<double>(r.CourbeTpp[X]) : std::nullopt));
+      }
+    }
+    return l;
+  }
+  l.push_back("system,vul,question,variant,n,xstar,v,vcf,vcf_lo,vcf_hi,vmax,efficiency,precision,recall,xstar_tpp,v_tpp");
+  for (const auto& r : t.Lignes)
+    l.push_back(std::string(1, r.Systeme) + "," + Vul(r.Vulnerable) + "," + Questions[r.Question].Nom + "," +
+                Entier(r.Variante) + "," + Entier(r.n) + "," + EntierCsv(r.XEtoile) + "," + NombreCsv(r.V) + "," +
+                NombreCsv(r.Vcf.Valeur) + "," + NombreCsv(r.Vcf.Bas) + "," + NombreCsv(r.Vcf.Haut) + "," +
+                NombreCsv(r.Vmax) + "," + NombreCsv(r.Efficacite) + "," + NombreCsv(r.Precision) + "," +
+                NombreCsv(r.Rappel) + "," + EntierCsv(r.XEtoileTpp) + "," + NombreCsv(r.VTpp));
+  return l;
+}
+
+std::vector<std::string> SeuilsJson(const TIdentiteReference& id, const TTableauSeuils& t, bool courbes) {
+  std::vector<std::string> l;
+  l.push_back("{");
+  l.push_back("  \"identity\": " + IdentiteJson(id) + ",");
+  l.push_back("  \"rows\": [");
+  for (std::size_t i = 0; i < t.Lignes.size(); ++i) {
+    const auto& r = t.Lignes[i];
+    std::string s = "    {\"system\": \"" + std::string(1, r.Systeme) + "\", \"vul\": \"" + Vul(r.Vulnerable) +
+                    "\", \"question\": \"" + Questions[r.Question].Nom + "\", \"variant\": " + Entier(r.Variante) +
+                    ", \"n\": " + Entier(r.n) + ", \"xstar\": " + EntierJson(r.XEtoile) + ", \"v\": " +
+                    NombreJson(r.V) + ", \"vcf\": " + NombreJson(r.Vcf.Valeur) + ", \"vcf_lo\": " +
+                    NombreJson(r.Vcf.Bas) + ", \"vcf_hi\": " + NombreJson(r.Vcf.Haut) + ", \"vmax\": " +
+                    NombreJson(r.Vmax) + ", \"efficiency\": " + NombreJson(r.Efficacite) + ", \"precision\": " +
+                    NombreJson(r.Precision) + ", \"recall\": " + NombreJson(r.Rappel) + ", \"xstar_tpp\": " +
+                    EntierJson(r.XEtoileTpp) + ", \"v_tpp\": " + NombreJson(r.VTpp);
+    if (courbes) {
+      for (int c = 0; c < 2; ++c) {
+        s += c == 0 ? ", \"v_imp_curve\": [" : ", \"v_tpp_curve\": [";
+        for (int X = 0; X <= SEUIL_MAX; ++X) {
+          if (X) s += ", ";
+          s += r.n > 0 ? NombreJson(c == 0 ? r.CourbeImp[X] : r.CourbeTpp[X]) : std::string("null");
+        }
+        s += "]";
+      }
+    }
+    s += "}";
+    if (i + 1 < t.Lignes.size()) s += ",";
+    l.push_back(s);
+  }
+  l.push_back("  ],");
+  l.push_back("  \"pairs\": [");
+  for (std::size_t i = 0; i < t.Paires.size(); ++i) {
+    const auto& p = t.Paires[i];
+    std::string s = "    {\"system_a\": \"" + std::string(1, p.SystemeA) + "\", \"system_b\": \"" +
+                    std::string(1, p.SystemeB) + "\", \"vul\": \"" + Vul(p.Vulnerable) + "\", \"question\": \"" +
+                    Questions[p.Question].Nom + "\", \"variant\": " + Entier(p.Variante) +
+                    ", \"d_vcf\": " + NombreJson(p.Difference.Valeur) + ", \"d_vcf_lo\": " +
+                    NombreJson(p.Difference.Bas) + ", \"d_vcf_hi\": " + NombreJson(p.Difference.Haut) +
+                    ", \"verdict\": " + (p.Verdict.empty() ? std::string("null") : JsonTexte(p.Verdict)) + "}";
+    if (i + 1 < t.Paires.size()) s += ",";
+    l.push_back(s);
+  }
+  l.push_back("  ]");
+  l.push_back("}");
+  return l;
+}
+
+std::vector<std::string> SeuilsTexte(const TIdentiteReference& id, const TTableauSeuils& t) {
+  std::vector<std::string> l;
+  l.push_back(TexteDAnalyse(TexteAnalyse::TitreSeuils));
+  for (auto& x : LignesIdentiteTexte(id)) l.push_back(x);
+  l.push_back(TexteDAnalyse(TexteAnalyse::MethodeSeuils));
+  for (bool vul : {false, true})
+    for (int q = 0; q < NB_QUESTIONS; ++q)
+      for (int k : VariantesDe(q)) {
+        std::vector<const TLigneSeuil*> rang;
+        for (const auto& r : t.Lignes)
+          if (r.Vulnerable == vul && r.Question == q && r.Variante == k) rang.push_back(&r);
+        if (rang.empty()) continue;
+        // Ranked by V_cf, highest first; rows without one last.
+        std::stable_sort(rang.begin(), rang.end(), [](const TLigneSeuil* a, const TLigneSeuil* b) {
+          if (!a->Vcf.Valeur || !b->Vcf.Valeur) return a->Vcf.Valeur.has_value() && !b->Vcf.Valeur.has_value();
+          return *a->Vcf.Valeur > *b->Vcf.Valeur;
+        });
+        l.push_back("");
+        l.push_back(std::string(TexteDAnalyse(TexteAnalyse::Question)) + " " + Questions[q].Nom + ", " +
+                    TexteDAnalyse(vul ? TexteAnalyse::Vulnerable : TexteAnalyse::NonVulnerable) + ", " +
+                    TexteDAnalyse(TexteAnalyse::Variante) + " " + Entier(k) + " (" + (EtiquettesProgression[k] + 1) +
+                    ")");
+        l.push_back(TexteDAnalyse(TexteAnalyse::EnTeteSeuils));
+        int i = 0;
+        for (const TLigneSeuil* r : rang) {
+          char num[16], n[16];
+          std::snprintf(num, sizeof num, "%3d  ", ++i);
+          std::snprintf(n, sizeof n, "%9ld", r->n);
+          l.push_back(num + Gauche(NomSysteme(r->Systeme), 16) + n + Cellule(Reel(r->XEtoile), 5, 0) +
+                      Cellule(r->V, 7, 3) + Cellule(r->Vcf.Valeur, 9, 3) + "  " + Intervalle(r->Vcf, 3) +
+                      Cellule(r->Vmax, 9, 3) + Cellule(r->Efficacite, 8, 3) + Cellule(Reel(r->XEtoileTpp), 7, 0) +
+                      Cellule(r->VTpp, 8, 1));
+        }
+        bool titre = false;
+        for (const auto& p : t.Paires) {
+          if (p.Vulnerable != vul || p.Question != q || p.Variante != k) continue;
+          if (!titre) {
+            l.push_back(TexteDAnalyse(TexteAnalyse::PairesSeuils));
+            l.push_back(TexteDAnalyse(TexteAnalyse::EnTetePaires));
+            titre = true;
+          }
+          l.push_back("  " + Gauche(NomSysteme(p.SystemeA), 17) + Gauche(NomSysteme(p.SystemeB), 17) +
+                      Cellule(p.Difference.Valeur, 10, 5) + "  " + Intervalle(p.Difference, 5) + "  " +
+                      LibelleVerdict(p.Verdict));
+        }
+      }
+  return l;
+}
+
 }  // namespace korvalo

@@ -8,6 +8,7 @@
 
 #include "Observations.h"
 #include "Precision.h"
+#include "Seuils.h"
 
 namespace korvalo {
 
@@ -26,6 +27,11 @@ std::vector<std::string> LignesIdentiteTexte(const TIdentiteReference& identite)
 std::vector<std::string> PrecisionCsv(const TIdentiteReference& identite, const TTableauPrecision& t, bool paires);
 std::vector<std::string> PrecisionJson(const TIdentiteReference& identite, const TTableauPrecision& t);
 std::vector<std::string> PrecisionTexte(const TIdentiteReference& identite, const TTableauPrecision& t);
+
+std::vector<std::string> SeuilsCsv(const TIdentiteReference& identite, const TTableauSeuils& t, bool paires,
+                                   bool courbes);
+std::vector<std::string> SeuilsJson(const TIdentiteReference& identite, const TTableauSeuils& t, bool courbes);
+std::vector<std::string> SeuilsTexte(const TIdentiteReference& identite, const TTableauSeuils& t);
 
 // System name of the reports for a letter.
 std::string NomSysteme(char lettre);

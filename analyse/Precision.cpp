@@ -6,33 +6,11 @@
 #include <map>
 
 #include "Evaluation.h"
+#include "Selection.h"
 
 namespace korvalo {
 
 namespace {
-
-// The observations of one variant: their indexes, and for each its deal slot
-// (0.. in deal order), so that per-deal sums are plain arrays.
-struct TVariante {
-  std::vector<std::size_t> Index;
-  std::vector<int> Groupe;
-  int NbDonnes = 0;
-};
-
-TVariante Selectionne(const std::vector<TObservation>& obs, int k) {
-  TVariante v;
-  std::int32_t derniere = -1;
-  for (std::size_t i = 0; i < obs.size(); ++i) {
-    if (obs[i].Variante != k) continue;
-    if (obs[i].Donne != derniere) {
-      derniere = obs[i].Donne;
-      ++v.NbDonnes;
-    }
-    v.Index.push_back(i);
-    v.Groupe.push_back(v.NbDonnes - 1);
-  }
-  return v;
-}
 
 // Integer sums of one fold: exact, whatever the order of the observations.
 struct TSommesPli {
@@ -118,14 +96,13 @@ std::string OrdreCanonique(const std::string& lettres) {
 
 TTableauPrecision CalculePrecision(const std::vector<TObservation>& obs, const std::string& lettres) {
   TTableauPrecision tableau;
-  std::map<std::pair<char, int>, TSommesSysteme> sommes;
-  TVariante variantes[NB_VARIANTES + 1];
-  for (int k = 1; k <= NB_VARIANTES; ++k) variantes[k] = Selectionne(obs, k);
-
-  for (char lettre : lettres) {
-    const int s = NumeroSysteme(lettre);
-    for (int k = 1; k <= NB_VARIANTES; ++k) {
-      const TVariante& v = variantes[k];
+  const std::string ordre = OrdreCanonique(lettres);
+  // Variant by variant, so that only one variant's per-deal sums are held at a time.
+  for (int k = 1; k <= NB_VARIANTES; ++k) {
+    const TSelection v = Selectionne(obs, k);
+    std::map<char, TSommesSysteme> sommes;
+    for (char lettre : lettres) {
+      const int s = NumeroSysteme(lettre);
       TLignePrecision l;
       l.Systeme = lettre;
       l.Variante = k;
@@ -191,23 +168,28 @@ TTableauPrecision CalculePrecision(const std::vector<TObservation>& obs, const s
         l.Rmse0 = EstimeRacineRapport(e0).Valeur;
       }
       l.r = EstimeCorrelation(x, y, v.Groupe);
-      sommes[{lettre, k}].E2 = std::move(e2);
+      sommes[lettre].E2 = std::move(e2);
       tableau.Lignes.push_back(l);
     }
-  }
-
-  const std::string ordre = OrdreCanonique(lettres);
-  for (std::size_t i = 0; i < ordre.size(); ++i)
-    for (std::size_t j = i + 1; j < ordre.size(); ++j)
-      for (int k = 1; k <= NB_VARIANTES; ++k) {
+    for (std::size_t i = 0; i < ordre.size(); ++i)
+      for (std::size_t j = i + 1; j < ordre.size(); ++j) {
         TPairePrecision p;
         p.SystemeA = ordre[i];
         p.SystemeB = ordre[j];
         p.Variante = k;
-        p.Difference = EstimeDifferenceRacines(sommes[{ordre[i], k}].E2, sommes[{ordre[j], k}].E2);
+        p.Difference = EstimeDifferenceRacines(sommes[ordre[i]].E2, sommes[ordre[j]].E2);
         p.Verdict = Verdict(p.Difference, true);
         tableau.Paires.push_back(p);
       }
+  }
+  // Rows by system in the order given, then variant; pairs by pair, then variant.
+  std::stable_sort(tableau.Lignes.begin(), tableau.Lignes.end(), [&lettres](const auto& a, const auto& b) {
+    return lettres.find(a.Systeme) < lettres.find(b.Systeme);
+  });
+  std::stable_sort(tableau.Paires.begin(), tableau.Paires.end(), [&ordre](const auto& a, const auto& b) {
+    const auto ia = ordre.find(a.SystemeA), ib = ordre.find(b.SystemeA);
+    return ia != ib ? ia < ib : ordre.find(a.SystemeB) < ordre.find(b.SystemeB);
+  });
   return tableau;
 }
 

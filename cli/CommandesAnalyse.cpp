@@ -10,6 +10,7 @@
 #include "Observations.h"
 #include "Parametres.h"
 #include "Precision.h"
+#include "Seuils.h"
 #include "Textes.h"
 #include "TextesAnalyse.h"
 
@@ -32,6 +33,7 @@ struct TCommande {
 const std::map<std::string, TCommande>& Commandes() {
   static const std::map<std::string, TCommande> c = {
       {"scoreboard", {{"--deals", "--systems", "--format"}, {"--pairs"}}},
+      {"thresholds", {{"--deals", "--systems", "--vul", "--format"}, {"--pairs", "--curves"}}},
   };
   return c;
 }
@@ -134,6 +136,31 @@ int TableauDePrecision(const TArguments& a, const PreparationDonnees& prepare) {
   return 0;
 }
 
+std::vector<bool> Vulnerabilites(const TArguments& a) {
+  auto it = a.valeurs.find("--vul");
+  if (it == a.valeurs.end() || it->second == "both") return {false, true};
+  if (it->second == "none") return {false};
+  if (it->second == "vul") return {true};
+  Refuse(ValeurIncorrecte("--vul", it->second));
+}
+
+int TableauDesSeuils(const TArguments& a, const PreparationDonnees& prepare) {
+  const std::string lettres = Systemes(a);
+  const std::string format = Format(a);
+  const std::vector<bool> vul = Vulnerabilites(a);
+  const bool paires = a.drapeaux.count("--pairs") > 0, courbes = a.drapeaux.count("--curves") > 0;
+  // One table per CSV output.
+  if (paires && courbes) Refuse(MessageArgumentInconnu("--curves"));
+  NombreDeDonnes(a);
+  const std::string chemin = prepare(a.dossier);
+  const TPasseReference passe = PasseReference(chemin, Options(a, lettres));
+  const TTableauSeuils t = CalculeSeuils(passe.Observations, lettres, vul);
+  if (format == "csv") Ecrit(SeuilsCsv(passe.Identite, t, paires, courbes));
+  else if (format == "json") Ecrit(SeuilsJson(passe.Identite, t, courbes));
+  else Ecrit(SeuilsTexte(passe.Identite, t));
+  return 0;
+}
+
 }  // namespace
 
 std::optional<int> ExecuteCommandeAnalyse(int argc, char** argv, const PreparationDonnees& prepare) {
@@ -150,6 +177,7 @@ std::optional<int> ExecuteCommandeAnalyse(int argc, char** argv, const Preparati
   if (it == Commandes().end()) return std::nullopt;
   try {
     const TArguments a = Lit(argc, argv, it->second);
+    if (nom == "thresholds") return TableauDesSeuils(a, prepare);
     return TableauDePrecision(a, prepare);
   } catch (const ErreurArguments& e) {
     const std::string m = e.message + "\n";

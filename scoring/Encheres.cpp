@@ -102,6 +102,15 @@ int PenaliteChute(int chutes, bool vulnerable, int contre) {
   return TablesMarque.Penalite[chutes][Condition(vulnerable, contre)];
 }
 
+int ScoreNonContre(int niveau, int classe, int levees, bool vulnerable) {
+  if (levees < 0 || levees > 13) throw std::invalid_argument("tricks " + std::to_string(levees) + " is not 0..13");
+  if (niveau < 1 || niveau > 7)
+    throw std::invalid_argument("contract level " + std::to_string(niveau) + " is not 1..7");
+  const int requises = niveau + 6;
+  if (levees < requises) return -PenaliteChute(requises - levees, vulnerable, NonContre);
+  return ScoreContrat(niveau, classe, vulnerable, NonContre) + (levees - requises) * (classe == ClasseMineure ? 20 : 30);
+}
+
 int ConvertitIMP(int difference) { return ImpsDe(difference); }
 
 int SeuilTPP(int x, int y, int z) {

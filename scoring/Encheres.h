@@ -25,6 +25,12 @@ int ScoreContrat(int niveau, int classe, bool vulnerable, int contre);
 // std::invalid_argument outside the ranges.
 int PenaliteChute(int chutes, bool vulnerable, int contre);
 
+// Duplicate score, from the declaring side, of an undoubled contract of
+// `niveau` (1..7) in `classe` taking `levees` (0..13) tricks: made, its score
+// plus 20 (minor) or 30 (major, no-trump) for each overtrick; otherwise minus
+// the undoubled penalty. Throws std::invalid_argument outside the ranges.
+int ScoreNonContre(int niveau, int classe, int levees, bool vulnerable);
+
 // IMPs for a score difference, with its sign.
 int ConvertitIMP(int difference);
 

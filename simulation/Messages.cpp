@@ -153,7 +153,9 @@ std::string MessageUsage() {
       "  hands --system S --deals N               points et levées de chaque donne, une ligne par observation\n"
       "  bench                                    empreinte et durée des six systèmes sur data/FichierReference.txt\n"
       "  scoreboard [--deals N] [--systems LETTRES] [--pairs] [--format text|csv|json]\n"
-      "                                           précision des comptes (REQM ...) avec intervalles à 95 %",
+      "                                           précision des comptes (REQM ...) avec intervalles à 95 %\n"
+      "  thresholds [--deals N] [--systems LETTRES] [--vul none|vul|both] [--pairs] [--curves] [--format text|csv|json]\n"
+      "                                           à combien de points demander la manche ou le chelem (IMP, TPP)",
       "usage: korvalo-cli [--data-dir FOLDER] [--lang fr|en] COMMAND\n"
       "  evaluate --system S --deals N [--save]   evaluates system S (1..6) on N deals (1..100000)\n"
       "  values --system S                        values of system S\n"
@@ -162,7 +164,9 @@ std::string MessageUsage() {
       "  hands --system S --deals N               points and tricks of each deal, one line per observation\n"
       "  bench                                    checksum and time of the six systems on data/FichierReference.txt\n"
       "  scoreboard [--deals N] [--systems LETTERS] [--pairs] [--format text|csv|json]\n"
-      "                                           accuracy of the counts (RMSE ...) with 95 % intervals");
+      "                                           accuracy of the counts (RMSE ...) with 95 % intervals\n"
+      "  thresholds [--deals N] [--systems LETTERS] [--vul none|vul|both] [--pairs] [--curves] [--format text|csv|json]\n"
+      "                                           at how many points to bid game or slam (IMPs, total points)");
 }
 
 std::string MessageArgumentInconnu(const std::string& argument) {

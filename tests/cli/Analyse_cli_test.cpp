@@ -87,6 +87,7 @@ TEST_F(CliAnalyse, ArgumentsRefusesAvecLUsage) {
       {"scoreboard", "--format", "xml"},  {"scoreboard", "--systems", "FX"}, {"scoreboard", "--systems", "FF"},
       {"scoreboard", "--deals", "0"},     {"scoreboard", "--deals", "-3"},   {"scoreboard", "--deals", "x"},
       {"scoreboard", "--vul", "none"},    {"scoreboard", "--deals"},         {"scoreboard", "extra"},
+      {"thresholds", "--vul", "yes"},     {"thresholds", "--curves", "--pairs"}, {"thresholds", "--k", "3"},
   };
   for (const auto& arguments : cas) {
     const Resultat r = Lance(arguments);
@@ -142,6 +143,35 @@ TEST_F(CliAnalyse, TableauCsvPairesJsonTexte) {
   ASSERT_EQ(r.statut, 0) << r.erreur;
   EXPECT_NE(r.sortie.find("Variant 6 (PS_Total)"), std::string::npos) << r.sortie;
   EXPECT_NE(r.sortie.find("Lines                 300"), std::string::npos) << r.sortie;
+}
+
+TEST_F(CliAnalyse, SeuilsCsvPairesCourbes) {
+  Resultat r = Lance({"thresholds", "--format", "csv", "--vul", "vul", "--systems", "KZ"});
+  ASSERT_EQ(r.statut, 0) << r.erreur;
+  auto l = Lignes(r.sortie);
+  ASSERT_EQ(l.size(), 3u + 1 + 2 * 10);
+  EXPECT_EQ(l[3], "system,vul,question,variant,n,xstar,v,vcf,vcf_lo,vcf_hi,vmax,efficiency,precision,recall,xstar_tpp,v_tpp");
+  EXPECT_EQ(l[4].substr(0, 20), "K,vul,3NT/1NT,1,300,");
+  EXPECT_EQ(l[13].substr(0, 12), "K,vul,7/6,6,");
+
+  r = Lance({"thresholds", "--format", "csv", "--pairs", "--systems", "ZF"});
+  ASSERT_EQ(r.statut, 0) << r.erreur;
+  l = Lignes(r.sortie);
+  ASSERT_EQ(l.size(), 3u + 1 + 2 * 10);
+  EXPECT_EQ(l[3], "system_a,system_b,vul,question,variant,d_vcf,d_vcf_lo,d_vcf_hi,verdict");
+  EXPECT_EQ(l[4].substr(0, 19), "F,Z,none,3NT/1NT,1,");
+
+  r = Lance({"thresholds", "--format", "csv", "--curves", "--systems", "C", "--vul", "none"});
+  ASSERT_EQ(r.statut, 0) << r.erreur;
+  l = Lignes(r.sortie);
+  ASSERT_EQ(l.size(), 3u + 1 + 10 * 52);
+  EXPECT_EQ(l[3], "system,vul,question,variant,x,v_imp,v_tpp");
+  EXPECT_EQ(l[4].substr(0, 19), "C,none,3NT/1NT,1,0,");
+  EXPECT_EQ(l[55], "C,none,3NT/1NT,1,51,0.0000000000,0.0000000000");
+
+  r = Lance({"--lang", "en", "thresholds", "--systems", "FZ"});
+  ASSERT_EQ(r.statut, 0) << r.erreur;
+  EXPECT_NE(r.sortie.find("Question 4M/2M, vulnerable, Variant 6 (PS_Total)"), std::string::npos) << r.sortie;
 }
 
 }  // namespace
