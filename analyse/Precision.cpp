@@ -14,7 +14,7 @@ namespace {
 
 // Integer sums of one fold: exact, whatever the order of the observations.
 struct TSommesPli {
-  std::int64_t n = 0, St = 0;
+  std::int64_t n = 0, St = 0, St2 = 0;
   std::int64_t Compte[POINTS_MAX + 1] = {};
   std::int64_t SommeT[POINTS_MAX + 1] = {};
 };
@@ -47,13 +47,14 @@ TPredicteur Predicteur(const TSommesPli& s) {
 void Compte(TSommesPli& s, int S, int t) {
   ++s.n;
   s.St += t;
+  s.St2 += t * t;
   ++s.Compte[S];
   s.SommeT[S] += t;
 }
 
 // Per-deal sums of one system and variant, kept for the pairs.
 struct TSommesSysteme {
-  std::vector<TSommeDonne> E2;
+  std::vector<double> U;  // influences of the RMSE, per deal
 };
 
 }  // namespace
@@ -99,16 +100,17 @@ TTableauPrecision CalculePrecision(const std::vector<TObservation>& obs, const s
   const std::string ordre = OrdreCanonique(lettres);
   // Variant by variant, so that only one variant's per-deal sums are held at a time.
   for (int k = 1; k <= NB_VARIANTES; ++k) {
-    const TSelection v = Selectionne(obs, k);
+    const TSelection v = Selectionne(obs, k, lettres);
     std::map<char, TSommesSysteme> sommes;
     for (char lettre : lettres) {
       const int s = NumeroSysteme(lettre);
       TLignePrecision l;
       l.Systeme = lettre;
       l.Variante = k;
-      l.n = static_cast<long>(v.Index.size());
+      l.n = static_cast<long>(v.Taille());
+      const std::uint8_t* const points = v.Points[s - 1].data();
       TSommesPli plis[3];
-      for (std::size_t i : v.Index) Compte(plis[PliDe(obs[i].Donne)], obs[i].Points[s - 1], obs[i].Levees);
+      for (std::size_t j = 0; j < v.Taille(); ++j) Compte(plis[v.Pli[j]], points[j], v.Levees[j]);
       TSommesPli tous = plis[1];
       for (int S = 0; S <= POINTS_MAX; ++S) {
         tous.Compte[S] += plis[2].Compte[S];
@@ -120,64 +122,110 @@ TTableauPrecision CalculePrecision(const std::vector<TObservation>& obs, const s
       if (global.Defini) l.b = global.b;
       const TPredicteur predicteurs[3] = {TPredicteur{}, Predicteur(plis[1]), Predicteur(plis[2])};
 
-      std::vector<TSommeDonne> e2(static_cast<std::size_t>(v.NbDonnes)), ea(e2), ex(e2), ew(e2), e0(e2);
-      std::vector<double> x, y;
-      x.reserve(v.Index.size());
-      y.reserve(v.Index.size());
-      double sommeE = 0, sommeT = 0, sommeT2 = 0, sommeE2 = 0;
-      long predites = 0;
-      for (std::size_t j = 0; j < v.Index.size(); ++j) {
-        const TObservation& o = obs[v.Index[j]];
-        const int S = o.Points[s - 1], t = o.Levees;
-        x.push_back(S);
-        y.push_back(t);
-        const int autre = 3 - PliDe(o.Donne);
-        const TPredicteur& p = predicteurs[autre];
+      // Per fold applied: the prediction and its rounding at each S, and the
+      // constant predictor (the training fold's mean).
+      double prediction[3][POINTS_MAX + 1] = {}, constante[3] = {};
+      int arrondi[3][POINTS_MAX + 1] = {};
+      for (int f = 1; f <= 2; ++f) {
+        const TPredicteur& p = predicteurs[3 - f];
         if (!p.Defini) continue;
-        const double prediction = p.Table[S];
-        const double e = t - prediction;
-        const int arrondi = ArrondiPair(prediction);
-        const auto g = static_cast<std::size_t>(v.Groupe[j]);
-        e2[g].Y += e * e;
-        e2[g].N += 1;
-        ea[g].Y += std::fabs(e);
-        ea[g].N += 1;
-        ex[g].Y += t == arrondi;
-        ex[g].N += 1;
-        ew[g].Y += std::abs(t - arrondi) <= 1;
-        ew[g].N += 1;
-        const double e0v = t - static_cast<double>(plis[autre].St) / static_cast<double>(plis[autre].n);
-        e0[g].Y += e0v * e0v;
-        e0[g].N += 1;
+        constante[f] = static_cast<double>(plis[3 - f].St) / static_cast<double>(plis[3 - f].n);
+        for (int S = 0; S <= POINTS_MAX; ++S) {
+          prediction[f][S] = p.Table[S];
+          arrondi[f][S] = ArrondiPair(p.Table[S]);
+        }
+      }
+      // Pearson r from exact integer sums; its influence x̃ỹ - r (x̃² + ỹ²) / 2 per observation.
+      std::int64_t sS = 0, sS2 = 0, sT2 = 0, sST = 0;
+      for (int S = 0; S <= POINTS_MAX; ++S) {
+        sS += S * tous.Compte[S];
+        sS2 += static_cast<std::int64_t>(S) * S * tous.Compte[S];
+        sST += S * tous.SommeT[S];
+      }
+      for (int f = 1; f <= 2; ++f) sT2 += plis[f].St2;
+      const std::int64_t nn = tous.n;
+      const double cxx = static_cast<double>(nn * sS2 - sS * sS), cyy = static_cast<double>(nn * sT2 - tous.St * tous.St);
+      const bool correlation = nn > 0 && cxx > 0 && cyy > 0;
+      const double r = correlation ? static_cast<double>(nn * sST - sS * tous.St) / std::sqrt(cxx * cyy) : 0.0;
+      const double n = static_cast<double>(nn);
+      const double mx = nn ? static_cast<double>(sS) / n : 0, my = nn ? static_cast<double>(tous.St) / n : 0;
+      const double sx = std::sqrt(cxx) / n, sy = std::sqrt(cyy) / n;
+
+      std::vector<TSommeDonne> e2(static_cast<std::size_t>(v.NbDonnes));
+      TAccumulateurRapport aE2, aEa, aEx, aEw, aE0;
+      double influences2 = 0;
+      double sommeE = 0, sommeT = 0, sommeT2 = 0;
+      long predites = 0;
+      int groupe = -1;
+      double dN = 0, dE2 = 0, dEa = 0, dEx = 0, dEw = 0, dE0 = 0, dInf = 0;
+      auto ferme = [&] {
+        if (groupe < 0) return;
+        e2[static_cast<std::size_t>(groupe)] = {dE2, dN};
+        aE2.Ajoute(dE2, dN);
+        aEa.Ajoute(dEa, dN);
+        aEx.Ajoute(dEx, dN);
+        aEw.Ajoute(dEw, dN);
+        aE0.Ajoute(dE0, dN);
+        influences2 += dInf * dInf;
+        dN = dE2 = dEa = dEx = dEw = dE0 = dInf = 0;
+      };
+      for (std::size_t j = 0; j < v.Taille(); ++j) {
+        if (v.Groupe[j] != groupe) {
+          ferme();
+          groupe = v.Groupe[j];
+        }
+        const int S = points[j], t = v.Levees[j];
+        if (correlation) {
+          const double a = (S - mx) / sx, b = (t - my) / sy;
+          dInf += (a * b - r * (a * a + b * b) / 2) / n;
+        }
+        const int f = v.Pli[j];
+        if (!predicteurs[3 - f].Defini) continue;
+        const double e = t - prediction[f][S];
+        const int ar = arrondi[f][S];
+        const double e0 = t - constante[f];
+        dN += 1;
+        dE2 += e * e;
+        dEa += std::fabs(e);
+        dEx += t == ar;
+        dEw += (t - ar <= 1 && ar - t <= 1);
+        dE0 += e0 * e0;
         sommeE += e;
-        sommeE2 += e * e;
         sommeT += t;
         sommeT2 += static_cast<double>(t) * t;
         ++predites;
       }
+      ferme();
       l.Predites = predites;
       if (predites > 0) {
         const double m = static_cast<double>(predites);
         l.Biais = sommeE / m;
         const double sst = sommeT2 - sommeT * sommeT / m;
-        if (sst > 1e-9) l.R2 = 1 - sommeE2 / sst;
-        l.Rmse = EstimeRacineRapport(e2);
-        l.Mae = EstimeRapport(ea, 0.0);
-        l.Exact = EstimeRapport(ex, 0.0, 1.0);
-        l.Within1 = EstimeRapport(ew, 0.0, 1.0);
-        l.Rmse0 = EstimeRacineRapport(e0).Valeur;
+        if (sst > 1e-9) l.R2 = 1 - aE2.SommeY() / sst;
+        l.Rmse = aE2.Racine();
+        l.Mae = aEa.Rapport(0.0);
+        l.Exact = aEx.Rapport(0.0, 1.0);
+        l.Within1 = aEw.Rapport(0.0, 1.0);
+        l.Rmse0 = aE0.Racine().Valeur;
       }
-      l.r = EstimeCorrelation(x, y, v.Groupe);
-      sommes[lettre].E2 = std::move(e2);
+      if (correlation) l.r = IntervalleCorrelation(r, influences2, v.NbDonnes);
+      sommes[lettre].U = InfluencesRacine(e2);
       tableau.Lignes.push_back(l);
     }
+    std::map<char, const TLignePrecision*> lignes;
+    for (std::size_t i = tableau.Lignes.size() - lettres.size(); i < tableau.Lignes.size(); ++i)
+      lignes[tableau.Lignes[i].Systeme] = &tableau.Lignes[i];
     for (std::size_t i = 0; i < ordre.size(); ++i)
       for (std::size_t j = i + 1; j < ordre.size(); ++j) {
         TPairePrecision p;
         p.SystemeA = ordre[i];
         p.SystemeB = ordre[j];
         p.Variante = k;
-        p.Difference = EstimeDifferenceRacines(sommes[ordre[i]].E2, sommes[ordre[j]].E2);
+        const TLignePrecision& la = *lignes[ordre[i]];
+        const TLignePrecision& lb = *lignes[ordre[j]];
+        if (la.Rmse.Valeur && lb.Rmse.Valeur)
+          p.Difference = DifferenceParInfluences(*la.Rmse.Valeur - *lb.Rmse.Valeur, sommes[ordre[i]].U,
+                                                 sommes[ordre[j]].U, v.NbDonnes);
         p.Verdict = Verdict(p.Difference, true);
         tableau.Paires.push_back(p);
       }

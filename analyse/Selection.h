@@ -1,6 +1,7 @@
 #pragma once
-// Observations of one variant (optionally some trump suits only), with a
-// deal slot for each, so that per-deal sums are plain arrays.
+// Observations of one variant (optionally some trump suits only) copied into
+// columns, so that each system's pass reads a few bytes per observation in
+// order, with a deal slot for each so that per-deal sums are plain arrays.
 
 #include <cstdint>
 #include <vector>
@@ -10,23 +11,29 @@
 namespace korvalo {
 
 struct TSelection {
-  std::vector<std::size_t> Index;
-  std::vector<int> Groupe;  // deal slot 0.. of each, in deal order
+  std::vector<std::uint8_t> Levees, Pli, Couleur;
+  std::vector<std::int32_t> Groupe;  // deal slot 0.. of each, in deal order
+  std::vector<std::uint8_t> Points[NB_SYSTEMES];  // filled for the systems asked
   int NbDonnes = 0;
+  std::size_t Taille() const { return Levees.size(); }
 };
 
 // `couleurs`: bit c set for trump suit c allowed (bit 0 for NT observations).
-inline TSelection Selectionne(const std::vector<TObservation>& obs, int k, unsigned couleurs = ~0u) {
+inline TSelection Selectionne(const std::vector<TObservation>& obs, int k, const std::string& lettres,
+                              unsigned couleurs = ~0u) {
   TSelection v;
   std::int32_t derniere = -1;
-  for (std::size_t i = 0; i < obs.size(); ++i) {
-    if (obs[i].Variante != k || !(couleurs >> obs[i].Couleur & 1u)) continue;
-    if (obs[i].Donne != derniere) {
-      derniere = obs[i].Donne;
+  for (const TObservation& o : obs) {
+    if (o.Variante != k || !(couleurs >> o.Couleur & 1u)) continue;
+    if (o.Donne != derniere) {
+      derniere = o.Donne;
       ++v.NbDonnes;
     }
-    v.Index.push_back(i);
+    v.Levees.push_back(o.Levees);
+    v.Pli.push_back(static_cast<std::uint8_t>(PliDe(o.Donne)));
+    v.Couleur.push_back(o.Couleur);
     v.Groupe.push_back(v.NbDonnes - 1);
+    for (char c : lettres) v.Points[NumeroSysteme(c) - 1].push_back(o.Points[NumeroSysteme(c) - 1]);
   }
   return v;
 }

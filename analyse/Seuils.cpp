@@ -60,7 +60,7 @@ std::int64_t Suffixe(const std::int64_t somme[POINTS_MAX + 1], int X) {
 
 // One system on one question, variant and vulnerability; Y gets the per-deal
 // sums of V_cf (N: observations per deal, shared by all systems).
-TLigneSeuil Calcule(const std::vector<TObservation>& obs, const TSelection& sel, int systeme, int question, int k,
+TLigneSeuil Calcule(const TSelection& sel, int systeme, int question, int k,
                     bool vulnerable, std::vector<TSommeDonne>& Y) {
   const TQuestion& q = Questions[question];
   TGain gains[5][LEVEES_MAX + 1];
@@ -73,21 +73,21 @@ TLigneSeuil Calcule(const std::vector<TObservation>& obs, const TSelection& sel,
   l.Vulnerable = vulnerable;
   l.Question = question;
   l.Variante = k;
-  l.n = static_cast<long>(sel.Index.size());
+  l.n = static_cast<long>(sel.Taille());
   Y.assign(static_cast<std::size_t>(sel.NbDonnes), TSommeDonne{});
   if (l.n == 0) return l;
 
   std::int64_t imp[3][POINTS_MAX + 1] = {}, tpp[3][POINTS_MAX + 1] = {}, compte[3][POINTS_MAX + 1] = {},
                faits[3][POINTS_MAX + 1] = {};
   std::int64_t positifs = 0, nPli[3] = {};
-  for (std::size_t i : sel.Index) {
-    const TObservation& o = obs[i];
-    const int S = o.Points[systeme - 1], f = PliDe(o.Donne);
-    const TGain& g = gains[o.Couleur][o.Levees];
+  const std::uint8_t* const points = sel.Points[systeme - 1].data();
+  for (std::size_t j = 0; j < sel.Taille(); ++j) {
+    const int S = points[j], f = sel.Pli[j];
+    const TGain& g = gains[sel.Couleur[j]][sel.Levees[j]];
     imp[f][S] += g.Imp;
     tpp[f][S] += g.Points;
     ++compte[f][S];
-    faits[f][S] += o.Levees >= q.Haut + 6;
+    faits[f][S] += sel.Levees[j] >= q.Haut + 6;
     positifs += std::max(0, g.Imp);
     ++nPli[f];
   }
@@ -119,12 +119,13 @@ TLigneSeuil Calcule(const std::vector<TObservation>& obs, const TSelection& sel,
 
   // Each fold's observations valued at the other fold's X*; a fold with no
   // observation gives no X*, and the other fold then stays in L (0).
-  for (std::size_t j = 0; j < sel.Index.size(); ++j) {
-    const TObservation& o = obs[sel.Index[j]];
+  // A fold without X* stays in L: its threshold is above every count.
+  const int seuil[3] = {0, l.XEtoilePlis[2] ? *l.XEtoilePlis[2] : SEUIL_MAX,
+                        l.XEtoilePlis[1] ? *l.XEtoilePlis[1] : SEUIL_MAX};
+  for (std::size_t j = 0; j < sel.Taille(); ++j) {
     TSommeDonne& y = Y[static_cast<std::size_t>(sel.Groupe[j])];
     y.N += 1;
-    const auto& xAutre = l.XEtoilePlis[3 - PliDe(o.Donne)];
-    if (xAutre && o.Points[systeme - 1] >= *xAutre) y.Y += gains[o.Couleur][o.Levees].Imp;
+    if (points[j] >= seuil[sel.Pli[j]]) y.Y += gains[sel.Couleur[j]][sel.Levees[j]].Imp;
   }
   l.Vcf = EstimeRapport(Y);
   if (*l.Vmax > 0) l.Efficacite = *l.Vcf.Valeur / *l.Vmax;
@@ -135,9 +136,9 @@ TLigneSeuil Calcule(const std::vector<TObservation>& obs, const TSelection& sel,
 
 TLigneSeuil CalculeSeuil(const std::vector<TObservation>& obs, int systeme, int question, int variante,
                          bool vulnerable) {
-  const TSelection sel = Selectionne(obs, variante, Questions[question].Couleurs);
+  const TSelection sel = Selectionne(obs, variante, std::string(1, LettreSysteme(systeme)), Questions[question].Couleurs);
   std::vector<TSommeDonne> Y;
-  return Calcule(obs, sel, systeme, question, variante, vulnerable, Y);
+  return Calcule(sel, systeme, question, variante, vulnerable, Y);
 }
 
 TTableauSeuils CalculeSeuils(const std::vector<TObservation>& obs, const std::string& lettres,
@@ -146,10 +147,10 @@ TTableauSeuils CalculeSeuils(const std::vector<TObservation>& obs, const std::st
   const std::string ordre = OrdreCanonique(lettres);
   for (int q = 0; q < NB_QUESTIONS; ++q)
     for (int k : VariantesDe(q)) {
-      const TSelection sel = Selectionne(obs, k, Questions[q].Couleurs);
+      const TSelection sel = Selectionne(obs, k, lettres, Questions[q].Couleurs);
       for (bool vul : vulnerabilites) {
         std::map<char, std::vector<TSommeDonne>> Y;
-        for (char lettre : lettres) t.Lignes.push_back(Calcule(obs, sel, NumeroSysteme(lettre), q, k, vul, Y[lettre]));
+        for (char lettre : lettres) t.Lignes.push_back(Calcule(sel, NumeroSysteme(lettre), q, k, vul, Y[lettre]));
         for (std::size_t i = 0; i < ordre.size(); ++i)
           for (std::size_t j = i + 1; j < ordre.size(); ++j) {
             TPaireSeuil p;

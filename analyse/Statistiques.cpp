@@ -34,32 +34,60 @@ TEstimation Intervalle(double valeur, std::optional<double> variance, double bas
 
 }  // namespace
 
-TEstimation EstimeRapport(const std::vector<TSommeDonne>& sommes, double bas, double haut) {
+// Σ (Y_d - R N_d)² = ΣY² - 2R ΣYN + R² ΣN², from the streamed sums; never
+// below 0 after rounding.
+std::optional<double> TAccumulateurRapport::VarianceRapport() const {
+  if (sN_ <= 0 || donnes_ < 2) return std::nullopt;
+  const double R = sY_ / sN_;
+  const double residus = std::max(0.0, sYY_ - 2 * R * sYN_ + R * R * sNN_);
+  return residus / (sN_ * sN_) * static_cast<double>(donnes_) / static_cast<double>(donnes_ - 1);
+}
+
+TEstimation TAccumulateurRapport::Rapport(double bas, double haut) const {
+  if (sN_ <= 0) return {};
+  return Intervalle(sY_ / sN_, VarianceRapport(), bas, haut);
+}
+
+TEstimation TAccumulateurRapport::Racine() const {
+  if (sN_ <= 0) return {};
+  const double R = std::sqrt(sY_ / sN_);
+  std::optional<double> variance = VarianceRapport();
+  // At RMSE 0 every error is 0: the interval is [0, 0].
+  if (variance) *variance = R > 0 ? *variance / (4 * R * R) : 0.0;
+  return Intervalle(R, variance, 0.0, 1e300);
+}
+
+std::vector<double> InfluencesRacine(const std::vector<TSommeDonne>& sommes) {
   double Y = 0, N = 0;
   for (const auto& s : sommes) {
     Y += s.Y;
     N += s.N;
   }
-  if (N <= 0) return {};
-  const double R = Y / N;
-  std::vector<double> u(sommes.size());
-  for (std::size_t d = 0; d < sommes.size(); ++d) u[d] = (sommes[d].Y - R * sommes[d].N) / N;
-  return Intervalle(R, Variance(u, Donnes(sommes)), bas, haut);
+  std::vector<double> u(sommes.size(), 0.0);
+  if (N <= 0) return u;
+  const double M = Y / N, R = std::sqrt(M);
+  if (R > 0)
+    for (std::size_t d = 0; d < sommes.size(); ++d) u[d] = (sommes[d].Y - M * sommes[d].N) / N / (2 * R);
+  return u;
+}
+
+TEstimation DifferenceParInfluences(double difference, const std::vector<double>& ua, const std::vector<double>& ub,
+                                    long donnes) {
+  std::vector<double> u(ua.size());
+  for (std::size_t d = 0; d < ua.size(); ++d) u[d] = ua[d] - ub[d];
+  return Intervalle(difference, Variance(u, donnes), -1e300, 1e300);
+}
+
+TEstimation EstimeRapport(const std::vector<TSommeDonne>& sommes, double bas, double haut) {
+  TAccumulateurRapport a;
+  for (const auto& s : sommes) a.Ajoute(s.Y, s.N);
+  return a.Rapport(bas, haut);
 }
 
 TEstimation EstimeRacineRapport(const std::vector<TSommeDonne>& sommes) {
-  double Y = 0, N = 0;
-  for (const auto& s : sommes) {
-    Y += s.Y;
-    N += s.N;
-  }
-  if (N <= 0) return {};
-  const double M = Y / N, R = std::sqrt(M);
-  std::vector<double> u(sommes.size());
-  // At RMSE 0 every error is 0: the interval is [0, 0].
-  for (std::size_t d = 0; d < sommes.size(); ++d)
-    u[d] = R > 0 ? (sommes[d].Y - M * sommes[d].N) / N / (2 * R) : 0.0;
-  return Intervalle(R, Variance(u, Donnes(sommes)), 0.0, 1e300);
+  TAccumulateurRapport a;
+  for (const auto& s : sommes) a.Ajoute(s.Y, s.N);
+  return a.Racine();
 }
 
 TEstimation EstimeDifferenceRacines(const std::vector<TSommeDonne>& a, const std::vector<TSommeDonne>& b) {
@@ -70,28 +98,31 @@ TEstimation EstimeDifferenceRacines(const std::vector<TSommeDonne>& a, const std
     N += a[d].N;
   }
   if (N <= 0) return {};
-  const double Ma = Ya / N, Mb = Yb / N, Ra = std::sqrt(Ma), Rb = std::sqrt(Mb);
-  std::vector<double> u(a.size());
-  for (std::size_t d = 0; d < a.size(); ++d) {
-    const double ua = Ra > 0 ? (a[d].Y - Ma * a[d].N) / N / (2 * Ra) : 0.0;
-    const double ub = Rb > 0 ? (b[d].Y - Mb * b[d].N) / N / (2 * Rb) : 0.0;
-    u[d] = ua - ub;
-  }
-  return Intervalle(Ra - Rb, Variance(u, Donnes(a)), -1e300, 1e300);
+  return DifferenceParInfluences(std::sqrt(Ya / N) - std::sqrt(Yb / N), InfluencesRacine(a), InfluencesRacine(b),
+                                 Donnes(a));
 }
 
 TEstimation EstimeDifferenceRapports(const std::vector<TSommeDonne>& a, const std::vector<TSommeDonne>& b) {
   double Ya = 0, Yb = 0, N = 0;
+  long donnes = 0;
   for (std::size_t d = 0; d < a.size(); ++d) {
     Ya += a[d].Y;
     Yb += b[d].Y;
     N += a[d].N;
+    donnes += a[d].N > 0;
   }
   if (N <= 0) return {};
   const double D = Ya / N - Yb / N;
-  std::vector<double> u(a.size());
-  for (std::size_t d = 0; d < a.size(); ++d) u[d] = ((a[d].Y - b[d].Y) - D * a[d].N) / N;
-  return Intervalle(D, Variance(u, Donnes(a)), -1e300, 1e300);
+  std::optional<double> variance;
+  if (donnes >= 2) {
+    double s = 0;
+    for (std::size_t d = 0; d < a.size(); ++d) {
+      const double u = ((a[d].Y - b[d].Y) - D * a[d].N) / N;
+      s += u * u;
+    }
+    variance = s * static_cast<double>(donnes) / static_cast<double>(donnes - 1);
+  }
+  return Intervalle(D, variance, -1e300, 1e300);
 }
 
 TEstimation EstimeCorrelation(const std::vector<double>& x, const std::vector<double>& y,
@@ -126,7 +157,15 @@ TEstimation EstimeCorrelation(const std::vector<double>& x, const std::vector<do
     const double a = (x[i] - mx) / sx, b = (y[i] - my) / sy;
     u.back() += (a * b - r * (a * a + b * b) / 2) / static_cast<double>(n);
   }
-  return Intervalle(r, Variance(u, deals), -1.0, 1.0);
+  double u2 = 0;
+  for (double x : u) u2 += x * x;
+  return IntervalleCorrelation(r, u2, deals);
+}
+
+TEstimation IntervalleCorrelation(double r, double sommeCarresInfluences, long donnes) {
+  std::optional<double> variance;
+  if (donnes >= 2) variance = sommeCarresInfluences * static_cast<double>(donnes) / static_cast<double>(donnes - 1);
+  return Intervalle(r, variance, -1.0, 1.0);
 }
 
 }  // namespace korvalo

@@ -1,0 +1,69 @@
+// Speed of the analysis layer on the shipped 100,000 deals: the pass that
+// scores all six systems, the scoreboard and the decision values computed
+// from its observations, against the six evaluation runs it replaces.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "Emplacements.h"
+#include "Observations.h"
+#include "Parametres.h"
+#include "Precision.h"
+#include "Seuils.h"
+#include "Simulation.h"
+#include "Textes.h"
+
+namespace korvalo {
+namespace {
+
+const std::string& Fichier() {
+  static const std::string chemin = [] {
+    InitialiseTables();
+    ParametresParDefaut();
+    ChangeLangue();
+    return TrouveFichierLivre("data/FichierReference.txt");
+  }();
+  return chemin;
+}
+
+TOptionsPasse Options() {
+  TOptionsPasse o;
+  for (int s = 1; s <= NB_SYSTEMES_PARAMETRIQUES; ++s) o.Parametres[s] = ParametresSystemes[s];
+  return o;
+}
+
+const TPasseReference& Passe() {
+  static const TPasseReference p = PasseReference(Fichier(), Options());
+  return p;
+}
+
+// Read, hash, parse once, score six systems.
+void PasseSixSystemes(benchmark::State& state) {
+  const TOptionsPasse o = Options();
+  for (auto _ : state) benchmark::DoNotOptimize(PasseReference(Fichier(), o).Observations.size());
+}
+BENCHMARK(PasseSixSystemes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void Scoreboard(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(CalculePrecision(Passe().Observations, "FABZKC").Paires.size());
+}
+BENCHMARK(Scoreboard)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void SeuilsDeuxVulnerabilites(benchmark::State& state) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(CalculeSeuils(Passe().Observations, "FABZKC", {false, true}).Paires.size());
+}
+BENCHMARK(SeuilsDeuxVulnerabilites)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// What the six `korvalo-cli evaluate --deals 100000` runs do, in one process.
+void SixEvaluations(benchmark::State& state) {
+  const std::string chemin = Fichier();
+  for (auto _ : state)
+    for (int s = 1; s <= NB_SYSTEMES; ++s) EvalueSysteme(s, NB_DONNES_MAX, chemin);
+}
+BENCHMARK(SixEvaluations)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+}  // namespace korvalo
+
+BENCHMARK_MAIN();
