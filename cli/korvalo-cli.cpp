@@ -17,6 +17,7 @@
 #include "Encheres.h"
 #include "FichierTexte.h"
 #include "Messages.h"
+#include "FichierParametres.h"
 #include "Parametres.h"
 #include "Rapports.h"
 #include "Simulation.h"
@@ -134,7 +135,7 @@ std::string Dossier(const Arguments& a) {
 // but cannot be read stops everything before a file is written.
 std::string Demarre(const Arguments& a) {
   const std::string dossier = Dossier(a);
-  const std::string parametres = dossier + "ParametresDesComptesDePoints.txt";
+  const std::string parametres = dossier + NOM_FICHIER_PARAMETRES;
   const std::string valeurs = dossier + NOM_FICHIER_VALEURS;
   SupprimeTemporaireOrphelin(parametres);
   SupprimeTemporaireOrphelin(valeurs);
@@ -161,7 +162,7 @@ int Evalue(const Arguments& a) {
   if (a.enregistre) {
     AdopteNouvellesValeurs();
     const char separateur = SeparateurDecimalUtilisateur();
-    EnregistrerParametresDesComptesDePoints(dossier + "ParametresDesComptesDePoints.txt", separateur);
+    EnregistrerParametresDesComptesDePoints(dossier + NOM_FICHIER_PARAMETRES, separateur);
     EnregistrerValeursDesComptesDePoints(dossier + NOM_FICHIER_VALEURS, separateur);
   }
   return 0;

@@ -8,9 +8,6 @@ TParametresSysteme ParametresSystemes[NB_SYSTEMES_PARAMETRIQUES + 1];
 
 namespace {
 
-// No slot's domain comes near this; beyond it the conversions to whole points would overflow.
-constexpr double LIMITE_PARAMETRE = 1000;
-
 constexpr float DEFAUTS[NB_PARAMETRES + 1] = {0,  1, 0.5f, 0, 1, 1, 0, 1, 1, -1, 0, 0,     3,
                                               2,  1, 1,    1, -4, -2, 0, 2, 3, 4, -0.5f, 0, 0};
 
@@ -41,13 +38,6 @@ auto& SlotDe(P& p, int k) {
   }
 }
 
-// The scale letter as one printable ASCII character; anything else means the
-// Zar Petkov scale and is written as 'Z', so that a stray byte never breaks the lines.
-char LettreEcrite(char honneurs) {
-  const auto u = static_cast<unsigned char>(honneurs);
-  return (u > 32 && u < 127) ? honneurs : 'Z';
-}
-
 }  // namespace
 
 float& Emplacement(TParametresSysteme& p, int k) { return SlotDe(p, k); }
@@ -58,43 +48,6 @@ void ParametresParDefaut() {
     TParametresSysteme& p = ParametresSystemes[s];
     p.Honneurs = 'M';
     for (int k = 1; k <= NB_PARAMETRES; ++k) Emplacement(p, k) = DEFAUTS[k];
-  }
-}
-
-void EnregistrerParametresDesComptesDePoints(const std::string& chemin, char separateur) {
-  std::vector<std::string> lignes;
-  lignes.reserve(NB_LIGNES_PARAMETRES);
-  for (int s = 1; s <= NB_SYSTEMES_PARAMETRIQUES; ++s) {
-    const TParametresSysteme& p = ParametresSystemes[s];
-    lignes.emplace_back(1, LettreEcrite(p.Honneurs));
-    for (int k = 1; k <= NB_PARAMETRES; ++k) lignes.push_back(EcritReel(Emplacement(p, k), separateur));
-  }
-  EcritFichierAtomique(chemin, lignes);
-}
-
-void LireParametresDesComptesDePoints(const std::string& chemin) {
-  SupprimeTemporaireOrphelin(chemin);
-  const std::vector<std::string> lignes = LitLignes(chemin);
-  // Something other than a parameters file (or two files run together) is
-  // refused before any record changes.
-  for (std::size_t i = NB_LIGNES_PARAMETRES; i < lignes.size(); ++i)
-    if (!lignes[i].empty())
-      throw ErreurFichier(ErreurFichier::Genre::LigneInvalide, chemin, static_cast<long>(i) + 1,
-                          ExtraitLigne(lignes[i]),
-                          "text after the last of the " + std::to_string(NB_LIGNES_PARAMETRES) + " lines",
-                          ErreurFichier::Cause::TexteEnTrop);
-
-  std::size_t i = 0;
-  for (int s = 1; s <= NB_SYSTEMES_PARAMETRIQUES; ++s) {
-    TParametresSysteme& p = ParametresSystemes[s];
-    if (i >= lignes.size())
-      throw ErreurFichier(ErreurFichier::Genre::FinPrematuree, chemin, static_cast<long>(i) + 1, "",
-                          "the file ends before this line (" + std::to_string(lignes.size()) + " lines)");
-    // The first character only; an empty line gives a letter other than 'M'.
-    p.Honneurs = lignes[i].empty() ? 'Z' : lignes[i][0];
-    ++i;
-    for (int k = 1; k <= NB_PARAMETRES; ++k, ++i)
-      Emplacement(p, k) = static_cast<float>(LitReelDeLigne(lignes, i, chemin, LIMITE_PARAMETRE));
   }
 }
 

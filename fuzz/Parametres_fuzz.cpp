@@ -7,6 +7,7 @@
 #include <string>
 
 #include "OutilsFuzz.h"
+#include "FichierParametres.h"
 #include "Parametres.h"
 
 using namespace korvalo;

@@ -1,32 +1,12 @@
 #pragma once
-// The simulation layer's own messages, in the current language
-// (LangueAnglaise()).
+// korvalo-cli's own messages, in the current language (LangueAnglaise()); the
+// data files' messages are the data library's (MessagesDonnees.h).
 
-#include <stdexcept>
 #include <string>
 
-#include "FichierTexte.h"
-#include "LigneReference.h"
+#include "MessagesDonnees.h"
 
 namespace korvalo {
-
-// A run or data error whose text is ready for the user.
-class ErreurEvaluation : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// A file error (reading or writing a data file) in the current language.
-std::string MessageErreurFichier(const ErreurFichier& e);
-// "le fichier de référence ne contient que X donnes, N demandées".
-std::string MessageReferenceTropCourte(const std::string& chemin, long lues, long demandees);
-// A bad reference line: file, line number, field and what is wrong.
-std::string MessageLigneReference(const std::string& chemin, long ligne, const ResultatLigne& r);
-// A reference line refused before parsing.
-enum class DefautLigne { OctetNul, RetourChariotSeul, TropLongue };
-std::string MessageLigneIllisible(const std::string& chemin, long ligne, DefautLigne defaut);
-// The reference file is missing, and how to make one with korvalo-donnes.
-std::string MessageReferenceIntrouvable(const std::string& chemin);
 
 // korvalo-cli: usage, and what is wrong with the command line.
 std::string MessageUsage();

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Emplacements.h"
 #include "LigneReference.h"
 #include "Messages.h"
 #include "Parametres.h"
@@ -20,7 +21,6 @@ inline constexpr int NB_VARIANTES = 6;  // k: 1 PHo, 2 PHL, 3 PS_NC, 4 PS_CST, 5
 inline constexpr int POINTS_MAX = 50;   // points axis 0..50
 inline constexpr int LEVEES_MAX = 13;   // tricks axis 0..13
 inline constexpr int NB_DONNES_MAX = 100000;
-inline constexpr const char* NOM_FICHIER_REFERENCE = "FichierReference.txt";
 
 // The run tallies; index k = 1..6 (0 unused), S = 0..50, t = 0..13.
 struct TCumuls {

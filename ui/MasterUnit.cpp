@@ -25,6 +25,7 @@
 #include "Messages.h"
 #include "MessagesFenetre.h"
 #include "MiseAJour.h"
+#include "FichierParametres.h"
 #include "Parametres.h"
 #include "Polices.h"
 #include "Rapports.h"
@@ -70,7 +71,7 @@ const std::string& Donnees() {
   return DossierDonnees;
 }
 
-std::string CheminParametres() { return Donnees() + "ParametresDesComptesDePoints.txt"; }
+std::string CheminParametres() { return Donnees() + NOM_FICHIER_PARAMETRES; }
 std::string CheminValeurs() { return Donnees() + NOM_FICHIER_VALEURS; }
 std::string CheminReference() { return Donnees() + NOM_FICHIER_REFERENCE; }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "DossierTemporaire.h"
+#include "FichierParametres.h"
 #include "Parametres.h"
 
 using namespace korvalo;
@@ -91,7 +92,7 @@ TEST_F(Parametres, DefaultsWrittenAreThreeIdenticalBlocks) {
 TEST_F(Parametres, WriteThenReadGivesTheSameValues) {
   const float valeurs[] = {0, 0.5f, 1, 2, -1, -0.5f, 3, 4, -4, 0.1f, -3.75f, 999.5f, 0.001f, 1.0f / 3};
   int n = 0;
-  const char lettres[] = {0, 'M', 'Z', 'X'};
+  const char lettres[] = {0, 'M', 'Z', 'Z'};
   for (int s = 1; s <= 3; ++s) {
     ParametresSystemes[s].Honneurs = lettres[s];
     for (int k = 1; k <= NB_PARAMETRES; ++k) Emplacement(ParametresSystemes[s], k) = valeurs[n++ % std::size(valeurs)];
@@ -126,33 +127,49 @@ TEST_F(Parametres, EitherSeparatorReadsTheSame) {
   EXPECT_EQ(ParametresSystemes[3].Malus4333, -0.5f);
 }
 
-TEST_F(Parametres, ScaleLetterIsTheFirstCharacter) {
+// The whole line names the scale: a stray mark (UTF-16's FF FE) or word must
+// not switch a system to another scale.
+TEST_F(Parametres, ScaleLineIsExactlyMOrZ) {
   struct Cas {
     const char* ligne;
-    char attendu;
+    char attendu;  // 0: refused
   };
-  const Cas cas[] = {{"M", 'M'}, {"Z", 'Z'}, {"Milton", 'M'}, {"Zar", 'Z'}, {" M", ' '}};
+  const Cas cas[] = {{"M", 'M'}, {"Z", 'Z'}, {"Milton", 0}, {"Zar", 0}, {" M", 0}, {"", 0}, {"m", 0},
+                     {"\xFF\xFEM", 0}};
   for (const Cas& c : cas) {
+    SCOPED_TRACE(c.ligne);
     std::vector<std::string> lignes = LignesParDefaut();
     lignes[26] = c.ligne;
     EcritOctets(chemin, Joint(lignes));
     Sentinelles();
-    LireParametresDesComptesDePoints(chemin);
-    EXPECT_EQ(ParametresSystemes[2].Honneurs, c.attendu) << c.ligne;
-    EXPECT_EQ(ParametresSystemes[2].BonusTroisHonneurs, 1) << "the rest of the line is skipped";
+    if (c.attendu != 0) {
+      LireParametresDesComptesDePoints(chemin);
+      EXPECT_EQ(ParametresSystemes[2].Honneurs, c.attendu);
+      continue;
+    }
+    try {
+      LireParametresDesComptesDePoints(chemin);
+      ADD_FAILURE() << "accepted";
+    } catch (const ErreurFichier& e) {
+      EXPECT_EQ(e.genre, ErreurFichier::Genre::EchelleInvalide);
+      EXPECT_EQ(e.ligne, 27);
+    }
   }
-  std::vector<std::string> lignes = LignesParDefaut();
-  lignes[52] = "";
-  EcritOctets(chemin, Joint(lignes));
+  // A UTF-8 mark before the first line is no part of it; a UTF-16 file is refused at line 1.
+  EcritOctets(chemin, "\xEF\xBB\xBF" + Joint(LignesParDefaut()));
   LireParametresDesComptesDePoints(chemin);
-  EXPECT_NE(ParametresSystemes[3].Honneurs, 'M');
-  // Such a letter written back keeps the file's 78 lines whole.
+  EXPECT_EQ(ParametresSystemes[1].Honneurs, 'M');
+  EcritOctets(chemin, "\xFF\xFE" + Joint(LignesParDefaut()));
+  Sentinelles();
+  EXPECT_THROW(LireParametresDesComptesDePoints(chemin), ErreurFichier);
+  EXPECT_EQ(ParametresSystemes[1].Honneurs, '?');
+  // Any letter other than M is written "Z", which reads back.
+  ParametresParDefaut();
   ParametresSystemes[3].Honneurs = '\n';
   EnregistrerParametresDesComptesDePoints(chemin, '.');
   ASSERT_EQ(LitLignes(chemin).size(), 78u);
   LireParametresDesComptesDePoints(chemin);
   EXPECT_EQ(ParametresSystemes[3].Honneurs, 'Z');
-  EXPECT_EQ(ParametresSystemes[3].BonusTroisHonneurs, 1);
 }
 
 struct CasMalforme {

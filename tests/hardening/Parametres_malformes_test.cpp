@@ -8,6 +8,7 @@
 
 #include "../engine/DossierTemporaire.h"
 #include "LignesFichier.h"
+#include "FichierParametres.h"
 #include "Parametres.h"
 
 namespace korvalo {

@@ -112,14 +112,14 @@ TEST(ReferenceMalformee, EachDamagedFileIsScoredOrRefusedWithItsMessage) {
       EXPECT_EQ(e.what(), AvecChemin(c.message, chemin));
     }
   }
-  // A device that never ends a line is refused without being read to its end.
+  // A device is refused before anything is read from it.
   const std::string zeros = dossier.Fichier("zeros.txt");
   ASSERT_EQ(::symlink("/dev/zero", zeros.c_str()), 0);
   try {
     LitLignesReference(zeros, 1);
     ADD_FAILURE() << "accepted";
   } catch (const ErreurEvaluation& e) {
-    EXPECT_EQ(e.what(), zeros + ", line 1: line over 4096 characters.");
+    EXPECT_EQ(e.what(), "Cannot read the file " + zeros + " (cannot open: not a regular file but a character device).");
   }
   Langue = "";
   ChangeLangue();

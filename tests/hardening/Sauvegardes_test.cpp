@@ -11,6 +11,7 @@
 #include <string>
 
 #include "../engine/DossierTemporaire.h"
+#include "FichierParametres.h"
 #include "Parametres.h"
 #include "Valeurs.h"
 
@@ -88,7 +89,6 @@ struct Sauvegardes : ::testing::Test {
 TEST_F(Sauvegardes, FailureAtAnyPointKeepsTheOldFileAndLeavesNoTemporary) {
   for (const Fichier& f : FICHIERS) {
     const std::string chemin = dossier.Fichier(std::string(f.nom) + ".txt");
-    const std::string temporaire = chemin + SUFFIXE_TEMPORAIRE;
     f.metVersion(1);
     f.enregistre(chemin);
     const std::string ancien = LitOctets(chemin);
@@ -106,7 +106,7 @@ TEST_F(Sauvegardes, FailureAtAnyPointKeepsTheOldFileAndLeavesNoTemporary) {
       }
       EchecEcritureApresLignes = -1;
       EXPECT_EQ(LitOctets(chemin), ancien);
-      EXPECT_FALSE(Existe(temporaire));
+      EXPECT_TRUE(TemporairesDe(chemin).empty());
       f.metVersion(0);
       f.litAuDemarrage(chemin);
       EXPECT_EQ(f.versionLue(), 1);
@@ -117,7 +117,7 @@ TEST_F(Sauvegardes, FailureAtAnyPointKeepsTheOldFileAndLeavesNoTemporary) {
     EXPECT_THROW(f.enregistre(neuf), ErreurFichier);
     EchecEcritureApresLignes = -1;
     EXPECT_FALSE(Existe(neuf));
-    EXPECT_FALSE(Existe(neuf + SUFFIXE_TEMPORAIRE));
+    EXPECT_TRUE(TemporairesDe(neuf).empty());
   }
 }
 
@@ -125,7 +125,6 @@ TEST_F(Sauvegardes, KilledDuringASaveLeavesAWholeFileAndTheNextStartClearsTheTem
   for (const Fichier& f : FICHIERS) {
     SCOPED_TRACE(f.nom);
     const std::string chemin = dossier.Fichier(std::string(f.nom) + ".txt");
-    const std::string temporaire = chemin + SUFFIXE_TEMPORAIRE;
     std::string octets[3];
     for (int v = 1; v <= 2; ++v) {
       f.metVersion(v);
@@ -147,7 +146,7 @@ TEST_F(Sauvegardes, KilledDuringASaveLeavesAWholeFileAndTheNextStartClearsTheTem
         }
       }
       int etat = 0;
-      while (!Existe(temporaire)) {
+      while (TemporairesDe(chemin).empty()) {
         ASSERT_EQ(::waitpid(enfant, &etat, WNOHANG), 0) << "the saving child ended by itself";
         ::usleep(50);
       }
@@ -157,10 +156,10 @@ TEST_F(Sauvegardes, KilledDuringASaveLeavesAWholeFileAndTheNextStartClearsTheTem
 
       const std::string contenu = LitOctets(chemin);
       ASSERT_TRUE(contenu == octets[1] || contenu == octets[2]) << "a damaged file of " << contenu.size() << " bytes";
-      temporaireLaisse = Existe(temporaire);
+      temporaireLaisse = !TemporairesDe(chemin).empty();
       f.metVersion(0);
       f.litAuDemarrage(chemin);
-      EXPECT_FALSE(Existe(temporaire));
+      EXPECT_TRUE(TemporairesDe(chemin).empty());
       EXPECT_EQ(f.versionLue(), contenu == octets[1] ? 1 : 2);
       EXPECT_EQ(LitOctets(chemin), contenu);
     }

@@ -10,6 +10,7 @@
 #include "../engine/DossierTemporaire.h"
 #include "LignesFichier.h"
 #include "Messages.h"
+#include "FichierParametres.h"
 #include "Parametres.h"
 #include "Textes.h"
 #include "Valeurs.h"

@@ -76,14 +76,15 @@ TEST_F(Reference, LignesIllisibles) {
             chemin + ", ligne 3 : ligne de plus de 4096 caractères.");
 }
 
-TEST_F(Reference, UnFichierSansFinDeLigneNestPasLuJusquauBout) {
+// A device is refused before anything is read from it.
+TEST_F(Reference, UnPeripheriqueEstRefuseSansEtreLu) {
   const std::string zeros = dossier.Fichier("zeros.txt");
   ASSERT_EQ(::symlink("/dev/zero", zeros.c_str()), 0);
   try {
     LitLignesReference(zeros, 100000);
     FAIL();
   } catch (const ErreurEvaluation& e) {
-    EXPECT_EQ(e.what(), zeros + ", ligne 1 : ligne de plus de 4096 caractères.");
+    EXPECT_EQ(e.what(), "Impossible de lire le fichier " + zeros + " (cannot open: not a regular file but a character device).");
   }
 }
 

@@ -1,57 +1,20 @@
 #include "FichierTexte.h"
 
-#include <fcntl.h>
 #include <langinfo.h>
 #include <locale.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace korvalo {
 
-long EchecEcritureApresLignes = -1;
-
 namespace {
 
-constexpr std::size_t LONGUEUR_MAX_LIGNE = 4096;
 constexpr std::size_t LONGUEUR_EXTRAIT = 40;
-
-std::string Compose(const std::string& fichier, long ligne, const std::string& trouve, const std::string& message) {
-  std::string texte = fichier;
-  if (ligne > 0) texte += ", line " + std::to_string(ligne);
-  texte += ": " + message;
-  if (!trouve.empty()) texte += " (found \"" + trouve + "\")";
-  return texte;
-}
-
-std::string TexteErreurSysteme(int err) { return std::strerror(err); }
-
-[[noreturn]] void EchecEcriture(const std::string& chemin, const std::string& quoi, int err) {
-  throw ErreurFichier(ErreurFichier::Genre::Ecriture, chemin, 0, "", quoi + ": " + TexteErreurSysteme(err));
-}
-
-bool Existe(const std::string& chemin) {
-  struct stat s;
-  return ::lstat(chemin.c_str(), &s) == 0;
-}
-
-// The folder holding chemin, for the fsync that makes a rename durable.
-std::string Dossier(const std::string& chemin) {
-  const auto pos = chemin.find_last_of('/');
-  if (pos == std::string::npos) return ".";
-  if (pos == 0) return "/";
-  return chemin.substr(0, pos);
-}
-
 
 // Languages whose usual decimal separator is a comma, used when the locale
 // named by the environment is not installed on the machine.
@@ -145,28 +108,6 @@ Lecture AnalyseReel(const std::string& texte, double limite, double& valeur) {
 
 }  // namespace
 
-bool EcritTout(int fd, const char* data, std::size_t taille) {
-  while (taille > 0) {
-    const ssize_t n = ::write(fd, data, taille);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += n;
-    taille -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-ErreurFichier::ErreurFichier(Genre genre_, std::string fichier_, long ligne_, std::string trouve_,
-                             const std::string& message, Cause cause_)
-    : std::runtime_error(Compose(fichier_, ligne_, trouve_, message)),
-      genre(genre_),
-      cause(cause_),
-      fichier(std::move(fichier_)),
-      ligne(ligne_),
-      trouve(std::move(trouve_)) {}
-
 std::string ExtraitLigne(const std::string& ligne) {
   std::string extrait;
   for (char c : ligne) {
@@ -209,125 +150,84 @@ char SeparateurDecimalUtilisateur() {
 }
 
 void EcritFichierAtomique(const std::string& chemin, const std::vector<std::string>& lignes) {
-  const std::string temporaire = chemin + SUFFIXE_TEMPORAIRE;
-  const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) EchecEcriture(chemin, "cannot create " + temporaire, errno);
-
-  auto abandonne = [&](const std::string& quoi, int err) {
-    ::close(fd);
-    ::unlink(temporaire.c_str());
-    EchecEcriture(chemin, quoi, err);
-  };
-
-  // Lines are gathered into blocks so that a large file costs few system calls.
-  std::string bloc;
-  bloc.reserve(1 << 16);
-  long ecrites = 0;
-  auto echecInjecte = [&] {
-    if (!EcritTout(fd, bloc.data(), bloc.size())) abandonne("cannot write " + temporaire, errno);
-    abandonne("cannot write " + temporaire + " after line " + std::to_string(ecrites), EIO);
-  };
-  for (const std::string& ligne : lignes) {
-    if (ecrites == EchecEcritureApresLignes) echecInjecte();
-    bloc += ligne;
-    bloc += "\r\n";
-    ++ecrites;
-    if (bloc.size() >= (1 << 16)) {
-      if (!EcritTout(fd, bloc.data(), bloc.size())) abandonne("cannot write " + temporaire, errno);
-      bloc.clear();
-    }
-  }
-  if (ecrites == EchecEcritureApresLignes) echecInjecte();
-  if (!EcritTout(fd, bloc.data(), bloc.size())) abandonne("cannot write " + temporaire, errno);
-  if (::fsync(fd) != 0) abandonne("cannot flush " + temporaire, errno);
-  if (::close(fd) != 0) {
-    const int err = errno;
-    ::unlink(temporaire.c_str());
-    EchecEcriture(chemin, "cannot close " + temporaire, err);
-  }
-  if (::rename(temporaire.c_str(), chemin.c_str()) != 0) {
-    const int err = errno;
-    ::unlink(temporaire.c_str());
-    EchecEcriture(chemin, "cannot rename " + temporaire + " over it", err);
-  }
-  // Make the rename itself durable; a folder that cannot be synced is no failure of the save.
-  const int dossier = ::open(Dossier(chemin).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dossier >= 0) {
-    ::fsync(dossier);
-    ::close(dossier);
-  }
-}
-
-void SupprimeTemporaireOrphelin(const std::string& chemin) {
-  // Missing is the normal case; any other failure shows again at the next save.
-  ::unlink((chemin + SUFFIXE_TEMPORAIRE).c_str());
-}
-
-std::string MetDeCoteFichierIllisible(const std::string& chemin) {
-  if (!Existe(chemin))
-    throw ErreurFichier(ErreurFichier::Genre::Ecriture, chemin, 0, "", "cannot rename it aside: no such file");
-  for (int n = 1; n <= 1000; ++n) {
-    std::string cible = chemin + ".illisible";
-    if (n > 1) {
-      cible += '.';
-      cible += std::to_string(n);
-    }
-    // link() refuses an existing target, so an earlier copy is never overwritten.
-    if (::link(chemin.c_str(), cible.c_str()) == 0) {
-      if (::unlink(chemin.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(cible.c_str());
-        EchecEcriture(chemin, "cannot rename it aside to " + cible, err);
+  RemplaceFichier(chemin, [&](const Ecrivain& ecrit) {
+    // Lines are gathered into blocks so that a large file costs few system calls.
+    std::string bloc;
+    bloc.reserve(1 << 16);
+    long ecrites = 0;
+    auto echecInjecte = [&] {
+      ecrit(bloc);
+      throw ErreurFichier(ErreurFichier::Genre::Ecriture, chemin, 0, "",
+                          "cannot write after line " + std::to_string(ecrites) + ": " + std::strerror(EIO),
+                          DefautLigne::Aucun, EIO);
+    };
+    for (const std::string& ligne : lignes) {
+      if (ecrites == EchecEcritureApresLignes) echecInjecte();
+      bloc += ligne;
+      bloc += "\r\n";
+      ++ecrites;
+      if (bloc.size() >= (1 << 16)) {
+        ecrit(bloc);
+        bloc.clear();
       }
-      return cible;
     }
-    if (errno == EEXIST) continue;
-    // Folders without hard links: check, then rename.
-    if (Existe(cible)) continue;
-    if (::rename(chemin.c_str(), cible.c_str()) == 0) return cible;
-    EchecEcriture(chemin, "cannot rename it aside to " + cible, errno);
-  }
-  throw ErreurFichier(ErreurFichier::Genre::Ecriture, chemin, 0, "",
-                      "cannot rename it aside: 1000 earlier copies are in the way");
+    if (ecrites == EchecEcritureApresLignes) echecInjecte();
+    ecrit(bloc);
+  });
 }
 
-std::vector<std::string> LitLignes(const std::string& chemin) {
-  std::ifstream entree(chemin, std::ios::binary);
-  if (!entree) {
-    const int err = errno;
-    throw ErreurFichier(ErreurFichier::Genre::Ouverture, chemin, 0, "",
-                        std::string("cannot open for reading: ") + TexteErreurSysteme(err));
-  }
-  std::string contenu((std::istreambuf_iterator<char>(entree)), std::istreambuf_iterator<char>());
-  if (entree.bad())
-    throw ErreurFichier(ErreurFichier::Genre::Ouverture, chemin, 0, "", "cannot read the file");
+TLigne LigneSuivante(const char* debut, const char* fin) {
+  const char* nl = static_cast<const char*>(std::memchr(debut, '\n', static_cast<std::size_t>(fin - debut)));
+  const char* bout = nl != nullptr ? nl : fin;
+  std::size_t n = static_cast<std::size_t>(bout - debut);
+  if (nl != nullptr && n > 0 && debut[n - 1] == '\r') --n;  // CR LF
+  // Only the first 4097 characters are looked at: past them the line is too long anyway.
+  const std::size_t examen = std::min(n, LONGUEUR_MAX_LIGNE + 1);
+  const char* nul = static_cast<const char*>(std::memchr(debut, '\0', examen));
+  const char* cr = static_cast<const char*>(std::memchr(debut, '\r', examen));
+  const char* suite = nl != nullptr ? nl + 1 : fin;
+  if (nul != nullptr && (cr == nullptr || nul < cr))
+    return {std::string_view(debut, static_cast<std::size_t>(nul - debut)), suite, DefautLigne::OctetNul, nl == nullptr};
+  if (cr != nullptr)
+    return {std::string_view(debut, static_cast<std::size_t>(cr - debut)), suite, DefautLigne::RetourChariotSeul,
+            nl == nullptr};
+  if (n > LONGUEUR_MAX_LIGNE)
+    return {std::string_view(debut, LONGUEUR_MAX_LIGNE + 1), suite, DefautLigne::TropLongue, nl == nullptr};
+  return {std::string_view(debut, n), suite, DefautLigne::Aucun, nl == nullptr};
+}
 
-  std::size_t pos = 0;
-  if (contenu.size() >= 3 && contenu.compare(0, 3, "\xEF\xBB\xBF") == 0) pos = 3;
-  std::vector<std::string> lignes;
-  while (pos < contenu.size()) {
-    const long numero = static_cast<long>(lignes.size()) + 1;
-    std::size_t fin = pos;
-    while (fin < contenu.size() && contenu[fin] != '\n' && contenu[fin] != '\r' && contenu[fin] != '\0' &&
-           fin - pos <= LONGUEUR_MAX_LIGNE)
-      ++fin;
-    const std::string ligne = contenu.substr(pos, fin - pos);
-    if (ligne.size() > LONGUEUR_MAX_LIGNE)
-      throw ErreurFichier(ErreurFichier::Genre::LigneInvalide, chemin, numero, ExtraitLigne(ligne),
-                          "line longer than 4096 characters", ErreurFichier::Cause::LigneTropLongue);
-    if (fin < contenu.size() && contenu[fin] == '\0')
-      throw ErreurFichier(ErreurFichier::Genre::LigneInvalide, chemin, numero, ExtraitLigne(ligne),
-                          "NUL byte in the line", ErreurFichier::Cause::OctetNul);
-    if (fin < contenu.size() && contenu[fin] == '\r') {
-      if (fin + 1 >= contenu.size() || contenu[fin + 1] != '\n')
-        throw ErreurFichier(ErreurFichier::Genre::LigneInvalide, chemin, numero, ExtraitLigne(ligne),
-                            "line ended by CR alone", ErreurFichier::Cause::FinDeLigneCR);
-      ++fin;
+TLignesLues LitLignesFichier(const std::string& chemin, std::uint64_t limite) {
+  const std::string contenu = TFichier::OuvreLecture(chemin).LitTout(limite);
+  const char* p = contenu.data();
+  const char* const fin = p + contenu.size();
+  if (contenu.size() >= 3 && contenu.compare(0, 3, "\xEF\xBB\xBF") == 0) p += 3;
+  TLignesLues lues;
+  while (p < fin) {
+    const long numero = static_cast<long>(lues.lignes.size()) + 1;
+    const TLigne l = LigneSuivante(p, fin);
+    switch (l.defaut) {
+      case DefautLigne::Aucun:
+        break;
+      case DefautLigne::OctetNul:
+        throw ErreurFichier(ErreurFichier::Genre::LigneInvalide, chemin, numero, ExtraitLigne(std::string(l.texte)),
+                            "NUL byte in the line", l.defaut);
+      case DefautLigne::RetourChariotSeul:
+        throw ErreurFichier(ErreurFichier::Genre::LigneInvalide, chemin, numero, ExtraitLigne(std::string(l.texte)),
+                            "line ended by CR alone", l.defaut);
+      case DefautLigne::TropLongue:
+      case DefautLigne::TexteEnTrop:
+        throw ErreurFichier(ErreurFichier::Genre::LigneInvalide, chemin, numero, ExtraitLigne(std::string(l.texte)),
+                            "line longer than 4096 characters", DefautLigne::TropLongue);
     }
-    lignes.push_back(ligne);
-    pos = fin + 1;  // past the LF, or past the end for a last line without one
+    lues.lignes.emplace_back(l.texte);
+    lues.derniereSansFin = l.sansFin;
+    p = l.suite;
   }
-  return lignes;
+  return lues;
+}
+
+std::vector<std::string> LitLignes(const std::string& chemin, std::uint64_t limite) {
+  return LitLignesFichier(chemin, limite).lignes;
 }
 
 bool LitReel(const std::string& texte, double limite, double& valeur) {

@@ -6,6 +6,8 @@
 
 namespace korvalo {
 
+inline constexpr const char* NOM_FICHIER_REFERENCE = "FichierReference.txt";
+
 // $APPDATA/Korvalo when APPDATA is set and not empty, else
 // $XDG_DATA_HOME/Korvalo, else ~/.local/share/Korvalo; the whole path is
 // created when missing. Ends with a separator. Throws ErreurFichier when the

@@ -304,15 +304,15 @@ TEST(SeparateurDecimal, FollowsTheLocaleVariablesInOrder) {
 struct Ecriture : ::testing::Test {
   DossierTemporaire dossier;
   std::string chemin = dossier.Fichier("donnees.txt");
-  std::string temporaire = chemin + SUFFIXE_TEMPORAIRE;
   void TearDown() override { EchecEcritureApresLignes = -1; }
+  bool TemporaireLaisse() const { return !TemporairesDe(chemin).empty(); }
 };
 
 TEST_F(Ecriture, WritesCrLfLinesAndReplacesTheOldFile) {
   EcritOctets(chemin, "old content that is longer than the new one\r\n");
   EcritFichierAtomique(chemin, {"M", "0,5", ""});
   EXPECT_EQ(LitOctets(chemin), "M\r\n0,5\r\n\r\n");
-  EXPECT_FALSE(Existe(temporaire));
+  EXPECT_FALSE(TemporaireLaisse());
   EcritFichierAtomique(chemin, {});
   EXPECT_EQ(LitOctets(chemin), "");
 }
@@ -328,14 +328,14 @@ TEST_F(Ecriture, InjectedFailureKeepsTheOldFileAndLeavesNoTemporary) {
     EXPECT_EQ(e.genre, Genre::Ecriture);
     EXPECT_EQ(e.fichier, chemin);
     EXPECT_EQ(LitOctets(chemin), ancien);
-    EXPECT_FALSE(Existe(temporaire));
+    EXPECT_FALSE(TemporaireLaisse());
   }
   // Without an earlier file there is still nothing left behind.
   std::filesystem::remove(chemin);
   EchecEcritureApresLignes = 2;
   EXPECT_THROW(EcritFichierAtomique(chemin, nouvelles), ErreurFichier);
   EXPECT_FALSE(Existe(chemin));
-  EXPECT_FALSE(Existe(temporaire));
+  EXPECT_FALSE(TemporaireLaisse());
 }
 
 TEST_F(Ecriture, MissingFolderIsAWriteError) {
@@ -367,7 +367,7 @@ TEST_F(Ecriture, ChildKilledDuringASaveLeavesAWholeFile) {
     for (;;) EcritFichierAtomique(chemin, nouvelle);  // until killed
   }
   // Kill it while a temporary exists, which is mid-save.
-  for (long essai = 0; essai < 100000000 && !Existe(temporaire); ++essai) {
+  for (long essai = 0; essai < 100000000 && !TemporaireLaisse(); ++essai) {
   }
   ::kill(enfant, SIGKILL);
   int etat = 0;
@@ -377,15 +377,21 @@ TEST_F(Ecriture, ChildKilledDuringASaveLeavesAWholeFile) {
   const std::string contenu = LitOctets(chemin);
   EXPECT_TRUE(contenu == octets(ancienne) || contenu == octets(nouvelle)) << "size " << contenu.size();
   SupprimeTemporaireOrphelin(chemin);
-  EXPECT_FALSE(Existe(temporaire));
+  EXPECT_FALSE(TemporaireLaisse());
   EXPECT_EQ(LitOctets(chemin), contenu);
 }
 
 TEST_F(Ecriture, OrphanTemporaryIsRemoved) {
   EcritOctets(chemin, "kept\r\n");
-  EcritOctets(temporaire, "half writ");
+  // The fixed name of earlier versions, and a writer that is gone.
+  EcritOctets(chemin + SUFFIXE_TEMPORAIRE, "half writ");
+  EcritOctets(chemin + ".999999999.aB3dE5" + SUFFIXE_TEMPORAIRE, "half writ");
+  // A live writer's (this process) stays.
+  const std::string vivant = chemin + "." + std::to_string(::getpid()) + ".xY7zW2" + SUFFIXE_TEMPORAIRE;
+  EcritOctets(vivant, "being written");
   SupprimeTemporaireOrphelin(chemin);
-  EXPECT_FALSE(Existe(temporaire));
+  EXPECT_EQ(TemporairesDe(chemin), std::vector<std::string>{vivant});
+  std::filesystem::remove(vivant);
   EXPECT_EQ(LitOctets(chemin), "kept\r\n");
   SupprimeTemporaireOrphelin(chemin);  // nothing to remove: no error
 }

@@ -1,19 +1,12 @@
 #include "Emplacements.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
-#include "FichierTexte.h"
-#include "Simulation.h"
+#include "Fichier.h"
 
 namespace fs = std::filesystem;
 
@@ -32,29 +25,21 @@ const char* Variable(const char* nom) {
   return (v != nullptr && *v != '\0') ? v : nullptr;
 }
 
-[[noreturn]] void EchecCopie(const std::string& cible, const std::string& quoi, int err) {
-  throw ErreurFichier(ErreurFichier::Genre::Ecriture, cible, 0, "", quoi + ": " + std::strerror(err));
+// Exactly n bytes of f; false when it ends before.
+bool LitBloc(TFichier& f, char* bloc, std::size_t n) {
+  for (std::size_t lus = 0; lus < n;) {
+    const std::size_t k = f.Lit(bloc + lus, n - lus);
+    if (k == 0) return false;
+    lus += k;
+  }
+  return true;
 }
 
-// Temporary copies are named after the process that writes them, so that two
-// programs starting together never write into the same file.
-const std::string SUFFIXE_COPIE = SUFFIXE_TEMPORAIRE;
-
-// Removes the temporary copies left by killed processes.
-void SupprimeCopiesOrphelines(const fs::path& dossier) {
-  std::error_code ec;
-  const std::string prefixe = std::string(NOM_FICHIER_REFERENCE) + ".";
-  for (const auto& entree : fs::directory_iterator(dossier, ec)) {
-    const std::string nom = entree.path().filename().string();
-    if (nom.rfind(prefixe, 0) != 0 || nom.size() <= prefixe.size() + SUFFIXE_COPIE.size() ||
-        nom.compare(nom.size() - SUFFIXE_COPIE.size(), SUFFIXE_COPIE.size(), SUFFIXE_COPIE) != 0)
-      continue;
-    const std::string pid = nom.substr(prefixe.size(), nom.size() - prefixe.size() - SUFFIXE_COPIE.size());
-    char* fin = nullptr;
-    const long n = std::strtol(pid.c_str(), &fin, 10);
-    if (fin == pid.c_str() || *fin != '\0' || n <= 0) continue;
-    if (::kill(static_cast<pid_t>(n), 0) != 0 && errno == ESRCH) fs::remove(entree.path(), ec);
-  }
+// Copies the file source through ecrit.
+void Copie(const std::string& source, const Ecrivain& ecrit) {
+  TFichier entree = TFichier::OuvreLecture(source, "cannot open");
+  std::vector<char> bloc(1 << 16);
+  for (std::size_t n; (n = entree.Lit(bloc.data(), bloc.size())) > 0;) ecrit(std::string_view(bloc.data(), n));
 }
 
 // True when the file at cible is a whole-line start of the file at source,
@@ -67,19 +52,22 @@ bool EstDebutDe(const std::string& cible, const std::string& source) {
   if (ec) return false;
   const std::uintmax_t tailleSource = fs::file_size(source, ec);
   if (ec || tailleCible >= tailleSource) return false;
-  std::ifstream a(cible, std::ios::binary), b(source, std::ios::binary);
-  if (!a || !b) return false;
-  std::vector<char> blocA(1 << 16), blocB(1 << 16);
-  char dernier = '\n';
-  for (std::uintmax_t reste = tailleCible; reste > 0;) {
-    const std::streamsize n = static_cast<std::streamsize>(std::min<std::uintmax_t>(reste, blocA.size()));
-    if (!a.read(blocA.data(), n) || !b.read(blocB.data(), n) ||
-        std::memcmp(blocA.data(), blocB.data(), static_cast<std::size_t>(n)) != 0)
-      return false;
-    dernier = blocA[static_cast<std::size_t>(n - 1)];
-    reste -= static_cast<std::uintmax_t>(n);
+  try {
+    TFichier a = TFichier::OuvreLecture(cible), b = TFichier::OuvreLecture(source);
+    std::vector<char> blocA(1 << 16), blocB(1 << 16);
+    char dernier = '\n';
+    for (std::uintmax_t reste = tailleCible; reste > 0;) {
+      const std::size_t n = static_cast<std::size_t>(std::min<std::uintmax_t>(reste, blocA.size()));
+      if (!LitBloc(a, blocA.data(), n) || !LitBloc(b, blocB.data(), n) ||
+          std::memcmp(blocA.data(), blocB.data(), n) != 0)
+        return false;
+      dernier = blocA[n - 1];
+      reste -= n;
+    }
+    return dernier == '\n';
+  } catch (const ErreurFichier&) {
+    return false;
   }
-  return dernier == '\n';
 }
 
 }  // namespace
@@ -141,71 +129,19 @@ InstallationReference InstalleFichierReferenceDepuis(const std::string& dossierD
   const fs::path dossier(dossierDonnees);
   const std::string cible = (dossier / NOM_FICHIER_REFERENCE).string();
   std::error_code ec;
-  SupprimeCopiesOrphelines(dossier);
+  SupprimeTemporairesPerimes(dossierDonnees);
   const bool remplace = fs::exists(fs::symlink_status(cible, ec));
   if (source.empty()) return remplace ? InstallationReference::DejaPresente : InstallationReference::Introuvable;
   if (remplace && !EstDebutDe(cible, source)) return InstallationReference::DejaPresente;
 
-  const int entree = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
-  if (entree < 0) {
-    const int err = errno;
-    throw ErreurFichier(ErreurFichier::Genre::Ouverture, source, 0, "", std::string("cannot open: ") + std::strerror(err));
-  }
-  const std::string temporaire = cible + "." + std::to_string(::getpid()) + SUFFIXE_COPIE;
-  const int sortie = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (sortie < 0) {
-    const int err = errno;
-    ::close(entree);
-    EchecCopie(cible, "cannot create " + temporaire, err);
-  }
-  auto abandonne = [&](const std::string& quoi, int err) {
-    ::close(entree);
-    ::close(sortie);
-    ::unlink(temporaire.c_str());
-    EchecCopie(cible, quoi, err);
-  };
-  char bloc[1 << 16];
-  for (;;) {
-    const ssize_t lus = ::read(entree, bloc, sizeof bloc);
-    if (lus < 0) {
-      if (errno == EINTR) continue;
-      abandonne("cannot read " + source, errno);
-    }
-    if (lus == 0) break;
-    for (ssize_t ecrits = 0; ecrits < lus;) {
-      const ssize_t n = ::write(sortie, bloc + ecrits, static_cast<std::size_t>(lus - ecrits));
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        abandonne("cannot write " + temporaire, errno);
-      }
-      ecrits += n;
-    }
-  }
-  if (::fsync(sortie) != 0) abandonne("cannot flush " + temporaire, errno);
-  ::close(entree);
-  if (::close(sortie) != 0) {
-    const int err = errno;
-    ::unlink(temporaire.c_str());
-    EchecCopie(cible, "cannot close " + temporaire, err);
-  }
+  const auto copie = [&](const Ecrivain& ecrit) { Copie(source, ecrit); };
   if (remplace) {
     // The earlier copy is replaced as a whole: a reader sees the old file or the new one.
-    if (::rename(temporaire.c_str(), cible.c_str()) != 0) {
-      const int err = errno;
-      ::unlink(temporaire.c_str());
-      EchecCopie(cible, "cannot rename " + temporaire, err);
-    }
+    RemplaceFichier(cible, copie);
     return InstallationReference::Completee;
   }
-  // link() never replaces an existing file: a copy installed meanwhile by another start wins.
-  const int resultat = ::link(temporaire.c_str(), cible.c_str());
-  const int err = errno;
-  ::unlink(temporaire.c_str());
-  if (resultat != 0) {
-    if (err == EEXIST) return InstallationReference::DejaPresente;
-    EchecCopie(cible, "cannot rename " + temporaire, err);
-  }
-  return InstallationReference::Installee;
+  // Never over an existing file: a copy installed meanwhile by another start wins.
+  return CreeFichier(cible, copie) ? InstallationReference::Installee : InstallationReference::DejaPresente;
 }
 
 InstallationReference InstalleFichierReference(const std::string& dossierDonnees) {

@@ -1,0 +1,333 @@
+#include "Fichier.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace korvalo {
+
+long EchecEcritureApresLignes = -1;
+
+namespace {
+
+std::string Compose(const std::string& fichier, long ligne, const std::string& trouve, const std::string& message) {
+  std::string texte = fichier;
+  if (ligne > 0) texte += ", line " + std::to_string(ligne);
+  texte += ": " + message;
+  if (!trouve.empty()) texte += " (found \"" + trouve + "\")";
+  return texte;
+}
+
+[[noreturn]] void Echec(ErreurFichier::Genre genre, const std::string& chemin, const std::string& quoi, int err) {
+  throw ErreurFichier(genre, chemin, 0, "", quoi + ": " + std::strerror(err), DefautLigne::Aucun, err);
+}
+
+[[noreturn]] void EchecEcriture(const std::string& chemin, const std::string& quoi, int err) {
+  Echec(ErreurFichier::Genre::Ecriture, chemin, quoi, err);
+}
+
+bool Existe(const std::string& chemin) {
+  struct stat s;
+  return ::lstat(chemin.c_str(), &s) == 0;
+}
+
+// The folder holding chemin, for the fsync that makes a rename durable.
+std::string Dossier(const std::string& chemin) {
+  const auto pos = chemin.find_last_of('/');
+  if (pos == std::string::npos) return ".";
+  if (pos == 0) return "/";
+  return chemin.substr(0, pos);
+}
+
+std::string Nom(const std::string& chemin) {
+  const auto pos = chemin.find_last_of('/');
+  return pos == std::string::npos ? chemin : chemin.substr(pos + 1);
+}
+
+void SynchroniseDossier(const std::string& chemin) {
+  // A folder that cannot be synced is no failure of the save.
+  const int dossier = ::open(Dossier(chemin).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dossier >= 0) {
+    ::fsync(dossier);
+    ::close(dossier);
+  }
+}
+
+const char* Sorte(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "a special file";
+}
+
+// The process id a temporary file's name carries (after the name of the file
+// it replaces): "<nom>.<pid>.<six characters>.korvalo-tmp". 0 for the fixed
+// names of earlier versions, whose writers are all gone by now.
+long PidDuTemporaire(const std::string& reste) {
+  // reste is "<pid>.<XXXXXX>" or "<pid>" or "" (fixed name)
+  const std::string chiffres = reste.substr(0, reste.find('.'));
+  if (chiffres.empty()) return 0;
+  char* fin = nullptr;
+  const long n = std::strtol(chiffres.c_str(), &fin, 10);
+  return (*fin == '\0' && n > 0) ? n : 0;
+}
+
+bool EstTemporaire(const std::string& nom) {
+  const std::size_t s = std::strlen(SUFFIXE_TEMPORAIRE);
+  return nom.size() > s && nom.compare(nom.size() - s, s, SUFFIXE_TEMPORAIRE) == 0;
+}
+
+// Writes into a fresh temporary file next to cible and returns its name;
+// on failure nothing is left.
+std::string EcritTemporaire(const std::string& chemin, const std::string& cible,
+                            const std::function<void(const Ecrivain&)>& ecrit, unsigned droits) {
+  std::string temporaire = cible + "." + std::to_string(::getpid()) + ".XXXXXX" + SUFFIXE_TEMPORAIRE;
+  const int fd = ::mkostemps(temporaire.data(), static_cast<int>(std::strlen(SUFFIXE_TEMPORAIRE)), O_CLOEXEC);
+  if (fd < 0) EchecEcriture(chemin, "cannot create " + temporaire, errno);
+
+  bool ouvert = true;
+  auto abandonne = [&](const std::string& quoi, int err) {
+    if (ouvert) ::close(fd);
+    ouvert = false;
+    ::unlink(temporaire.c_str());
+    EchecEcriture(chemin, quoi, err);
+  };
+  if (::fchmod(fd, static_cast<mode_t>(droits)) != 0) abandonne("cannot create " + temporaire, errno);
+  try {
+    ecrit([&](std::string_view morceau) {
+      if (!EcritTout(fd, morceau.data(), morceau.size())) abandonne("cannot write " + temporaire, errno);
+    });
+  } catch (...) {
+    if (ouvert) {
+      ::close(fd);
+      ::unlink(temporaire.c_str());
+    }
+    throw;
+  }
+  if (::fsync(fd) != 0) abandonne("cannot flush " + temporaire, errno);
+  if (::close(fd) != 0) {
+    const int err = errno;
+    ::unlink(temporaire.c_str());
+    EchecEcriture(chemin, "cannot close " + temporaire, err);
+  }
+  return temporaire;
+}
+
+}  // namespace
+
+ErreurFichier::ErreurFichier(Genre genre_, std::string fichier_, long ligne_, std::string trouve_,
+                             const std::string& message, Cause cause_, int erreurSysteme_)
+    : std::runtime_error(Compose(fichier_, ligne_, trouve_, message)),
+      genre(genre_),
+      cause(cause_),
+      fichier(std::move(fichier_)),
+      ligne(ligne_),
+      trouve(std::move(trouve_)),
+      erreurSysteme(erreurSysteme_) {}
+
+// ---------------------------------------------------------------- TFichier
+
+TFichier TFichier::OuvreLecture(const std::string& chemin, const std::string& quoi) {
+  // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused below.
+  const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) Echec(ErreurFichier::Genre::Ouverture, chemin, quoi, errno);
+  TFichier f(fd, chemin);
+  struct stat s;
+  if (::fstat(fd, &s) != 0) Echec(ErreurFichier::Genre::Ouverture, chemin, quoi, errno);
+  if (!S_ISREG(s.st_mode))
+    throw ErreurFichier(ErreurFichier::Genre::Ouverture, chemin, 0, "",
+                        quoi + ": not a regular file but " + Sorte(s.st_mode));
+  const int drapeaux = ::fcntl(fd, F_GETFL);
+  if (drapeaux != -1) ::fcntl(fd, F_SETFL, drapeaux & ~O_NONBLOCK);
+  return f;
+}
+
+TFichier::TFichier(TFichier&& autre) noexcept : fd_(autre.fd_), chemin_(std::move(autre.chemin_)) { autre.fd_ = -1; }
+
+TFichier::~TFichier() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::uint64_t TFichier::Taille() const {
+  struct stat s;
+  if (::fstat(fd_, &s) != 0) Echec(ErreurFichier::Genre::Ouverture, chemin_, "cannot read the file", errno);
+  return static_cast<std::uint64_t>(s.st_size);
+}
+
+std::size_t TFichier::Lit(char* tampon, std::size_t taille) {
+  for (;;) {
+    const ssize_t n = ::read(fd_, tampon, taille);
+    if (n >= 0) return static_cast<std::size_t>(n);
+    if (errno != EINTR) Echec(ErreurFichier::Genre::Ouverture, chemin_, "cannot read the file", errno);
+  }
+}
+
+std::string TFichier::LitTout(std::uint64_t limite) {
+  auto tropGrand = [&] {
+    throw ErreurFichier(ErreurFichier::Genre::Ouverture, chemin_, 0, "",
+                        "the file is larger than " + std::to_string(limite) +
+                            " bytes, far more than such a file holds");
+  };
+  const std::uint64_t taille = Taille();
+  if (taille > limite) tropGrand();
+  std::string contenu(static_cast<std::size_t>(taille) + 1, '\0');
+  std::size_t lus = 0;
+  for (;;) {
+    if (lus == contenu.size()) {
+      // The file grew while read.
+      if (contenu.size() > limite) tropGrand();
+      contenu.resize(std::min<std::uint64_t>(contenu.size() * 2, limite + 1));
+    }
+    const std::size_t n = Lit(contenu.data() + lus, contenu.size() - lus);
+    if (n == 0) break;
+    lus += n;
+  }
+  if (lus > limite) tropGrand();
+  contenu.resize(lus);
+  return contenu;
+}
+
+// ---------------------------------------------------------------- writing
+
+bool EcritTout(int fd, const char* data, std::size_t taille) {
+  while (taille > 0) {
+    const ssize_t n = ::write(fd, data, taille);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += n;
+    taille -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+std::string CibleEcriture(const std::string& chemin) {
+  struct stat s;
+  if (::lstat(chemin.c_str(), &s) != 0 || !S_ISLNK(s.st_mode)) return chemin;
+  std::error_code ec;
+  const fs::path cible = fs::canonical(chemin, ec);
+  if (ec)
+    throw ErreurFichier(ErreurFichier::Genre::Ecriture, chemin, 0, "",
+                        "a symbolic link to a missing file (" + ec.message() + "): not written over", DefautLigne::Aucun,
+                        ec.value());
+  return cible.string();
+}
+
+void RemplaceFichier(const std::string& chemin, const std::function<void(const Ecrivain&)>& ecrit, unsigned droits) {
+  const std::string cible = CibleEcriture(chemin);
+  const std::string temporaire = EcritTemporaire(chemin, cible, ecrit, droits);
+  if (::rename(temporaire.c_str(), cible.c_str()) != 0) {
+    const int err = errno;
+    ::unlink(temporaire.c_str());
+    EchecEcriture(chemin, "cannot rename " + temporaire + " over it", err);
+  }
+  SynchroniseDossier(cible);
+}
+
+bool CreeFichier(const std::string& chemin, const std::function<void(const Ecrivain&)>& ecrit) {
+  const std::string temporaire = EcritTemporaire(chemin, chemin, ecrit, 0644);
+  // link() never replaces an existing file: one made meanwhile by another process wins.
+  const int resultat = ::link(temporaire.c_str(), chemin.c_str());
+  const int err = errno;
+  ::unlink(temporaire.c_str());
+  if (resultat != 0) {
+    if (err == EEXIST) return false;
+    EchecEcriture(chemin, "cannot rename " + temporaire, err);
+  }
+  SynchroniseDossier(chemin);
+  return true;
+}
+
+std::vector<std::string> TemporairesDe(const std::string& chemin) {
+  std::vector<std::string> trouves;
+  const std::string prefixe = Nom(chemin) + ".";
+  std::error_code ec;
+  for (const auto& entree : fs::directory_iterator(Dossier(chemin), ec)) {
+    const std::string nom = entree.path().filename().string();
+    if ((nom.rfind(prefixe, 0) == 0 || nom == Nom(chemin) + SUFFIXE_TEMPORAIRE) && EstTemporaire(nom))
+      trouves.push_back(entree.path().string());
+  }
+  return trouves;
+}
+
+void SupprimeTemporairesPerimes(const std::string& dossier) {
+  std::error_code ec;
+  for (const auto& entree : fs::directory_iterator(dossier.empty() ? "." : dossier, ec)) {
+    const std::string nom = entree.path().filename().string();
+    if (!EstTemporaire(nom)) continue;
+    // "<name of the file>.<pid>.<XXXXXX>.korvalo-tmp": the pid is the first
+    // all-digit part after a dot.
+    const std::string sans = nom.substr(0, nom.size() - std::strlen(SUFFIXE_TEMPORAIRE));
+    long pid = 0;
+    for (std::size_t pos = sans.find('.'); pos != std::string::npos && pid == 0; pos = sans.find('.', pos + 1))
+      pid = PidDuTemporaire(sans.substr(pos + 1));
+    if (pid != 0 && !(::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)) continue;  // a live writer's
+    fs::remove(entree.path(), ec);
+  }
+}
+
+void SupprimeTemporaireOrphelin(const std::string& chemin) { SupprimeTemporairesPerimes(Dossier(chemin)); }
+
+std::string MetDeCoteFichierIllisible(const std::string& chemin) {
+  if (!Existe(chemin))
+    throw ErreurFichier(ErreurFichier::Genre::Ecriture, chemin, 0, "", "cannot rename it aside: no such file");
+  for (int n = 1; n <= 1000; ++n) {
+    std::string cible = chemin + ".illisible";
+    if (n > 1) {
+      cible += '.';
+      cible += std::to_string(n);
+    }
+    // link() refuses an existing target, so an earlier copy is never overwritten.
+    if (::link(chemin.c_str(), cible.c_str()) == 0) {
+      if (::unlink(chemin.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(cible.c_str());
+        EchecEcriture(chemin, "cannot rename it aside to " + cible, err);
+      }
+      return cible;
+    }
+    if (errno == EEXIST) continue;
+    // Folders without hard links: check, then rename.
+    if (Existe(cible)) continue;
+    if (::rename(chemin.c_str(), cible.c_str()) == 0) return cible;
+    EchecEcriture(chemin, "cannot rename it aside to " + cible, errno);
+  }
+  throw ErreurFichier(ErreurFichier::Genre::Ecriture, chemin, 0, "",
+                      "cannot rename it aside: 1000 earlier copies are in the way");
+}
+
+// ---------------------------------------------------------------- folder
+
+TVerrouDossier::TVerrouDossier(const std::string& dossier) {
+  fd_ = ::open(dossier.empty() ? "." : dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd_ < 0) EchecEcriture(dossier, "cannot lock the folder", errno);
+  while (::flock(fd_, LOCK_EX) != 0) {
+    if (errno == EINTR) continue;
+    const int err = errno;
+    ::close(fd_);
+    EchecEcriture(dossier, "cannot lock the folder", err);
+  }
+}
+
+TVerrouDossier::~TVerrouDossier() { ::close(fd_); }  // closing releases the lock
+
+EtatChemin EtatDe(const std::string& chemin) {
+  struct stat s;
+  if (::lstat(chemin.c_str(), &s) != 0) return EtatChemin::Absent;
+  if (S_ISLNK(s.st_mode) && ::stat(chemin.c_str(), &s) != 0) return EtatChemin::LienCasse;
+  return S_ISREG(s.st_mode) ? EtatChemin::Ordinaire : EtatChemin::PasOrdinaire;
+}
+
+}  // namespace korvalo

@@ -1,0 +1,35 @@
+#pragma once
+// The data library's messages, in the current language (LangueAnglaise()):
+// every fault of a data file said with its file, line and field.
+
+#include <stdexcept>
+#include <string>
+
+#include "Fichier.h"
+#include "LigneReference.h"
+
+namespace korvalo {
+
+// A run or data error whose text is ready for the user.
+class ErreurEvaluation : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// French first, English second, so the two versions of a message stay together.
+const char* Choix(const char* francais, const char* anglais);
+// " : " in French, ": " in English.
+std::string DeuxPoints();
+
+// A file error (reading or writing a data file) in the current language.
+std::string MessageErreurFichier(const ErreurFichier& e);
+// "le fichier de référence ne contient que X donnes, N demandées".
+std::string MessageReferenceTropCourte(const std::string& chemin, long lues, long demandees);
+// A bad reference line: file, line number, field and what is wrong.
+std::string MessageLigneReference(const std::string& chemin, long ligne, const ResultatLigne& r);
+// A reference line refused before parsing (OctetNul, RetourChariotSeul, TropLongue).
+std::string MessageLigneIllisible(const std::string& chemin, long ligne, DefautLigne defaut);
+// The reference file is missing, and how to make one with korvalo-donnes.
+std::string MessageReferenceIntrouvable(const std::string& chemin);
+
+}  // namespace korvalo
