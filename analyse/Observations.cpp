@@ -15,7 +15,6 @@ namespace korvalo {
 
 namespace {
 
-constexpr std::size_t LONGUEUR_MAX_LIGNE = 4096;
 constexpr std::size_t BLOC = 1 << 20;
 
 std::string Nettoie(std::string s) {

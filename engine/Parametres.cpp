@@ -43,9 +43,11 @@ auto& SlotDe(P& p, int k) {
 float& Emplacement(TParametresSysteme& p, int k) { return SlotDe(p, k); }
 float Emplacement(const TParametresSysteme& p, int k) { return SlotDe(p, k); }
 
-void ParametresParDefaut() {
+void ParametresParDefaut() { ParametresParDefaut(ParametresSystemes); }
+
+void ParametresParDefaut(TParametresSysteme (&parametres)[NB_SYSTEMES_PARAMETRIQUES + 1]) {
   for (int s = 1; s <= NB_SYSTEMES_PARAMETRIQUES; ++s) {
-    TParametresSysteme& p = ParametresSystemes[s];
+    TParametresSysteme& p = parametres[s];
     p.Honneurs = 'M';
     for (int k = 1; k <= NB_PARAMETRES; ++k) Emplacement(p, k) = DEFAUTS[k];
   }

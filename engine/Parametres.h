@@ -48,7 +48,8 @@ float Emplacement(const TParametresSysteme& p, int k);
 // Index = system number 1..3; element 0 unused.
 extern TParametresSysteme ParametresSystemes[NB_SYSTEMES_PARAMETRIQUES + 1];
 
-// Stores the defaults into records 1..3.
+// Stores the defaults into records 1..3 (of ParametresSystemes, or of the given records).
 void ParametresParDefaut();
+void ParametresParDefaut(TParametresSysteme (&parametres)[NB_SYSTEMES_PARAMETRIQUES + 1]);
 
 }  // namespace korvalo
