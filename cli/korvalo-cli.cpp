@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "CommandeAjustement.h"
 #include "CommandesAnalyse.h"
 #include "Emplacements.h"
 #include "Encheres.h"
@@ -261,6 +262,13 @@ int Execute(int argc, char** argv) {
     return FichierReferenceDe(Demarre(a));
   });
   if (analyse) return *analyse;
+  // fit reads its own options.
+  const auto ajustement = ExecuteCommandeAjustement(argc, argv, [](const std::optional<std::string>& dossier) {
+    Arguments a;
+    a.dossier = dossier;
+    return Demarre(a);
+  });
+  if (ajustement) return *ajustement;
   const Arguments a = Analyse(argc, argv);
   if (a.commande == "evaluate") return Evalue(a);
   if (a.commande == "values") return Valeurs(a);

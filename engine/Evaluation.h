@@ -2,6 +2,8 @@
 // Valuing one hand: alone (PHo, PHL) and facing a trump fit (PHS), with the
 // six systems; the shape tables and the fixed systems.
 
+#include <climits>
+#include <cmath>
 #include <cstdint>
 
 #include "VariablesGlobales.h"
@@ -10,8 +12,19 @@ namespace korvalo {
 
 struct TParametresSysteme;
 
-// Nearest integer, an exact half going to the even neighbour.
-int ArrondiPair(double x);
+// Nearest integer, an exact half going to the even neighbour. Inline: every
+// point count ends with it.
+inline int ArrondiPair(double x) {
+  if (std::isnan(x)) return 0;
+  if (x >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (x <= static_cast<double>(INT_MIN)) return INT_MIN;
+  const double bas = std::floor(x);
+  const double reste = x - bas;  // exact: x and bas are close doubles
+  const int n = static_cast<int>(bas);
+  if (reste > 0.5) return n + 1;
+  if (reste < 0.5) return n;
+  return (n & 1) ? n + 1 : n;
+}
 // The same on a value counted in hundredths (exact for the fixed systems).
 int ArrondiPairCentiemes(int centiemes);
 

@@ -11,18 +11,6 @@ namespace korvalo {
 
 using centiemes::Couleur;
 
-int ArrondiPair(double x) {
-  if (std::isnan(x)) return 0;
-  if (x >= static_cast<double>(INT_MAX)) return INT_MAX;
-  if (x <= static_cast<double>(INT_MIN)) return INT_MIN;
-  const double bas = std::floor(x);
-  const double reste = x - bas;  // exact: x and bas are close doubles
-  const int n = static_cast<int>(bas);
-  if (reste > 0.5) return n + 1;
-  if (reste < 0.5) return n;
-  return (n & 1) ? n + 1 : n;
-}
-
 int ArrondiPairCentiemes(int c) {
   int q = c / 100;
   int r = c % 100;

@@ -16,7 +16,10 @@ std::string MessageUsage() {
       "  scoreboard [--deals N] [--systems LETTRES] [--pairs] [--format text|csv|json]\n"
       "                                           précision des comptes (REQM ...) avec intervalles à 95 %\n"
       "  thresholds [--deals N] [--systems LETTRES] [--vul none|vul|both] [--pairs] [--curves] [--format text|csv|json]\n"
-      "                                           à combien de points demander la manche ou le chelem (IMP, TPP)",
+      "                                           à combien de points demander la manche ou le chelem (IMP, TPP)\n"
+      "  fit --system A|B [--objective nt|suit|both|imps] [--deals N] [--start current|defaults]\n"
+      "      [--passes P] [--write] [--format text|json]\n"
+      "                                           ajuste Personnel A ou B aux donnes (pli 1), bilan sur le pli 2",
       "usage: korvalo-cli [--data-dir FOLDER] [--lang fr|en] COMMAND\n"
       "  evaluate --system S --deals N [--save]   evaluates system S (1..6) on N deals (1..100000)\n"
       "  values --system S                        values of system S\n"
@@ -27,7 +30,10 @@ std::string MessageUsage() {
       "  scoreboard [--deals N] [--systems LETTERS] [--pairs] [--format text|csv|json]\n"
       "                                           accuracy of the counts (RMSE ...) with 95 % intervals\n"
       "  thresholds [--deals N] [--systems LETTERS] [--vul none|vul|both] [--pairs] [--curves] [--format text|csv|json]\n"
-      "                                           at how many points to bid game or slam (IMPs, total points)");
+      "                                           at how many points to bid game or slam (IMPs, total points)\n"
+      "  fit --system A|B [--objective nt|suit|both|imps] [--deals N] [--start current|defaults]\n"
+      "      [--passes P] [--write] [--format text|json]\n"
+      "                                           fits Personnel A or B to the deals (fold 1), held-out report on fold 2");
 }
 
 std::string MessageArgumentInconnu(const std::string& argument) {

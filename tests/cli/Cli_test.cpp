@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <regex>
+#include <cmath>
 
 #include "Encheres.h"
 #include "engine/DossierTemporaire.h"
@@ -281,6 +282,113 @@ TEST_F(Cli, Mesure) {
   }
   // No data folder is involved.
   EXPECT_FALSE(fs::exists(defaut));
+}
+
+namespace ajustement {
+
+// A data folder with n shipped deals from the second (the first start would
+// complete a file that is a start of the shipped one); parameters written at
+// the first start.
+std::string DossierLivre(const std::string& dossier, std::size_t n) {
+  fs::create_directories(dossier);
+  const std::string livre = LitOctets(std::string(KORVALO_SOURCE_DIR) + "/data/FichierReference.txt");
+  const std::size_t debut = livre.find('\n') + 1;
+  std::size_t fin = debut;
+  for (std::size_t i = 0; i < n && fin != std::string::npos; ++i) fin = livre.find('\n', fin) + 1;
+  EcritOctets(dossier + "/FichierReference.txt", livre.substr(debut, fin - debut));
+  return dossier + "/ParametresDesComptesDePoints.txt";
+}
+
+// The number after "key": in the part of the JSON text that starts at `depuis`.
+double NombreJson(const std::string& json, const std::string& cle, const std::string& depuis = "") {
+  const std::size_t debut = depuis.empty() ? 0 : json.find("\"" + depuis + "\"");
+  const std::size_t i = json.find("\"" + cle + "\": ", debut);
+  if (i == std::string::npos) return std::nan("");
+  return std::stod(json.substr(i + cle.size() + 4));
+}
+
+// The 25 values of the "values" array of the part `depuis`.
+std::vector<std::string> ValeursJson(const std::string& json, const std::string& depuis) {
+  const std::size_t i = json.find("\"values\": [", json.find("\"" + depuis + "\""));
+  const std::size_t fin = json.find(']', i);
+  std::vector<std::string> v;
+  std::string liste = json.substr(i + 11, fin - i - 11);
+  std::size_t debut = 0;
+  while (debut <= liste.size()) {
+    const std::size_t virgule = liste.find(", ", debut);
+    v.push_back(liste.substr(debut, virgule == std::string::npos ? std::string::npos : virgule - debut));
+    if (virgule == std::string::npos) break;
+    debut = virgule + 2;
+  }
+  return v;
+}
+
+}  // namespace ajustement
+
+TEST_F(Cli, AjustementArgumentsRefuses) {
+  const std::pair<std::vector<std::string>, std::string> cas[] = {
+      {{"fit"}, "fit demande --system A ou --system B\n"},
+      {{"fit", "--system", "C"}, "l'option --system de fit prend A ou B, pas C\n"},
+      {{"fit", "--system", "3"}, "l'option --system de fit prend A ou B, pas 3\n"},
+      {{"fit", "--system", "A", "--system", "B"}, "option donnée deux fois : --system\n"},
+      {{"fit", "--system", "A", "--write", "--write"}, "option donnée deux fois : --write\n"},
+      {{"fit", "--system", "A", "--objective", "rmse"}, "valeur incorrecte pour --objective : rmse (attendu nt, suit, both, imps)\n"},
+      {{"fit", "--system", "A", "--deals", "0"}, "valeur incorrecte pour --deals : 0 (attendu 1..100000)\n"},
+      {{"fit", "--system", "A", "--passes", "-1"}, "valeur incorrecte pour --passes : -1 (attendu 0..1000)\n"},
+      {{"fit", "--system", "A", "--start", "saved"}, "valeur incorrecte pour --start : saved (attendu current, defaults)\n"},
+      {{"fit", "--system", "B", "--format", "csv"}, "valeur incorrecte pour --format : csv (attendu text, json)\n"},
+      {{"fit", "--system", "B", "--save"}, "argument inconnu : --save\n"},
+      {{"fit", "--system"}, "l'option --system attend une valeur\n"},
+      {{"--lang", "en", "fit", "--system", "F"}, "the option --system of fit takes A or B, not F\n"},
+  };
+  for (const auto& [arguments, message] : cas) {
+    const Resultat r = Lance(arguments);
+    EXPECT_EQ(r.statut, 2) << message;
+    EXPECT_EQ(r.erreur.substr(0, message.size()), message);
+    EXPECT_NE(r.erreur.find("fit --system A|B"), std::string::npos) << "the usage follows";
+    EXPECT_EQ(r.sortie, "");
+  }
+  EXPECT_FALSE(fs::exists(defaut));
+}
+
+TEST_F(Cli, AjustementEnregistreSeulementSurUneAmelioration) {
+  const std::string parametres = ajustement::DossierLivre(dossier, 2000);
+  // Without --write nothing changes (the first start writes the defaults).
+  ASSERT_EQ(Lance({"--data-dir", dossier, "compare"}).statut, 0);
+  const std::string avant = LitOctets(parametres);
+  const Resultat sans = Lance({"--data-dir", dossier, "fit", "--system", "A", "--passes", "1"});
+  ASSERT_EQ(sans.statut, 0) << sans.erreur;
+  EXPECT_EQ(LitOctets(parametres), avant);
+  EXPECT_FALSE(fs::exists(parametres + ".avant-ajustement"));
+  EXPECT_NE(sans.erreur.find("passe 1, emplacement 25/25"), std::string::npos) << "progress on stderr";
+
+  const Resultat r = Lance({"--data-dir", dossier, "fit", "--system", "B", "--start", "defaults", "--passes", "50",
+                            "--format", "json", "--write"});
+  ASSERT_EQ(r.statut, 0) << r.erreur;
+  for (const char* cle : {"\"start\"", "\"fitted\"", "\"parameters\"", "\"scale\"", "\"training_objective\"",
+                          "\"heldout\"", "\"rmse_2\"", "\"rmse_6\"", "\"v_imps\"", "\"change\"", "\"d_rmse_2_lo\"",
+                          "\"d_rmse_6_hi\"", "\"objective\": \"both\"", "\"passes\"", "\"seconds\"", "\"converged\": true"})
+    EXPECT_NE(r.sortie.find(cle), std::string::npos) << cle;
+  const double depart = ajustement::NombreJson(r.sortie, "training_objective", "start");
+  const double ajuste = ajustement::NombreJson(r.sortie, "training_objective", "fitted");
+  ASSERT_LT(ajuste, depart);
+  // The previous file is kept byte for byte; block B holds the fitted values, A and F are as they were.
+  EXPECT_EQ(LitOctets(parametres + ".avant-ajustement"), avant);
+  const std::vector<std::string> lignes = LitLignes(parametres), anciennes = LitLignes(parametres + ".avant-ajustement");
+  ASSERT_EQ(lignes.size(), 78u);
+  EXPECT_TRUE(std::equal(lignes.begin(), lignes.begin() + 52, anciennes.begin()));
+  const std::vector<std::string> valeurs = ajustement::ValeursJson(r.sortie, "fitted");
+  ASSERT_EQ(valeurs.size(), 25u);
+  for (int k = 0; k < 25; ++k) EXPECT_EQ(lignes[53 + static_cast<std::size_t>(k)], valeurs[static_cast<std::size_t>(k)]) << k;
+
+  // From that optimum a second fit finds nothing strictly better: the file stays.
+  const std::string apres = LitOctets(parametres);
+  const Resultat encore = Lance({"--data-dir", dossier, "--lang", "en", "fit", "--system", "B", "--passes", "50", "--write"});
+  ASSERT_EQ(encore.statut, 0) << encore.erreur;
+  EXPECT_NE(encore.sortie.find("Not written: no strict improvement of the training objective"), std::string::npos)
+      << encore.sortie;
+  EXPECT_EQ(LitOctets(parametres), apres);
+  EXPECT_EQ(LitOctets(parametres + ".avant-ajustement"), avant);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// The value choosers of the parameter grid: which item shows a stored value
+// The value choosers of the parameter editor: which item shows a stored value
 // and which value an item stores. Row j of the grid is slot j of a
 // parametric system's record.
 

@@ -1,0 +1,377 @@
+#include "CommandeAjustement.h"
+
+#include <atomic>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstdarg>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <thread>
+#include <vector>
+
+#include "Ajustement.h"
+#include "Emplacements.h"
+#include "FichierTexte.h"
+#include "Messages.h"
+#include "Rapports.h"
+#include "Simulation.h"
+#include "Tenue.h"
+#include "Textes.h"
+#include "TextesAjustement.h"
+#include "TextesFixes.h"
+
+namespace korvalo {
+
+namespace {
+
+constexpr int SORTIE_ARGUMENTS = 2;
+constexpr const char* NOM_PARAMETRES = "ParametresDesComptesDePoints.txt";
+constexpr const char* SUFFIXE_AVANT = ".avant-ajustement";
+
+// Set by the first Ctrl-C; the search stops after the slot in progress.
+volatile std::sig_atomic_t InterruptionDemandee = 0;
+
+extern "C" void SurInterruption(int) {
+  InterruptionDemandee = 1;
+  std::signal(SIGINT, SIG_DFL);  // a second Ctrl-C ends the program at once
+}
+
+struct ErreurArguments {
+  std::string message;
+};
+
+[[noreturn]] void Refuse(const std::string& message) { throw ErreurArguments{message + "\n" + MessageUsage()}; }
+
+std::string Format(const char* modele, ...) {
+  char tampon[1024];
+  va_list args;
+  va_start(args, modele);
+  std::vsnprintf(tampon, sizeof tampon, modele, args);
+  va_end(args);
+  return tampon;
+}
+
+struct TArgumentsAjustement {
+  std::optional<std::string> dossier;
+  char systeme = 0;
+  ObjectifAjustement objectif = ObjectifAjustement::LesDeux;
+  long donnes = 0;  // 0: every line
+  bool defauts = false;
+  int passes = 10;
+  bool ecrit = false;
+  bool json = false;
+};
+
+bool AvecValeur(const std::string& option) {
+  static const char* const avec[] = {"--data-dir", "--lang",  "--system", "--objective",
+                                     "--deals",    "--start", "--passes", "--format"};
+  for (const char* o : avec)
+    if (option == o) return true;
+  return false;
+}
+
+// The command word: the first argument that is neither an option nor an option's value.
+std::string Commande(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (AvecValeur(a)) ++i;
+    else if (!a.empty() && a[0] != '-') return a;
+  }
+  return "";
+}
+
+long Entier(const std::string& option, const std::string& texte, long bas, long haut, const char* attendu) {
+  if (!EntierValide(texte, static_cast<int>(bas - 1), static_cast<int>(haut + 1)))
+    Refuse(Format(TexteDAjustement(TexteAjustement::ValeurInvalide), option.c_str(), texte.c_str(), attendu));
+  return std::stol(texte);
+}
+
+TArgumentsAjustement AnalyseArguments(int argc, char** argv) {
+  TArgumentsAjustement a;
+  std::map<std::string, std::string> vus;
+  bool commande = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "fit" && !commande) {
+      commande = true;
+      continue;
+    }
+    if (arg == "--help" || arg == "-h") throw ErreurArguments{MessageUsage()};
+    if (arg != "--write" && !AvecValeur(arg)) Refuse(MessageArgumentInconnu(arg));
+    if (vus.count(arg)) Refuse(TexteDAjustement(TexteAjustement::OptionRepetee) + arg);
+    if (arg == "--write") {
+      vus[arg] = "";
+      a.ecrit = true;
+      continue;
+    }
+    if (i + 1 >= argc) Refuse(MessageValeurManquante(arg));
+    const std::string v = argv[++i];
+    vus[arg] = v;
+    auto invalide = [&](const char* attendu) {
+      Refuse(Format(TexteDAjustement(TexteAjustement::ValeurInvalide), arg.c_str(), v.c_str(), attendu));
+    };
+    if (arg == "--data-dir") a.dossier = v;
+    else if (arg == "--system") {
+      if (v != "A" && v != "B") Refuse(TexteDAjustement(TexteAjustement::SystemeInvalide) + v);
+      a.systeme = v[0];
+    } else if (arg == "--objective") {
+      const auto o = ObjectifDeNom(v);
+      if (!o) invalide("nt, suit, both, imps");
+      a.objectif = *o;
+    } else if (arg == "--deals") a.donnes = Entier(arg, v, 1, NB_DONNES_MAX, "1..100000");
+    else if (arg == "--start") {
+      if (v != "current" && v != "defaults") invalide("current, defaults");
+      a.defauts = v == "defaults";
+    } else if (arg == "--passes") a.passes = static_cast<int>(Entier(arg, v, 0, 1000, "0..1000"));
+    else if (arg == "--format") {
+      if (v != "text" && v != "json") invalide("text, json");
+      a.json = v == "json";
+    }
+    // --lang was taken before any message.
+  }
+  if (a.systeme == 0) Refuse(TexteDAjustement(TexteAjustement::OptionManquante));
+  return a;
+}
+
+void Ecrit(std::FILE* f, const std::string& texte) {
+  std::fwrite(texte.data(), 1, texte.size(), f);
+  std::fflush(f);
+}
+
+// --- the report -----------------------------------------------------------
+
+std::string Nombre(const std::optional<double>& x, int decimales = 4) {
+  if (!x) return "-";
+  return Format("%.*f", decimales, *x);
+}
+
+std::string NombreJson(const std::optional<double>& x) {
+  if (!x || !std::isfinite(*x)) return "null";
+  return Format("%.10g", *x);
+}
+
+std::string ValeurEmplacement(const TParametresSysteme& P, int e) {
+  if (e == 0) return std::string(1, P.Honneurs == 'M' ? 'M' : 'Z');
+  return EcritReel(Emplacement(P, e), '.');
+}
+
+bool Change(const TParametresSysteme& a, const TParametresSysteme& b, int e) {
+  return e == 0 ? (a.Honneurs == 'M') != (b.Honneurs == 'M') : Emplacement(a, e) != Emplacement(b, e);
+}
+
+std::string ChaineJson(const std::string& s) {
+  std::string r = "\"";
+  for (char c : s) {
+    if (c == '"' || c == '\\') r += '\\';
+    if (static_cast<unsigned char>(c) < 0x20) r += Format("\\u%04x", c);
+    else r += c;
+  }
+  return r + "\"";
+}
+
+std::string ParametresJson(const TParametresSysteme& P) {
+  std::string r = "{\"scale\": \"" + ValeurEmplacement(P, 0) + "\", \"values\": [";
+  for (int e = 1; e <= NB_PARAMETRES; ++e) r += (e > 1 ? ", " : "") + ValeurEmplacement(P, e);
+  return r + "]}";
+}
+
+std::string TenueJson(const TMesuresTenues& m) {
+  std::string r = "{\"rmse_2\": " + NombreJson(m.Rmse2) + ", \"rmse_6\": " + NombreJson(m.Rmse6) + ", \"n_2\": " +
+                  std::to_string(m.N2) + ", \"n_6\": " + std::to_string(m.N6) + ", \"v_imps\": {";
+  for (int q = 0; q < NB_QUESTIONS; ++q)
+    r += std::string(q ? ", " : "") + "\"" + NOMS_QUESTIONS[q] + "\": " + NombreJson(m.V[q]);
+  r += "}, \"thresholds\": {";
+  for (int q = 0; q < NB_QUESTIONS; ++q)
+    r += std::string(q ? ", " : "") + "\"" + NOMS_QUESTIONS[q] + "\": " + std::to_string(m.Seuil[q]);
+  return r + "}}";
+}
+
+struct TRapport {
+  std::string chemin;
+  long lignes = 0, pli1 = 0, pli2 = 0;
+  char systeme = 'B';
+  ObjectifAjustement objectif = ObjectifAjustement::LesDeux;
+  TResultatAjustement resultat;
+  TTenue tenue;
+  double secondes = 0;
+  std::string ecrit, avant;  // paths when written
+  bool ecritDemande = false;
+};
+
+std::string Json(const TRapport& r) {
+  auto partie = [&](const TParametresSysteme& P, double objectif, const TMesuresTenues& m) {
+    return "{\"parameters\": " + ParametresJson(P) + ", \"training_objective\": " + NombreJson(objectif) +
+           ", \"heldout\": " + TenueJson(m) + "}";
+  };
+  auto diff = [](const char* nom, const TDifference& d) {
+    const std::string n = nom;
+    return "\"" + n + "\": " + NombreJson(d.Valeur) + ", \"" + n + "_lo\": " + NombreJson(d.Bas) + ", \"" + n +
+           "_hi\": " + NombreJson(d.Haut);
+  };
+  std::string changes;
+  for (int e = 0; e <= NB_PARAMETRES; ++e)
+    if (Change(r.resultat.Depart, r.resultat.Ajustes, e)) changes += (changes.empty() ? "" : ", ") + std::to_string(e);
+  std::string s = "{\n";
+  s += "  \"command\": \"fit\",\n";
+  s += "  \"reference\": {\"path\": " + ChaineJson(r.chemin) + ", \"lines_used\": " + std::to_string(r.lignes) +
+       ", \"fold_1_deals\": " + std::to_string(r.pli1) + ", \"fold_2_deals\": " + std::to_string(r.pli2) + "},\n";
+  s += "  \"system\": \"" + std::string(1, r.systeme) + "\",\n";
+  s += "  \"objective\": \"" + std::string(NomObjectif(r.objectif)) + "\",\n";
+  s += "  \"passes\": " + std::to_string(r.resultat.Passes) + ",\n";
+  s += "  \"converged\": " + std::string(r.resultat.Converge ? "true" : "false") + ",\n";
+  s += "  \"cancelled\": " + std::string(r.resultat.Annule ? "true" : "false") + ",\n";
+  s += "  \"evaluations\": " + std::to_string(r.resultat.Evaluations) + ",\n";
+  s += "  \"start\": " + partie(r.resultat.Depart, r.resultat.ObjectifDepart, r.tenue.Depart) + ",\n";
+  s += "  \"fitted\": " + partie(r.resultat.Ajustes, r.resultat.ObjectifAjuste, r.tenue.Ajuste) + ",\n";
+  s += "  \"changed_slots\": [" + changes + "],\n";
+  s += "  \"change\": {" + diff("d_rmse_2", r.tenue.dRmse2) + ", " + diff("d_rmse_6", r.tenue.dRmse6) + "},\n";
+  s += "  \"written\": " + (r.ecrit.empty() ? std::string("null") : ChaineJson(r.ecrit)) + ",\n";
+  s += "  \"seconds\": " + Format("%.3f", r.secondes) + "\n";
+  return s + "}\n";
+}
+
+std::string Texte(const TRapport& r) {
+  auto T = [](TexteAjustement t) { return TexteDAjustement(t); };
+  std::string s;
+  auto ligne = [&](const std::string& l) { s += l + "\n"; };
+  ligne(Format(T(TexteAjustement::Titre), NomsSystemesAffichage[NumeroSysteme(r.systeme)]));
+  ligne(r.chemin);
+  ligne(Format(T(TexteAjustement::Donnes), r.lignes, r.pli1, r.pli2));
+  const char* fin = r.resultat.Annule     ? T(TexteAjustement::Arrete)
+                    : r.resultat.Converge ? T(TexteAjustement::Converge)
+                                          : T(TexteAjustement::PassesEpuisees);
+  ligne(Format(T(TexteAjustement::Objectif), NomObjectif(r.objectif), r.resultat.Passes, fin));
+  ligne("");
+  ligne(T(TexteAjustement::EnTeteMesures));
+  auto rangee = [&](const std::string& nom, const std::optional<double>& a, const std::optional<double>& b,
+                    const TDifference* d) {
+    std::string l = Format("%-32s %10s  %10s", nom.c_str(), Nombre(a, 6).c_str(), Nombre(b, 6).c_str());
+    if (d) l += Format("  %10s  [%s, %s]", Nombre(d->Valeur, 6).c_str(), Nombre(d->Bas, 6).c_str(), Nombre(d->Haut, 6).c_str());
+    ligne(l);
+  };
+  rangee(T(TexteAjustement::ObjectifEntrainement), r.resultat.ObjectifDepart, r.resultat.ObjectifAjuste, nullptr);
+  rangee(T(TexteAjustement::RmseSansAtout), r.tenue.Depart.Rmse2, r.tenue.Ajuste.Rmse2, &r.tenue.dRmse2);
+  rangee(T(TexteAjustement::RmseCouleur), r.tenue.Depart.Rmse6, r.tenue.Ajuste.Rmse6, &r.tenue.dRmse6);
+  for (int q = 0; q < NB_QUESTIONS; ++q) {
+    rangee(Format(T(TexteAjustement::ValeurQuestion), NOMS_QUESTIONS[q]), r.tenue.Depart.V[q], r.tenue.Ajuste.V[q],
+           nullptr);
+    ligne(Format("  %-30s %10d  %10d", T(TexteAjustement::Seuil), r.tenue.Depart.Seuil[q], r.tenue.Ajuste.Seuil[q]));
+  }
+  ligne(T(TexteAjustement::MethodeIntervalles));
+  ligne("");
+  ligne(T(TexteAjustement::EnTeteParametres));
+  for (int e = 0; e <= NB_PARAMETRES; ++e) {
+    const std::string nom = e == 0 ? T(TexteAjustement::Echelle) : Textes[e];
+    const bool change = Change(r.resultat.Depart, r.resultat.Ajustes, e);
+    ligne(Format("%2d %-33s %6s  %6s  %s", e, nom.c_str(), ValeurEmplacement(r.resultat.Depart, e).c_str(),
+                 ValeurEmplacement(r.resultat.Ajustes, e).c_str(), change ? T(TexteAjustement::Change) : ""));
+  }
+  ligne("");
+  if (r.ecritDemande) {
+    if (!r.ecrit.empty()) ligne(Format(T(TexteAjustement::Enregistre), r.ecrit.c_str(), r.avant.c_str()));
+    else ligne(r.resultat.Annule ? T(TexteAjustement::PasEnregistreArrete) : T(TexteAjustement::PasEnregistreSansGain));
+  }
+  ligne(Format(T(TexteAjustement::Duree), r.secondes));
+  return s;
+}
+
+// --- the command -----------------------------------------------------------
+
+std::vector<TDonneReference> LitDonnes(const std::string& chemin, long N) {
+  if (N > 0) LitLignesReference(chemin, static_cast<int>(N));
+  else N = LitLignesReferenceAuPlus(chemin, NB_DONNES_MAX);
+  std::vector<TDonneReference> donnes(static_cast<std::size_t>(N));
+  for (long d = 1; d <= N; ++d) AnalyseDonne(static_cast<int>(d), donnes[static_cast<std::size_t>(d - 1)]);
+  return donnes;
+}
+
+TDonnesComptees ComptePli(const std::vector<TDonneReference>& toutes, int pli) {
+  std::vector<TDonneReference> donnes;
+  std::vector<std::int32_t> numeros;
+  for (std::size_t i = pli == 1 ? 0 : 1; i < toutes.size(); i += 2) {
+    donnes.push_back(toutes[i]);
+    numeros.push_back(static_cast<std::int32_t>(i + 1));
+  }
+  return CompteDonnes(donnes, numeros);
+}
+
+// Keeps the file as it is under FILE.avant-ajustement, then writes the records.
+void Enregistre(const std::string& chemin, const std::string& avant) {
+  EcritFichierAtomique(avant, LitLignes(chemin));
+  EnregistrerParametresDesComptesDePoints(chemin, SeparateurDecimalUtilisateur());
+}
+
+int Ajustement(const TArgumentsAjustement& a, const PreparationDossier& prepare) {
+  const auto debut = std::chrono::steady_clock::now();
+  const std::string dossier = prepare(a.dossier);
+  InstalleFichierReference(dossier);
+  const std::string chemin = dossier + NOM_FICHIER_REFERENCE;
+  const std::vector<TDonneReference> donnes = LitDonnes(chemin, a.donnes);
+  const TDonnesComptees pli1 = ComptePli(donnes, 1), pli2 = ComptePli(donnes, 2);
+  Ecrit(stderr, Format(TexteDAjustement(TexteAjustement::Comptage), static_cast<long>(donnes.size())) + "\n");
+
+  const int s = NumeroSysteme(a.systeme);
+  TParametresSysteme depart = ParametresSystemes[s];
+  if (a.defauts) {
+    const TParametresSysteme enregistres[] = {ParametresSystemes[1], ParametresSystemes[2], ParametresSystemes[3]};
+    ParametresParDefaut();
+    depart = ParametresSystemes[s];
+    for (int i = 1; i <= NB_SYSTEMES_PARAMETRIQUES; ++i) ParametresSystemes[i] = enregistres[i - 1];
+  }
+
+  std::atomic<bool> annulation{false};
+  InterruptionDemandee = 0;
+  auto ancien = std::signal(SIGINT, SurInterruption);
+  TOptionsAjustement options;
+  options.Objectif = a.objectif;
+  options.PassesMax = a.passes;
+  options.Fils = static_cast<int>(std::max(1u, std::min(8u, std::thread::hardware_concurrency())));
+  options.Annulation = &annulation;
+  options.Progression = [&](const TProgressionAjustement& p) {
+    if (InterruptionDemandee) annulation = true;
+    Ecrit(stderr, Format(TexteDAjustement(TexteAjustement::Progression), p.Passe, p.Emplacement, p.Objectif,
+                         p.Evaluations) +
+                      "\n");
+  };
+  TRapport r;
+  r.resultat = Ajuste(pli1, depart, options);
+  std::signal(SIGINT, ancien == SIG_ERR ? SIG_DFL : ancien);
+
+  r.chemin = chemin;
+  r.lignes = static_cast<long>(donnes.size());
+  r.pli1 = static_cast<long>(pli1.Donnes.size());
+  r.pli2 = static_cast<long>(pli2.Donnes.size());
+  r.systeme = a.systeme;
+  r.objectif = a.objectif;
+  r.tenue = MesureTenue(pli1, pli2, r.resultat.Depart, r.resultat.Ajustes);
+  r.ecritDemande = a.ecrit;
+  if (a.ecrit && !r.resultat.Annule && r.resultat.ObjectifAjuste < r.resultat.ObjectifDepart) {
+    r.ecrit = dossier + NOM_PARAMETRES;
+    r.avant = r.ecrit + SUFFIXE_AVANT;
+    ParametresSystemes[s] = r.resultat.Ajustes;
+    Enregistre(r.ecrit, r.avant);
+  }
+  r.secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+  Ecrit(stdout, a.json ? Json(r) : Texte(r));
+  return 0;
+}
+
+}  // namespace
+
+std::optional<int> ExecuteCommandeAjustement(int argc, char** argv, const PreparationDossier& prepare) {
+  if (Commande(argc, argv) != "fit") return std::nullopt;
+  TArgumentsAjustement a;
+  try {
+    a = AnalyseArguments(argc, argv);
+  } catch (const ErreurArguments& e) {
+    const bool aide = e.message == MessageUsage();
+    Ecrit(aide ? stdout : stderr, e.message + "\n");
+    return aide ? 0 : SORTIE_ARGUMENTS;
+  }
+  return Ajustement(a, prepare);
+}
+
+}  // namespace korvalo
