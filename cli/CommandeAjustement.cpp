@@ -14,6 +14,7 @@
 
 #include "Ajustement.h"
 #include "Emplacements.h"
+#include "FichierParametres.h"
 #include "FichierTexte.h"
 #include "Messages.h"
 #include "Rapports.h"
