@@ -3,8 +3,8 @@
 #include <cmath>
 #include <thread>
 
-#include "Encheres.h"
 #include "Grille.h"
+#include "Seuils.h"
 #include "Simulation.h"
 
 namespace korvalo {
@@ -108,20 +108,9 @@ double EqmSur(const TTablePredicteur& table, const std::int64_t (*h)[14], const 
   return n == 0 ? 0 : e2 / static_cast<double>(n);
 }
 
+const char* NomQuestion(int q) { return Questions[QUESTIONS_AJUSTEMENT[q]].Nom; }
+
 namespace {
-
-// Duplicate score of `niveau` in `classe` with t tricks, undoubled, not vulnerable.
-int Score(int niveau, int classe, int t) {
-  const int requises = niveau + 6;
-  if (t < requises) return -PenaliteChute(requises - t, false, NonContre);
-  return ScoreContrat(niveau, classe, false, NonContre) + (t - requises) * (classe == ClasseMineure ? 20 : 30);
-}
-
-struct TQuestion {
-  int classe, bas, haut;
-};
-constexpr TQuestion QUESTIONS[NB_QUESTIONS] = {
-    {ClasseSansAtout, 1, 3}, {ClasseMajeure, 2, 4}, {ClasseMineure, 3, 5}};
 
 const std::int64_t (*CompteQuestion(const THistogrammes& h, int q))[14] {
   return q == 0 ? h.SansAtout : q == 1 ? h.Majeures : h.Mineures;
@@ -130,8 +119,8 @@ const std::int64_t (*CompteQuestion(const THistogrammes& h, int q))[14] {
 }  // namespace
 
 int GainImps(int q, int t) {
-  const TQuestion& Q = QUESTIONS[q];
-  return ConvertitIMP(Score(Q.haut, Q.classe, t) - Score(Q.bas, Q.classe, t));
+  constexpr int couleurs[NB_QUESTIONS_AJUSTEMENT] = {0, 1, 4};  // NT, spades, clubs
+  return GainDe(QUESTIONS_AJUSTEMENT[q], couleurs[q], t, false).Imp;
 }
 
 namespace {
@@ -185,7 +174,7 @@ TMesuresEntrainement MesuresEntrainement(const THistogrammes& h) {
   TMesuresEntrainement m;
   m.Eqm2 = EqmSur(TableDe(h.SansAtout), h.SansAtout);
   m.Eqm6 = EqmSur(TableDe(h.Majeures, h.Mineures), h.Majeures, h.Mineures);
-  for (int q = 0; q < NB_QUESTIONS; ++q) m.V[q] = ValeurSeuil(h, q, MeilleurSeuil(h, q));
+  for (int q = 0; q < NB_QUESTIONS_AJUSTEMENT; ++q) m.V[q] = ValeurSeuil(h, q, MeilleurSeuil(h, q));
   return m;
 }
 

@@ -35,9 +35,12 @@ void FixeValeur(TParametresSysteme& P, int emplacement, int indice);
 // Whether P's slot holds value `indice` of its list.
 bool ValeurEgale(const TParametresSysteme& P, int emplacement, int indice);
 
-// The three decision questions, each a lower and a higher contract.
-inline constexpr int NB_QUESTIONS = 3;
-inline constexpr const char* NOMS_QUESTIONS[NB_QUESTIONS] = {"3NT/1NT", "4M/2M", "5m/3m"};
+// The three decision questions of the objective `imps`: 3NT/1NT (k = 2),
+// 4M/2M and 5m/3m (k = 6), as indexes of the analysis library's Questions.
+inline constexpr int NB_QUESTIONS_AJUSTEMENT = 3;
+inline constexpr int QUESTIONS_AJUSTEMENT[NB_QUESTIONS_AJUSTEMENT] = {0, 3, 4};
+// Its name in the reports ("3NT/1NT", ...).
+const char* NomQuestion(int q);
 
 // Observation counts of one fold by points and tricks: NT (k = 2), and the
 // fits (k = 6) of major and minor suits.
@@ -63,7 +66,8 @@ TTablePredicteur TableDe(const std::int64_t (*h)[14], const std::int64_t (*h2)[1
 // Mean squared error of a table on counts (0 when there is no observation).
 double EqmSur(const TTablePredicteur& t, const std::int64_t (*h)[14], const std::int64_t (*h2)[14] = nullptr);
 
-// IMPs won by bidding the higher contract of question q with t tricks, not vulnerable.
+// IMPs won by bidding the higher contract of question q (0..2) with t tricks,
+// not vulnerable (a major suit for 4M/2M, a minor for 5m/3m).
 int GainImps(int q, int t);
 // The best threshold X* (0..51, ties to the smallest) of question q on counts,
 // and V(X) of any threshold, in IMPs per observation.
@@ -73,7 +77,7 @@ double ValeurSeuil(const THistogrammes& h, int q, int X);
 // The training figures of a candidate (fold 1).
 struct TMesuresEntrainement {
   double Eqm2 = 0, Eqm6 = 0;
-  double V[NB_QUESTIONS] = {};
+  double V[NB_QUESTIONS_AJUSTEMENT] = {};
 };
 TMesuresEntrainement MesuresEntrainement(const THistogrammes& pli1);
 // Lower is better.

@@ -8,12 +8,19 @@
 #include <cstdarg>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <thread>
 #include <vector>
 
 #include "Ajustement.h"
+#include "DossierDonnees.h"
 #include "Emplacements.h"
+#include "Fichier.h"
+#include "FichierParametres.h"
+#include "FormatsAnalyse.h"
+#include "Observations.h"
 #include "FichierParametres.h"
 #include "FichierTexte.h"
 #include "Messages.h"
@@ -29,7 +36,6 @@ namespace korvalo {
 namespace {
 
 constexpr int SORTIE_ARGUMENTS = 2;
-constexpr const char* NOM_PARAMETRES = "ParametresDesComptesDePoints.txt";
 constexpr const char* SUFFIXE_AVANT = ".avant-ajustement";
 
 // Set by the first Ctrl-C; the search stops after the slot in progress.
@@ -182,15 +188,17 @@ std::string ParametresJson(const TParametresSysteme& P) {
 std::string TenueJson(const TMesuresTenues& m) {
   std::string r = "{\"rmse_2\": " + NombreJson(m.Rmse2) + ", \"rmse_6\": " + NombreJson(m.Rmse6) + ", \"n_2\": " +
                   std::to_string(m.N2) + ", \"n_6\": " + std::to_string(m.N6) + ", \"v_imps\": {";
-  for (int q = 0; q < NB_QUESTIONS; ++q)
-    r += std::string(q ? ", " : "") + "\"" + NOMS_QUESTIONS[q] + "\": " + NombreJson(m.V[q]);
+  for (int q = 0; q < NB_QUESTIONS_AJUSTEMENT; ++q)
+    r += std::string(q ? ", " : "") + "\"" + NomQuestion(q) + "\": " + NombreJson(m.V[q]);
   r += "}, \"thresholds\": {";
-  for (int q = 0; q < NB_QUESTIONS; ++q)
-    r += std::string(q ? ", " : "") + "\"" + NOMS_QUESTIONS[q] + "\": " + std::to_string(m.Seuil[q]);
+  for (int q = 0; q < NB_QUESTIONS_AJUSTEMENT; ++q)
+    r += std::string(q ? ", " : "") + "\"" + NomQuestion(q) + "\": " +
+         (m.Seuil[q] ? std::to_string(*m.Seuil[q]) : std::string("null"));
   return r + "}}";
 }
 
 struct TRapport {
+  TIdentiteReference identite;
   std::string chemin;
   long lignes = 0, pli1 = 0, pli2 = 0;
   char systeme = 'B';
@@ -207,7 +215,7 @@ std::string Json(const TRapport& r) {
     return "{\"parameters\": " + ParametresJson(P) + ", \"training_objective\": " + NombreJson(objectif) +
            ", \"heldout\": " + TenueJson(m) + "}";
   };
-  auto diff = [](const char* nom, const TDifference& d) {
+  auto diff = [](const char* nom, const TEstimation& d) {
     const std::string n = nom;
     return "\"" + n + "\": " + NombreJson(d.Valeur) + ", \"" + n + "_lo\": " + NombreJson(d.Bas) + ", \"" + n +
            "_hi\": " + NombreJson(d.Haut);
@@ -217,8 +225,9 @@ std::string Json(const TRapport& r) {
     if (Change(r.resultat.Depart, r.resultat.Ajustes, e)) changes += (changes.empty() ? "" : ", ") + std::to_string(e);
   std::string s = "{\n";
   s += "  \"command\": \"fit\",\n";
-  s += "  \"reference\": {\"path\": " + ChaineJson(r.chemin) + ", \"lines_used\": " + std::to_string(r.lignes) +
-       ", \"fold_1_deals\": " + std::to_string(r.pli1) + ", \"fold_2_deals\": " + std::to_string(r.pli2) + "},\n";
+  s += "  \"reference\": " + IdentiteJson(r.identite) + ",\n";
+  s += "  \"deals\": {\"used\": " + std::to_string(r.lignes) + ", \"fold_1\": " + std::to_string(r.pli1) +
+       ", \"fold_2\": " + std::to_string(r.pli2) + "},\n";
   s += "  \"system\": \"" + std::string(1, r.systeme) + "\",\n";
   s += "  \"objective\": \"" + std::string(NomObjectif(r.objectif)) + "\",\n";
   s += "  \"passes\": " + std::to_string(r.resultat.Passes) + ",\n";
@@ -239,7 +248,7 @@ std::string Texte(const TRapport& r) {
   std::string s;
   auto ligne = [&](const std::string& l) { s += l + "\n"; };
   ligne(Format(T(TexteAjustement::Titre), NomsSystemesAffichage[NumeroSysteme(r.systeme)]));
-  ligne(r.chemin);
+  for (const std::string& l : LignesIdentiteTexte(r.identite)) ligne(l);
   ligne(Format(T(TexteAjustement::Donnes), r.lignes, r.pli1, r.pli2));
   const char* fin = r.resultat.Annule     ? T(TexteAjustement::Arrete)
                     : r.resultat.Converge ? T(TexteAjustement::Converge)
@@ -248,7 +257,7 @@ std::string Texte(const TRapport& r) {
   ligne("");
   ligne(T(TexteAjustement::EnTeteMesures));
   auto rangee = [&](const std::string& nom, const std::optional<double>& a, const std::optional<double>& b,
-                    const TDifference* d) {
+                    const TEstimation* d) {
     std::string l = Format("%-32s %10s  %10s", nom.c_str(), Nombre(a, 6).c_str(), Nombre(b, 6).c_str());
     if (d) l += Format("  %10s  [%s, %s]", Nombre(d->Valeur, 6).c_str(), Nombre(d->Bas, 6).c_str(), Nombre(d->Haut, 6).c_str());
     ligne(l);
@@ -256,10 +265,12 @@ std::string Texte(const TRapport& r) {
   rangee(T(TexteAjustement::ObjectifEntrainement), r.resultat.ObjectifDepart, r.resultat.ObjectifAjuste, nullptr);
   rangee(T(TexteAjustement::RmseSansAtout), r.tenue.Depart.Rmse2, r.tenue.Ajuste.Rmse2, &r.tenue.dRmse2);
   rangee(T(TexteAjustement::RmseCouleur), r.tenue.Depart.Rmse6, r.tenue.Ajuste.Rmse6, &r.tenue.dRmse6);
-  for (int q = 0; q < NB_QUESTIONS; ++q) {
-    rangee(Format(T(TexteAjustement::ValeurQuestion), NOMS_QUESTIONS[q]), r.tenue.Depart.V[q], r.tenue.Ajuste.V[q],
+  auto seuil = [](const std::optional<int>& x) { return x ? std::to_string(*x) : std::string("-"); };
+  for (int q = 0; q < NB_QUESTIONS_AJUSTEMENT; ++q) {
+    rangee(Format(T(TexteAjustement::ValeurQuestion), NomQuestion(q)), r.tenue.Depart.V[q], r.tenue.Ajuste.V[q],
            nullptr);
-    ligne(Format("  %-30s %10d  %10d", T(TexteAjustement::Seuil), r.tenue.Depart.Seuil[q], r.tenue.Ajuste.Seuil[q]));
+    ligne(Format("  %-30s %10s  %10s", T(TexteAjustement::Seuil), seuil(r.tenue.Depart.Seuil[q]).c_str(),
+                 seuil(r.tenue.Ajuste.Seuil[q]).c_str()));
   }
   ligne(T(TexteAjustement::MethodeIntervalles));
   ligne("");
@@ -281,14 +292,6 @@ std::string Texte(const TRapport& r) {
 
 // --- the command -----------------------------------------------------------
 
-std::vector<TDonneReference> LitDonnes(const std::string& chemin, long N) {
-  if (N > 0) LitLignesReference(chemin, static_cast<int>(N));
-  else N = LitLignesReferenceAuPlus(chemin, NB_DONNES_MAX);
-  std::vector<TDonneReference> donnes(static_cast<std::size_t>(N));
-  for (long d = 1; d <= N; ++d) AnalyseDonne(static_cast<int>(d), donnes[static_cast<std::size_t>(d - 1)]);
-  return donnes;
-}
-
 TDonnesComptees ComptePli(const std::vector<TDonneReference>& toutes, int pli) {
   std::vector<TDonneReference> donnes;
   std::vector<std::int32_t> numeros;
@@ -299,10 +302,20 @@ TDonnesComptees ComptePli(const std::vector<TDonneReference>& toutes, int pli) {
   return CompteDonnes(donnes, numeros);
 }
 
-// Keeps the file as it is under FILE.avant-ajustement, then writes the records.
-void Enregistre(const std::string& chemin, const std::string& avant) {
-  EcritFichierAtomique(avant, LitLignes(chemin));
-  EnregistrerParametresDesComptesDePoints(chemin, SeparateurDecimalUtilisateur());
+// Keeps the file byte for byte under FILE.avant-ajustement, then writes the
+// records with system s's replaced; both through the data library's atomic
+// replacement, the folder locked against another save.
+void Enregistre(const std::string& dossier, const std::string& chemin, const std::string& avant, int s,
+                const TParametresSysteme& ajustes) {
+  TVerrouDossier verrou(dossier);
+  std::ifstream f(chemin, std::ios::binary);
+  const std::string ancien((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  if (!f.good() && !f.eof()) throw ErreurFichier(ErreurFichier::Genre::Ouverture, chemin, 0, "", "cannot read the file");
+  RemplaceFichier(avant, [&](const Ecrivain& ecrit) { ecrit(ancien); });
+  TParametres parametres;
+  for (int i = 1; i <= NB_SYSTEMES_PARAMETRIQUES; ++i) parametres[i] = ParametresSystemes[i];
+  parametres[s] = ajustes;
+  EcritParametres(chemin, parametres, SeparateurDecimalUtilisateur());
 }
 
 int Ajustement(const TArgumentsAjustement& a, const PreparationDossier& prepare) {
@@ -310,11 +323,16 @@ int Ajustement(const TArgumentsAjustement& a, const PreparationDossier& prepare)
   const std::string dossier = prepare(a.dossier);
   InstalleFichierReference(dossier);
   const std::string chemin = dossier + NOM_FICHIER_REFERENCE;
-  const std::vector<TDonneReference> donnes = LitDonnes(chemin, a.donnes);
+  const int s = NumeroSysteme(a.systeme);
+  TOptionsPasse lecture;
+  lecture.Lettres = std::string(1, a.systeme);
+  lecture.NbDonnes = a.donnes;
+  lecture.GardeDonnes = true;
+  const TPasseReference passe = PasseReference(chemin, lecture);
+  const std::vector<TDonneReference>& donnes = passe.Donnes;
   const TDonnesComptees pli1 = ComptePli(donnes, 1), pli2 = ComptePli(donnes, 2);
   Ecrit(stderr, Format(TexteDAjustement(TexteAjustement::Comptage), static_cast<long>(donnes.size())) + "\n");
 
-  const int s = NumeroSysteme(a.systeme);
   TParametresSysteme depart = ParametresSystemes[s];
   if (a.defauts) {
     const TParametresSysteme enregistres[] = {ParametresSystemes[1], ParametresSystemes[2], ParametresSystemes[3]};
@@ -341,19 +359,19 @@ int Ajustement(const TArgumentsAjustement& a, const PreparationDossier& prepare)
   r.resultat = Ajuste(pli1, depart, options);
   std::signal(SIGINT, ancien == SIG_ERR ? SIG_DFL : ancien);
 
+  r.identite = passe.Identite;
   r.chemin = chemin;
   r.lignes = static_cast<long>(donnes.size());
   r.pli1 = static_cast<long>(pli1.Donnes.size());
   r.pli2 = static_cast<long>(pli2.Donnes.size());
   r.systeme = a.systeme;
   r.objectif = a.objectif;
-  r.tenue = MesureTenue(pli1, pli2, r.resultat.Depart, r.resultat.Ajustes);
+  r.tenue = MesureTenue(donnes, a.systeme, r.resultat.Depart, r.resultat.Ajustes);
   r.ecritDemande = a.ecrit;
   if (a.ecrit && !r.resultat.Annule && r.resultat.ObjectifAjuste < r.resultat.ObjectifDepart) {
-    r.ecrit = dossier + NOM_PARAMETRES;
+    r.ecrit = dossier + NOM_FICHIER_PARAMETRES;
     r.avant = r.ecrit + SUFFIXE_AVANT;
-    ParametresSystemes[s] = r.resultat.Ajustes;
-    Enregistre(r.ecrit, r.avant);
+    Enregistre(dossier, r.ecrit, r.avant, s, r.resultat.Ajustes);
   }
   r.secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
   Ecrit(stdout, a.json ? Json(r) : Texte(r));

@@ -8,6 +8,9 @@
 #include <string>
 
 #include "Ajustement.h"
+#include "Observations.h"
+#include "Precision.h"
+#include "Seuils.h"
 #include "Simulation.h"
 
 namespace korvalo {
@@ -178,6 +181,37 @@ TEST_F(Recherche, LePli2NeComptePas) {
   const TResultatAjustement b = Ajuste(autre, defauts_, options);
   EXPECT_EQ(a.ObjectifAjuste, b.ObjectifAjuste);
   EXPECT_TRUE(Egaux(a.Ajustes, b.Ajustes));
+}
+
+// The training figures taken from counts are the analysis library's on the
+// engine's own observations of fold 1.
+TEST_F(Recherche, MesuresDeLaBibliothequeDAnalyse) {
+  for (const TParametresSysteme& P : {defauts_, TParametresSysteme{}}) {
+    TPointsCandidat p;
+    PointsCandidat(comptees_, P, p);
+    THistogrammes h;
+    RemplitHistogrammes(comptees_, p.PHL, p, 1, h);
+    const TMesuresEntrainement m = MesuresEntrainement(h);
+    const std::vector<TObservation> obs = ObservationsSysteme(donnes_, 'B', P);
+    for (int k : {2, 6}) {
+      const TPredicteur t = AjustePredicteur(obs, 3, k, 1);
+      double e2 = 0;
+      long n = 0;
+      for (const TObservation& o : obs)
+        if (o.Variante == k && PliDe(o.Donne) == 1) {
+          const double e = o.Levees - t.Table[o.Points[2]];
+          e2 += e * e;
+          ++n;
+        }
+      EXPECT_NEAR(k == 2 ? m.Eqm2 : m.Eqm6, e2 / static_cast<double>(n), 1e-12) << k;
+    }
+    for (int q = 0; q < NB_QUESTIONS_AJUSTEMENT; ++q) {
+      const int question = QUESTIONS_AJUSTEMENT[q];
+      const TLigneSeuil l = CalculeSeuil(obs, 3, question, Questions[question].SansAtout ? 2 : 6, false);
+      ASSERT_TRUE(l.XEtoilePlis[1].has_value());
+      EXPECT_EQ(MeilleurSeuil(h, q), *l.XEtoilePlis[1]) << NomQuestion(q);
+    }
+  }
 }
 
 }  // namespace
