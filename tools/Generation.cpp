@@ -37,6 +37,7 @@ ContenuFichier LitFichierReference(const std::string& chemin) {
   while (std::getline(f, ligne)) {
     if (f.eof()) {  // no LF after it: a line cut short
       contenu.ligneCoupee = !ligne.empty();
+      contenu.fin = std::move(ligne);
       break;
     }
     contenu.octetsComplets += ligne.size() + 1;
@@ -47,55 +48,70 @@ ContenuFichier LitFichierReference(const std::string& chemin) {
 }
 
 
-int Genere(const OptionsGeneration& options, const SuiviGeneration& suivi, const volatile bool* arret,
-           std::string& erreurs) {
+int ContinueFichierDeDonnes(const std::string& sortie, bool ajout, long total, int lot, const SuiteDeDonnes& suite,
+                            const SuiviGeneration& suivi, const DrapeauArret* arret, std::string& erreurs) {
   long existantes = 0;
-  const bool existe = std::filesystem::exists(options.sortie);
-  if (existe && !options.ajout) {
-    erreurs += options.sortie + " already exists: use --append to continue it, or remove it first\n";
+  const bool existe = std::filesystem::exists(sortie);
+  if (existe && !ajout) {
+    erreurs += sortie + " already exists: use --append to continue it, or remove it first\n";
     return 1;
   }
   if (existe) {
-    ContenuFichier contenu = LitFichierReference(options.sortie);
+    ContenuFichier contenu = LitFichierReference(sortie);
     for (std::size_t j = 0; j < contenu.lignes.size(); ++j) {
+      const long n = static_cast<long>(j + 1);
       TDonneReference donne;
       const ResultatLigne r = AnalyseLigneReference(contenu.lignes[j], donne);
       if (!r) {
-        erreurs += options.sortie + ":" + std::to_string(j + 1) + ": " + DecritErreurLigne(r) + "\n";
+        erreurs += sortie + ":" + std::to_string(n) + ": " + DecritErreurLigne(r) + "\n";
         return 1;
       }
-      if (donne.Mains != DonneAleatoire(options.graine, j + 1)) {
-        erreurs += options.sortie + ":" + std::to_string(j + 1) + ": this is not deal " + std::to_string(j + 1) +
-                   " of seed " + std::to_string(options.graine) + " (was the file made with another seed?)\n";
+      if (donne.Mains != suite.attendue(n)) {
+        erreurs += sortie + ":" + std::to_string(n) + ": this is not " + suite.nomme(n) + " (" + suite.indice + ")\n";
         return 1;
       }
     }
     existantes = static_cast<long>(contenu.lignes.size());
     if (contenu.ligneCoupee) {
-      erreurs += options.sortie + ":" + std::to_string(existantes + 1) +
+      // Only the beginning of the line expected there was cut by a hard stop; anything else is not ours.
+      TDonneReference attendue;
+      attendue.Mains = suite.attendue(existantes + 1);
+      const std::string debut = FormateLigneReference(attendue);
+      std::string fin = contenu.fin;
+      if (!fin.empty() && fin.back() == '\r') fin.pop_back();
+      // Holdings only: the trick table of a cut line is not known yet.
+      const std::size_t mains = debut.size() - 20 * 2;  // the 20 table values written "0 "
+      if (fin.size() > mains ? fin.compare(0, mains, debut, 0, mains) != 0
+                             : debut.compare(0, fin.size(), fin) != 0) {
+        erreurs += sortie + ":" + std::to_string(existantes + 1) +
+                   ": the last line has no line end and is not the beginning of " + suite.nomme(existantes + 1) +
+                   ": the file is left as it is\n";
+        return 1;
+      }
+      erreurs += sortie + ":" + std::to_string(existantes + 1) +
                  ": partial last line dropped (an interrupted write); it is regenerated\n";
-      std::filesystem::resize_file(options.sortie, contenu.octetsComplets);
+      std::filesystem::resize_file(sortie, contenu.octetsComplets);
     }
   }
-  const int fd = ::open(options.sortie.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  const int fd = ::open(sortie.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (fd < 0) {
-    erreurs += "cannot open " + options.sortie + " for writing: " + std::strerror(errno) + "\n";
+    erreurs += "cannot open " + sortie + " for writing: " + std::strerror(errno) + "\n";
     return 1;
   }
   std::vector<TDonneReference> donnes;
   long faites = existantes;
   int code = 0;
   try {
-    while (faites < options.total && !(arret && *arret)) {
-      const long n = std::min<long>(options.lot, options.total - faites);
+    while (faites < total && !(arret && *arret)) {
+      const long n = std::min<long>(lot, total - faites);
       donnes.assign(static_cast<std::size_t>(n), TDonneReference{});
-      for (long j = 0; j < n; ++j) donnes[j].Mains = DonneAleatoire(options.graine, static_cast<std::uint64_t>(faites + j + 1));
+      for (long j = 0; j < n; ++j) donnes[static_cast<std::size_t>(j)].Mains = suite.attendue(faites + j + 1);
       ResoutDonnes(donnes);
       std::string texte;
       for (const TDonneReference& d : donnes) texte += FormateLigneReference(d) + "\r\n";
       // One write per batch, then fsync: a kill leaves whole lines, a power cut at worst one partial line.
       if (!EcritTout(fd, texte) || ::fsync(fd) != 0) {
-        erreurs += "cannot write " + options.sortie + ": " + std::strerror(errno) + "\n";
+        erreurs += "cannot write " + sortie + ": " + std::strerror(errno) + "\n";
         code = 1;
         break;
       }
@@ -108,6 +124,19 @@ int Genere(const OptionsGeneration& options, const SuiviGeneration& suivi, const
   }
   ::close(fd);
   return code;
+}
+
+int Genere(const OptionsGeneration& options, const SuiviGeneration& suivi, const DrapeauArret* arret,
+           std::string& erreurs) {
+  const std::uint64_t graine = options.graine;
+  const long decalage = options.premiere - 1;
+  SuiteDeDonnes suite;
+  suite.attendue = [=](long n) { return DonneAleatoire(graine, static_cast<std::uint64_t>(n + decalage)); };
+  suite.nomme = [=](long n) { return "deal " + std::to_string(n + decalage) + " of seed " + std::to_string(graine); };
+  suite.indice = options.premiere == 1 ? "was the file made with another seed?"
+                                       : "was the file made with another seed or --first?";
+  return ContinueFichierDeDonnes(options.sortie, options.ajout, options.total, options.lot, suite, suivi, arret,
+                                 erreurs);
 }
 
 }  // namespace korvalo

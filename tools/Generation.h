@@ -2,6 +2,7 @@
 // Building reference files: deals from a seed, solved by DDS, appended as
 // whole lines so that an interrupted run can be resumed.
 
+#include <csignal>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -27,6 +28,7 @@ struct ContenuFichier {
   std::vector<std::string> lignes;  // without their CR LF
   std::uintmax_t octetsComplets = 0;  // size of the complete lines
   bool ligneCoupee = false;
+  std::string fin;  // the partial last line, when there is one
 };
 ContenuFichier LitFichierReference(const std::string& chemin);
 
@@ -34,6 +36,7 @@ ContenuFichier LitFichierReference(const std::string& chemin);
 struct OptionsGeneration {
   std::string sortie;
   std::uint64_t graine = 1;
+  long premiere = 1;    // --first: line 1 of the file is this deal of the seed
   long total = 0;       // the file holds this many deals at the end
   bool ajout = false;   // --append
   int lot = 200;        // deals solved and written at a time
@@ -42,9 +45,25 @@ struct OptionsGeneration {
 // Called after each written batch with the number of deals the file holds.
 using SuiviGeneration = std::function<void(long faites, long nouvelles)>;
 
+// The stop flag a signal handler sets.
+using DrapeauArret = volatile std::sig_atomic_t;
+
 // Generates (or continues) a reference file. Returns 0 on success, writes
 // messages to erreurs; stops cleanly between batches when *arret becomes true.
-int Genere(const OptionsGeneration& options, const SuiviGeneration& suivi, const volatile bool* arret,
+int Genere(const OptionsGeneration& options, const SuiviGeneration& suivi, const DrapeauArret* arret,
            std::string& erreurs);
+
+// What a file of deals must hold: line n (1-based) is the deal attendue(n),
+// described by nomme(n) in messages ("deal 12 of seed 5").
+struct SuiteDeDonnes {
+  std::function<tcarreword(long ligne)> attendue;
+  std::function<std::string(long ligne)> nomme;
+  std::string indice;  // said after a mismatch: the likely cause
+};
+
+// Makes (or, with ajout, checks and continues) sortie until it holds total
+// lines of the suite, each solved by DDS, written lot lines at a time.
+int ContinueFichierDeDonnes(const std::string& sortie, bool ajout, long total, int lot, const SuiteDeDonnes& suite,
+                            const SuiviGeneration& suivi, const DrapeauArret* arret, std::string& erreurs);
 
 }  // namespace korvalo

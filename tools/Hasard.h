@@ -15,6 +15,12 @@
 //     for j = 51 down to 1 swap card j with card draw(j + 1).
 //   hands: positions 0-12 go to seat 1 (North), 13-25 to seat 2 (East), 26-38
 //     to seat 3 (South), 39-51 to seat 4 (West).
+//
+// Re-deal r (from 1) of pair j (from 1) of seed S, for the noise floor: the
+// generator of deal r of seed mix64(S) + j (mod 2^64); the 26 cards North and
+// South do not hold, in increasing card number, are shuffled by Fisher-Yates
+// (for j = 25 down to 1 swap card j with card draw(j + 1)); positions 0-12 go
+// to East, 13-25 to West. North and South keep their hands.
 
 #include <cstdint>
 
@@ -89,6 +95,33 @@ constexpr tcarreword DonneAleatoire(std::uint64_t graine, std::uint64_t i) {
   for (int pos = 0; pos < 52; ++pos) {
     const int c = cartes[pos];
     mains[pos / 13 + 1][c / 13 + 1] |= static_cast<std::uint16_t>(1u << (c % 13));
+  }
+  return mains;
+}
+
+// East-West of re-deal r (1-based) of pair paire (1-based) of seed graine,
+// around the North-South hands of donne.
+constexpr tcarreword RedonneEstOuest(const tcarreword& donne, std::uint64_t graine, std::uint64_t paire,
+                                     std::uint64_t r) {
+  Xoshiro256 g = GenerateurDonne(Mix64(graine) + paire, r);
+  int cartes[26];
+  int n = 0;
+  for (int c = 0; c < 52 && n < 26; ++c) {
+    const std::uint16_t bit = static_cast<std::uint16_t>(1u << (c % 13));
+    if (!(donne[1][c / 13 + 1] & bit) && !(donne[3][c / 13 + 1] & bit)) cartes[n++] = c;
+  }
+  for (int j = 25; j >= 1; --j) {
+    const int k = static_cast<int>(g.Borne(static_cast<std::uint64_t>(j) + 1));
+    const int t = cartes[j];
+    cartes[j] = cartes[k];
+    cartes[k] = t;
+  }
+  tcarreword mains{};
+  mains[1] = donne[1];
+  mains[3] = donne[3];
+  for (int pos = 0; pos < 26; ++pos) {
+    const int c = cartes[pos];
+    mains[pos < 13 ? 2 : 4][c / 13 + 1] |= static_cast<std::uint16_t>(1u << (c % 13));
   }
   return mains;
 }

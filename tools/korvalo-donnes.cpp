@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include "Dds.h"
 #include "Generation.h"
 #include "Pbn.h"
+#include "Plancher.h"
 #include "Verification.h"
 #include "VariablesGlobales.h"
 
@@ -19,15 +21,17 @@ using namespace korvalo;
 
 namespace {
 
-volatile bool arretDemande = false;
+DrapeauArret arretDemande = 0;
 
-void SurSignal(int) { arretDemande = true; }
+void SurSignal(int) { arretDemande = 1; }
 
 int Usage() {
   std::cerr << "usage:\n"
-               "  korvalo-donnes generate --count N --seed S --output FILE [--append] [--threads T]\n"
+               "  korvalo-donnes generate --count N --seed S --output FILE [--first F] [--append] [--threads T]\n"
                "  korvalo-donnes verify FILE [--sample K] [--sample-seed X] [--seed S] [--threads T]\n"
-               "  korvalo-donnes import-pbn FILE.pbn --output FILE [--append] [--threads T]\n";
+               "  korvalo-donnes import-pbn FILE.pbn --output FILE [--append] [--threads T]\n"
+               "  korvalo-donnes redeal --reference FILE --pairs M --k K --seed S --output FILE [--first J] [--append]\n"
+               "                        [--threads T]\n";
   return 2;
 }
 
@@ -47,6 +51,27 @@ std::string Duree(double secondes) {
   return texte;
 }
 
+// Progress on stderr: a bar redrawn on a terminal, one line a minute otherwise.
+SuiviGeneration SuiviDeProgression(long total) {
+  const auto debut = std::chrono::steady_clock::now();
+  const bool terminal = ::isatty(STDERR_FILENO);
+  auto dernier = std::make_shared<std::chrono::steady_clock::time_point>(debut);
+  return [=](long faites, long nouvelles) {
+    const auto maintenant = std::chrono::steady_clock::now();
+    if (!terminal && maintenant - *dernier < std::chrono::seconds(60) && faites < total) return;
+    *dernier = maintenant;
+    const double secondes = std::chrono::duration<double>(maintenant - debut).count();
+    const double rythme = secondes > 0 ? nouvelles / secondes : 0;
+    const int largeur = 30;
+    const int plein = static_cast<int>(largeur * static_cast<double>(faites) / total);
+    std::string barre(static_cast<std::size_t>(plein), '#');
+    barre.resize(largeur, '.');
+    std::fprintf(stderr, "%s[%s] %ld/%ld deals  %.2f deals/s  %s left%s", terminal ? "\r" : "", barre.c_str(), faites,
+                 total, rythme, Duree(rythme > 0 ? (total - faites) / rythme : -1).c_str(), terminal ? "   " : "\n");
+    std::fflush(stderr);
+  };
+}
+
 int Generate(int argc, char** argv) {
   OptionsGeneration options;
   long long threads = 0;
@@ -62,6 +87,8 @@ int Generate(int argc, char** argv) {
       options.graine = static_cast<std::uint64_t>(v), graine = true, ++a;
     } else if (a + 1 < argc && arg == "--output") {
       options.sortie = argv[++a];
+    } else if (a + 1 < argc && arg == "--first" && LitEntier(argv[a + 1], v) && v > 0) {
+      options.premiere = static_cast<long>(v), ++a;
     } else if (a + 1 < argc && arg == "--threads" && LitEntier(argv[a + 1], v) && v >= 0 && v <= 256) {
       threads = v, ++a;
     } else {
@@ -73,24 +100,8 @@ int Generate(int argc, char** argv) {
   ConfigureDds(static_cast<int>(threads));
   std::signal(SIGINT, SurSignal);
   std::signal(SIGTERM, SurSignal);
-  const auto debut = std::chrono::steady_clock::now();
   const bool terminal = ::isatty(STDERR_FILENO);
-  auto dernier = debut;
-  const auto suivi = [&](long faites, long nouvelles) {
-    const auto maintenant = std::chrono::steady_clock::now();
-    if (!terminal && maintenant - dernier < std::chrono::seconds(60) && faites < options.total) return;
-    dernier = maintenant;
-    const double secondes = std::chrono::duration<double>(maintenant - debut).count();
-    const double rythme = secondes > 0 ? nouvelles / secondes : 0;
-    const int largeur = 30;
-    const int plein = static_cast<int>(largeur * static_cast<double>(faites) / options.total);
-    std::string barre(static_cast<std::size_t>(plein), '#');
-    barre.resize(largeur, '.');
-    std::fprintf(stderr, "%s[%s] %ld/%ld deals  %.2f deals/s  %s left%s", terminal ? "\r" : "", barre.c_str(), faites,
-                 options.total, rythme, Duree(rythme > 0 ? (options.total - faites) / rythme : -1).c_str(),
-                 terminal ? "   " : "\n");
-    std::fflush(stderr);
-  };
+  const SuiviGeneration suivi = SuiviDeProgression(options.total);
   std::string erreurs;
   const int code = Genere(options, suivi, &arretDemande, erreurs);
   if (terminal) std::fputc('\n', stderr);
@@ -204,6 +215,47 @@ int ImportPbn(int argc, char** argv) {
   return code;
 }
 
+int Redeal(int argc, char** argv) {
+  OptionsRedonne options;
+  long long threads = 0;
+  bool paires = false, k = false, graine = false;
+  for (int a = 2; a < argc; ++a) {
+    const std::string arg = argv[a];
+    long long v = 0;
+    if (arg == "--append") {
+      options.ajout = true;
+    } else if (a + 1 < argc && arg == "--reference") {
+      options.reference = argv[++a];
+    } else if (a + 1 < argc && arg == "--output") {
+      options.sortie = argv[++a];
+    } else if (a + 1 < argc && arg == "--pairs" && LitEntier(argv[a + 1], v) && v > 0 && v <= 10000000) {
+      options.paires = static_cast<long>(v), paires = true, ++a;
+    } else if (a + 1 < argc && arg == "--k" && LitEntier(argv[a + 1], v) && v >= 2 && v <= 10000) {
+      options.k = static_cast<long>(v), k = true, ++a;
+    } else if (a + 1 < argc && arg == "--seed" && LitEntier(argv[a + 1], v) && v >= 0) {
+      options.graine = static_cast<std::uint64_t>(v), graine = true, ++a;
+    } else if (a + 1 < argc && arg == "--first" && LitEntier(argv[a + 1], v) && v > 0) {
+      options.premiere = static_cast<long>(v), ++a;
+    } else if (a + 1 < argc && arg == "--threads" && LitEntier(argv[a + 1], v) && v >= 0 && v <= 256) {
+      threads = v, ++a;
+    } else {
+      std::cerr << "korvalo-donnes redeal: unexpected or invalid argument \"" << arg << "\"\n";
+      return Usage();
+    }
+  }
+  if (!paires || !k || !graine || options.reference.empty() || options.sortie.empty()) return Usage();
+  ConfigureDds(static_cast<int>(threads));
+  std::signal(SIGINT, SurSignal);
+  std::signal(SIGTERM, SurSignal);
+  const bool terminal = ::isatty(STDERR_FILENO);
+  std::string erreurs;
+  const int code = Redonne(options, SuiviDeProgression(options.paires * options.k), &arretDemande, erreurs);
+  if (terminal) std::fputc('\n', stderr);
+  std::cerr << erreurs;
+  if (arretDemande) std::cerr << "interrupted: the file holds whole lines only; run again with --append to go on\n";
+  return code != 0 ? code : (arretDemande ? 130 : 0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -214,6 +266,7 @@ int main(int argc, char** argv) {
     if (commande == "generate") return Generate(argc, argv);
     if (commande == "verify") return Verify(argc, argv);
     if (commande == "import-pbn") return ImportPbn(argc, argv);
+    if (commande == "redeal") return Redeal(argc, argv);
   } catch (const std::exception& e) {
     std::cerr << "korvalo-donnes: " << e.what() << "\n";
     return 1;

@@ -19,8 +19,9 @@ struct Generation : ::testing::Test {
   const std::string graine1 = LitFichier(Donnee("graine1.txt"));
 
   static int Lance(const std::string& sortie, long total, int lot, bool ajout, std::string& erreurs,
-                   std::uint64_t graine = 1) {
+                   std::uint64_t graine = 1, long premiere = 1) {
     OptionsGeneration o;
+    o.premiere = premiere;
     o.sortie = sortie;
     o.graine = graine;
     o.total = total;
@@ -82,6 +83,10 @@ TEST_F(Generation, AppendRefusesAFileItCannotContinue) {
       {"another seed", trois, true, 2, "b.txt:1: this is not deal 1 of seed 2"},
       {"a holding out of range", "9" + trois, true, 1, "b.txt:1: field 1: holding 9272 is above 8191"},
       {"deal 1 again as line 4", trois + PremieresLignes(graine1, 1), true, 1, "b.txt:4: this is not deal 4"},
+      {"a note without a line end", "a note", true, 1,
+       "b.txt:1: the last line has no line end and is not the beginning of deal 1 of seed 1"},
+      {"text without a line end after whole lines", trois + "1 2 3", true, 1,
+       "b.txt:4: the last line has no line end and is not the beginning of deal 4"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -92,4 +97,18 @@ TEST_F(Generation, AppendRefusesAFileItCannotContinue) {
     EXPECT_NE(erreurs.find(c.message), std::string::npos) << erreurs;
     EXPECT_EQ(LitFichier(chemin), c.contenu);  // left as it was
   }
+}
+
+// A shard --first F --count C is that range of one run, byte for byte, and
+// continues like one.
+TEST_F(Generation, FirstMakesThatRangeOfOneRun) {
+  const std::string chemin = dossier / "c.txt";
+  std::string erreurs;
+  ASSERT_EQ(Lance(chemin, 3, 2, false, erreurs, 1, 5), 0) << erreurs;
+  const std::string attendu = PremieresLignes(graine1, 9).substr(PremieresLignes(graine1, 4).size());
+  EXPECT_EQ(LitFichier(chemin), attendu.substr(0, PremieresLignes(attendu, 3).size()));
+  ASSERT_EQ(Lance(chemin, 5, 2, true, erreurs, 1, 5), 0) << erreurs;
+  EXPECT_EQ(LitFichier(chemin), attendu);
+  EXPECT_EQ(Lance(chemin, 6, 2, true, erreurs, 1, 4), 1);
+  EXPECT_NE(erreurs.find("c.txt:1: this is not deal 4 of seed 1"), std::string::npos) << erreurs;
 }

@@ -1,0 +1,112 @@
+#include "Plancher.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "Dds.h"
+#include "Hasard.h"
+#include "OutilsTests.h"
+
+using namespace korvalo;
+using namespace korvalo::tests;
+
+namespace {
+struct Plancher : ::testing::Test {
+  static void SetUpTestSuite() {
+    InitialiseTables();
+    ConfigureDds(1);
+  }
+  DossierTemporaire dossier;
+  const std::string reference = Donnee("graine1.txt");  // deals 1..16 of seed 1
+
+  int Lance(const std::string& sortie, long premiere, long paires, long k, bool ajout, std::string& erreurs,
+            int lot = 7, std::uint64_t graine = 9) const {
+    OptionsRedonne o;
+    o.reference = reference;
+    o.sortie = sortie;
+    o.graine = graine;
+    o.premiere = premiere;
+    o.paires = paires;
+    o.k = k;
+    o.ajout = ajout;
+    o.lot = lot;
+    return Redonne(o, nullptr, nullptr, erreurs);
+  }
+};
+
+TDonneReference Lit(const std::string& ligne) {
+  TDonneReference d;
+  EXPECT_TRUE(AnalyseLigneReference(ligne, d)) << ligne;
+  return d;
+}
+}  // namespace
+
+// Line (j - first) x K + r keeps North-South of reference line j, holds a
+// complete deal whose East-West differ from re-deal to re-deal, and its table
+// is DDS's.
+TEST_F(Plancher, EachLineIsItsPairsNorthSouthWithFreshEastWest) {
+  const std::string chemin = dossier / "p.txt";
+  std::string erreurs;
+  ASSERT_EQ(Lance(chemin, 3, 2, 4, false, erreurs), 0) << erreurs;
+  const std::vector<std::string> lignes = Lignes(LitFichier(chemin));
+  const std::vector<std::string> refs = Lignes(LitFichier(reference));
+  ASSERT_EQ(lignes.size(), 8u);
+  for (int paire = 0; paire < 2; ++paire) {
+    const TDonneReference origine = Lit(refs[static_cast<std::size_t>(2 + paire)]);
+    std::set<tcarreword> estOuest;
+    for (int r = 0; r < 4; ++r) {
+      TDonneReference d = Lit(lignes[static_cast<std::size_t>(paire * 4 + r)]);
+      EXPECT_EQ(d.Mains[1], origine.Mains[1]);
+      EXPECT_EQ(d.Mains[3], origine.Mains[3]);
+      EXPECT_TRUE(DonneComplete(d.Mains));
+      estOuest.insert(d.Mains);
+      TDonneReference resolue;
+      resolue.Mains = d.Mains;
+      ResoutDonnes(std::span(&resolue, 1));
+      EXPECT_EQ(FormateLigneReference(resolue), FormateLigneReference(d));
+    }
+    EXPECT_EQ(estOuest.size(), 4u);
+  }
+}
+
+// A file cut anywhere and continued with --append, and a shard of pairs made
+// with --first, are byte for byte the lines of one run.
+TEST_F(Plancher, ResumesAndShardsLikeOneRun) {
+  std::string erreurs;
+  ASSERT_EQ(Lance(dossier / "un.txt", 2, 3, 5, false, erreurs), 0) << erreurs;
+  const std::string un = LitFichier(dossier / "un.txt");
+  for (const std::size_t coupe : {std::size_t{0}, PremieresLignes(un, 6).size(), PremieresLignes(un, 6).size() + 25}) {
+    SCOPED_TRACE(coupe);
+    EcritFichier(dossier / "b.txt", un.substr(0, coupe));
+    ASSERT_EQ(Lance(dossier / "b.txt", 2, 3, 5, true, erreurs, 4), 0) << erreurs;
+    EXPECT_EQ(LitFichier(dossier / "b.txt"), un);
+  }
+  ASSERT_EQ(Lance(dossier / "t.txt", 3, 2, 5, false, erreurs), 0) << erreurs;
+  EXPECT_EQ(PremieresLignes(un, 5) + LitFichier(dossier / "t.txt"), un);
+}
+
+TEST_F(Plancher, RefusesWhatItCannotContinue) {
+  std::string erreurs;
+  ASSERT_EQ(Lance(dossier / "p.txt", 1, 2, 3, false, erreurs), 0) << erreurs;
+  const std::string fait = LitFichier(dossier / "p.txt");
+  struct Cas {
+    const char* nom;
+    long premiere, paires, k;
+    std::uint64_t graine;
+    const char* message;
+  };
+  const Cas cas[] = {
+      {"another seed", 1, 2, 3, 10, "p.txt:1: this is not re-deal 1 of pair 1 of seed 10"},
+      {"another K", 1, 2, 4, 9, "p.txt:4: this is not re-deal 4 of pair 1 of seed 9"},
+      {"another first pair", 2, 2, 3, 9, "p.txt:1: this is not re-deal 1 of pair 2 of seed 9"},
+      {"more pairs than the reference holds", 10, 8, 3, 9, "graine1.txt: 16 whole lines; pairs 10 to 17 need line 17"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    erreurs.clear();
+    EXPECT_EQ(Lance(dossier / "p.txt", c.premiere, c.paires, c.k, true, erreurs, 7, c.graine), 1);
+    EXPECT_NE(erreurs.find(c.message), std::string::npos) << erreurs;
+    EXPECT_EQ(LitFichier(dossier / "p.txt"), fait);
+  }
+}
