@@ -13,6 +13,7 @@ PAQUETS=(
   xvfb xauth fonts-liberation fonts-dejavu-core
   clang libclang-rt-14-dev
   poppler-utils
+  libssl-dev libcli11-dev parallel
 )
 
 installe_manquants() {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -77,8 +78,11 @@ Arguments Analyse(int argc, char** argv) {
     if (i + 1 >= argc) throw Arret{SORTIE_ARGUMENTS, MessageValeurManquante(argv[i]) + "\n" + MessageUsage()};
     return argv[++i];
   };
+  std::set<std::string> vues;  // an option given twice would silently replace the first value
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg.rfind("--", 0) == 0 && !vues.insert(arg).second)
+      throw Arret{SORTIE_ARGUMENTS, MessageOptionRepetee(arg) + "\n" + MessageUsage()};
     if (arg == "--lang") valeur(i);
     else if (arg == "--data-dir") a.dossier = valeur(i);
     else if (arg == "--system") a.systeme = valeur(i);

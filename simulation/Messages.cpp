@@ -44,6 +44,10 @@ std::string MessageValeurManquante(const std::string& option) {
   return Choix("l'option ", "the option ") + option + Choix(" attend une valeur", " needs a value");
 }
 
+std::string MessageOptionRepetee(const std::string& option) {
+  return Choix("l'option ", "the option ") + option + Choix(" est donnée deux fois", " is given twice");
+}
+
 std::string MessageLangueInconnue(const std::string& langue) {
   return Choix("langue inconnue : ", "unknown language: ") + langue + Choix(" (fr ou en)", " (fr or en)");
 }

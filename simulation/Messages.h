@@ -12,6 +12,7 @@ namespace korvalo {
 std::string MessageUsage();
 std::string MessageArgumentInconnu(const std::string& argument);
 std::string MessageValeurManquante(const std::string& option);
+std::string MessageOptionRepetee(const std::string& option);
 std::string MessageLangueInconnue(const std::string& langue);
 // korvalo-cli bench: the file measured and its deal count.
 std::string MessageFichierMesure(const std::string& chemin, int donnes);

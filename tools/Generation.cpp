@@ -48,8 +48,16 @@ ContenuFichier LitFichierReference(const std::string& chemin) {
 }
 
 
+void EcritManifeste(const std::string& fichier, Manifeste m) {
+  CompleteManifeste(m, EmpreinteDe(fichier));
+  std::vector<std::string> lignes;
+  for (const auto& [cle, valeur] : m.cles) lignes.push_back(cle + " = " + valeur);
+  EcritFichierAtomique(CheminManifeste(fichier), lignes);
+}
+
 int ContinueFichierDeDonnes(const std::string& sortie, bool ajout, long total, int lot, const SuiteDeDonnes& suite,
-                            const SuiviGeneration& suivi, const DrapeauArret* arret, std::string& erreurs) {
+                            Manifeste manifeste, const SuiviGeneration& suivi, const DrapeauArret* arret,
+                            std::string& erreurs) {
   long existantes = 0;
   const bool existe = std::filesystem::exists(sortie);
   if (existe && !ajout) {
@@ -93,6 +101,10 @@ int ContinueFichierDeDonnes(const std::string& sortie, bool ajout, long total, i
       std::filesystem::resize_file(sortie, contenu.octetsComplets);
     }
   }
+  if (existantes < total) {
+    std::error_code ec;
+    std::filesystem::remove(CheminManifeste(sortie), ec);
+  }
   const int fd = ::open(sortie.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (fd < 0) {
     erreurs += "cannot open " + sortie + " for writing: " + std::strerror(errno) + "\n";
@@ -123,6 +135,14 @@ int ContinueFichierDeDonnes(const std::string& sortie, bool ajout, long total, i
     code = 1;
   }
   ::close(fd);
+  if (code == 0 && faites >= total) {
+    try {
+      EcritManifeste(sortie, std::move(manifeste));
+    } catch (const std::exception& e) {
+      erreurs += std::string(e.what()) + "\n";
+      code = 1;
+    }
+  }
   return code;
 }
 
@@ -135,8 +155,12 @@ int Genere(const OptionsGeneration& options, const SuiviGeneration& suivi, const
   suite.nomme = [=](long n) { return "deal " + std::to_string(n + decalage) + " of seed " + std::to_string(graine); };
   suite.indice = options.premiere == 1 ? "was the file made with another seed?"
                                        : "was the file made with another seed or --first?";
-  return ContinueFichierDeDonnes(options.sortie, options.ajout, options.total, options.lot, suite, suivi, arret,
-                                 erreurs);
+  Manifeste manifeste = NouveauManifeste("reference");
+  manifeste.Pose("seed", std::to_string(graine));
+  manifeste.Pose("first", std::to_string(options.premiere));
+  manifeste.Pose("count", std::to_string(options.total));
+  return ContinueFichierDeDonnes(options.sortie, options.ajout, options.total, options.lot, suite,
+                                 std::move(manifeste), suivi, arret, erreurs);
 }
 
 }  // namespace korvalo

@@ -10,6 +10,7 @@
 
 #include "FichierTexte.h"
 #include "LigneReference.h"
+#include "Manifeste.h"
 
 namespace korvalo {
 
@@ -62,8 +63,15 @@ struct SuiteDeDonnes {
 };
 
 // Makes (or, with ajout, checks and continues) sortie until it holds total
-// lines of the suite, each solved by DDS, written lot lines at a time.
+// lines of the suite, each solved by DDS, written lot lines at a time. Once
+// the file is complete, writes its manifest: the given keys, then lines,
+// generator, dds, sha256, created. A manifest beside an unfinished file is
+// removed before lines are added.
 int ContinueFichierDeDonnes(const std::string& sortie, bool ajout, long total, int lot, const SuiteDeDonnes& suite,
-                            const SuiviGeneration& suivi, const DrapeauArret* arret, std::string& erreurs);
+                            Manifeste manifeste, const SuiviGeneration& suivi, const DrapeauArret* arret,
+                            std::string& erreurs);
+
+// Writes fichier's manifest: m completed with the file's lines and SHA-256.
+void EcritManifeste(const std::string& fichier, Manifeste m);
 
 }  // namespace korvalo

@@ -480,53 +480,62 @@ int ImportePbn(const OptionsImport& options, RapportImport& rapport) {
     return 1;
   }
 
-  // Check one carried table in ten, at least five, chosen at random (the same ones every run).
+  // By default DDS solves every deal and each carried table is compared with it. Trusted tables: one in
+  // ten, at least five, chosen by the sample seed, must all agree.
   std::vector<std::size_t> portees;
   for (std::size_t j = 0; j < donnes.size(); ++j)
     if (donnes[j].portee) portees.push_back(j);
-  std::size_t aControler = std::min(portees.size(), std::max<std::size_t>(5, (portees.size() + 9) / 10));
-  if (rapport.desaccord) aControler = portees.size();
-  Xoshiro256 hasard = GenerateurDonne(20261211, 0);
-  for (std::size_t j = 0; j < aControler; ++j) {
-    const std::size_t choisi = j + static_cast<std::size_t>(hasard.Borne(portees.size() - j));
-    std::swap(portees[j], portees[choisi]);
+  std::size_t aControler = portees.size();
+  if (options.confiance) {
+    if (rapport.desaccord) {
+      message(options.pbn + ": its two tags disagree: the whole file is refused with --trust-tables; nothing written");
+      return 1;
+    }
+    aControler = std::min(portees.size(), std::max<std::size_t>(5, (portees.size() + 9) / 10));
+    Xoshiro256 hasard = GenerateurDonne(options.graineEchantillon, 0);
+    for (std::size_t j = 0; j < aControler; ++j) {
+      const std::size_t choisi = j + static_cast<std::size_t>(hasard.Borne(portees.size() - j));
+      std::swap(portees[j], portees[choisi]);
+    }
   }
   for (std::size_t j = 0; j < aControler; ++j) donnes[portees[j]].aResoudre = true;
   rapport.controlees = static_cast<long>(aControler);
 
-  // Solves the deals whose aResoudre equals voulu.
-  auto resout = [&](bool voulu) {
-    std::vector<TDonneReference> lot;
-    std::vector<std::size_t> places;
-    for (std::size_t j = 0; j < donnes.size(); ++j)
-      if (donnes[j].aResoudre == voulu) {
-        lot.push_back(donnes[j].donne);
-        places.push_back(j);
-      }
-    ResoutDonnes(lot);
-    for (std::size_t k = 0; k < lot.size(); ++k) std::memcpy(donnes[places[k]].donne.Levees, lot[k].Levees, sizeof lot[k].Levees);
-    rapport.resolues += static_cast<long>(lot.size());
-  };
+  std::vector<TDonneReference> lot;
+  std::vector<std::size_t> places;
+  for (std::size_t j = 0; j < donnes.size(); ++j)
+    if (donnes[j].aResoudre) {
+      lot.push_back(donnes[j].donne);
+      places.push_back(j);
+    }
   try {
-    resout(true);
-    for (std::size_t j = 0; j < aControler; ++j) {
-      const DonneImportee& d = donnes[portees[j]];
-      const std::string ecarts = DecritDifferences(d.portant.Levees, d.donne.Levees);
-      if (ecarts.empty()) continue;
-      rapport.desaccord = true;
-      message(options.pbn + ":" + std::to_string(d.partie->ligneDonne) + ": " + NommePartie(*d.partie) +
-              ": the carried table disagrees with DDS (" + ecarts + ")");
-    }
-    if (rapport.desaccord) {
-      message(options.pbn + ": its double-dummy tables are not trusted: DDS's results are used for every deal");
-      resout(false);
-    } else {
-      for (DonneImportee& d : donnes)
-        if (!d.aResoudre) std::memcpy(d.donne.Levees, d.portant.Levees, sizeof d.portant.Levees);
-    }
+    ResoutDonnes(lot);
   } catch (const std::exception& e) {
     message(std::string(e.what()) + "; nothing written");
     return 1;
+  }
+  for (std::size_t k = 0; k < lot.size(); ++k)
+    std::memcpy(donnes[places[k]].donne.Levees, lot[k].Levees, sizeof lot[k].Levees);
+  rapport.resolues = static_cast<long>(lot.size());
+  for (std::size_t j = 0; j < aControler; ++j) {
+    const DonneImportee& d = donnes[portees[j]];
+    const std::string ecarts = DecritDifferences(d.portant.Levees, d.donne.Levees);
+    if (ecarts.empty()) continue;
+    rapport.desaccord = true;
+    ++rapport.desaccords;
+    message(options.pbn + ":" + std::to_string(d.partie->ligneDonne) + ": " + NommePartie(*d.partie) +
+            ": the carried table disagrees with DDS (" + ecarts + ")");
+  }
+  if (options.confiance) {
+    if (rapport.desaccords > 0) {
+      message(options.pbn + ": a carried table disagrees with DDS: the whole file is refused with --trust-tables; "
+              "nothing written (without it, DDS solves every deal)");
+      return 1;
+    }
+    for (DonneImportee& d : donnes)
+      if (!d.aResoudre) std::memcpy(d.donne.Levees, d.portant.Levees, sizeof d.portant.Levees);
+  } else if (rapport.desaccord) {
+    message(options.pbn + ": its double-dummy tables are not all right: DDS's results are used for every deal");
   }
 
   std::string lignes;
@@ -540,6 +549,28 @@ int ImportePbn(const OptionsImport& options, RapportImport& rapport) {
     }
     rapport.ecrites = static_cast<long>(donnes.size());
     rapport.premiereLigne = existantes + 1;
+    try {
+      // Trusted tables anywhere in the file make the whole file's tables trusted ones.
+      std::string tables = options.confiance ? "trusted (a sample checked with DDS, sample seed " +
+                                                   std::to_string(options.graineEchantillon) + ")"
+                                             : "dds";
+      if (existe) {
+        std::optional<Manifeste> avant;
+        try {
+          avant = LitManifeste(options.sortie);
+        } catch (const std::exception&) {
+        }
+        const std::string* anciennes = avant ? avant->Cherche("tables") : nullptr;
+        if (anciennes && anciennes->rfind("trusted", 0) == 0 && tables == "dds") tables = *anciennes;
+      }
+      Manifeste m = NouveauManifeste("imported");
+      m.Pose("source", options.pbn);
+      m.Pose("tables", tables);
+      EcritManifeste(options.sortie, std::move(m));
+    } catch (const std::exception& e) {
+      message(std::string(e.what()) + "; the deals were added, their manifest is not written");
+      return 1;
+    }
   }
   return rapport.mauvaises > 0 ? 1 : 0;
 }

@@ -66,6 +66,11 @@ struct OptionsImport {
   std::string pbn;
   std::string sortie;
   bool ajout = false;  // --append
+  // --trust-tables: carried tables are used once a random sample of them (one
+  // in ten, at least five; graineEchantillon picks which) agrees with DDS; any
+  // disagreement refuses the whole file. Otherwise DDS solves every deal.
+  bool confiance = false;
+  std::uint64_t graineEchantillon = 0;
 };
 
 struct RapportImport {
@@ -76,7 +81,8 @@ struct RapportImport {
   long portees = 0;     // deals whose carried table was readable
   long controlees = 0;  // carried tables checked against DDS
   long resolues = 0;    // deals solved by DDS
-  bool desaccord = false;  // a carried table disagreed: DDS was used for every deal
+  bool desaccord = false;  // a carried table disagreed with DDS or with the other tag
+  long desaccords = 0;     // carried tables that disagree with DDS
   long ecrites = 0;        // lines added to the output
   long premiereLigne = 0;  // line number of the first of them
   std::vector<std::string> messages;
@@ -84,7 +90,8 @@ struct RapportImport {
 
 // Imports the deals of a PBN file. Returns 0 when every deal was imported (or
 // already there), 1 when deals were skipped as bad or nothing could be done;
-// the output file changes only by whole lines added in one rename.
+// the output file changes only by whole lines added in one rename, then its
+// manifest (kind imported, tables dds or trusted) is written.
 int ImportePbn(const OptionsImport& options, RapportImport& rapport);
 
 }  // namespace korvalo

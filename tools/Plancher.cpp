@@ -41,8 +41,15 @@ int Redonne(const OptionsRedonne& options, const SuiviGeneration& suivi, const D
            " of seed " + std::to_string(graine);
   };
   suite.indice = "was the file made with another seed, --k, --first or reference file?";
-  return ContinueFichierDeDonnes(options.sortie, options.ajout, options.paires * options.k, options.lot, suite, suivi,
-                                 arret, erreurs);
+  Manifeste manifeste = NouveauManifeste("floor");
+  manifeste.Pose("seed", std::to_string(graine));
+  manifeste.Pose("first", std::to_string(premiere));  // first pair: line of the reference file
+  manifeste.Pose("count", std::to_string(paires));    // pairs
+  manifeste.Pose("pairs", std::to_string(paires));
+  manifeste.Pose("k", std::to_string(k));
+  manifeste.Pose("reference_sha256", EmpreinteDe(options.reference).sha256);
+  return ContinueFichierDeDonnes(options.sortie, options.ajout, options.paires * options.k, options.lot, suite,
+                                 std::move(manifeste), suivi, arret, erreurs);
 }
 
 }  // namespace korvalo

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
@@ -82,10 +83,108 @@ std::string DecritDifferences(const std::uint8_t a[5][6], const std::uint8_t b[5
   return texte;
 }
 
+namespace {
+
+// What line n of the file must hold, by the manifest: deal first + n - 1 of
+// the seed, or for a floor set re-deal r of pair j around line j of the
+// reference file. Empty when nothing is known.
+struct Attendu {
+  std::function<tcarreword(long)> donne;
+  std::function<std::string(long)> nomme;
+  long paires = 0, k = 0, premiere = 1;
+  std::vector<tcarreword> nordSud;  // floor: the reference lines' hands, pair by pair
+};
+
+long Entier(const Manifeste& m, const char* cle, long defaut) {
+  const std::string* v = m.Cherche(cle);
+  if (!v) return defaut;
+  char* fin = nullptr;
+  const long x = std::strtol(v->c_str(), &fin, 10);
+  return (fin && *fin == '\0' && !v->empty()) ? x : defaut;
+}
+
+}  // namespace
+
 RapportVerification Verifie(const OptionsVerification& options) {
   RapportVerification rapport;
   const std::string texte = LitTout(options.fichier);
   auto probleme = [&](long ligne, std::string message) { rapport.problemes.push_back({ligne, std::move(message)}); };
+
+  const EmpreinteFichier empreinte = EmpreinteDeTexte(texte);
+  rapport.sha256 = empreinte.sha256;
+  const std::string cheminManifeste = CheminManifeste(options.fichier);
+  try {
+    rapport.manifeste = LitManifeste(options.fichier);
+  } catch (const std::exception& e) {
+    probleme(0, e.what());
+  }
+  Attendu attendu;
+  if (rapport.manifeste) {
+    const Manifeste& m = *rapport.manifeste;
+    const std::vector<std::string> cles = ClesEnDesaccord(m, empreinte);
+    rapport.manifesteAccorde = cles.empty();
+    for (const std::string& cle : cles) {
+      const std::string* v = m.Cherche(cle);
+      const std::string fichier = cle == "lines" ? std::to_string(empreinte.lignes) : empreinte.sha256;
+      probleme(0, "manifest key \"" + cle + "\" disagrees with the file: the manifest says " +
+                      (v ? "\"" + *v + "\"" : std::string("nothing")) + ", the file's is " + fichier +
+                      " (a stale manifest: the deals were replaced?)");
+    }
+    const std::string* genre = rapport.manifesteAccorde ? m.Cherche("kind") : nullptr;  // stale: ignored
+    const std::string* graine = rapport.manifesteAccorde ? m.Cherche("seed") : nullptr;
+    const std::uint64_t s = graine ? std::strtoull(graine->c_str(), nullptr, 10) : 0;
+    if (genre && *genre == "floor") {
+      rapport.plancher = true;
+      attendu.premiere = Entier(m, "first", 1);
+      attendu.paires = Entier(m, "pairs", 0);
+      attendu.k = Entier(m, "k", 0);
+      if (!graine || attendu.paires <= 0 || attendu.k <= 0 || attendu.premiere <= 0) {
+        probleme(0, cheminManifeste + ": a floor set's manifest needs seed, first, pairs and k");
+      } else if (options.reference.empty()) {
+        probleme(0, "a floor set: give --reference FILE (the file its pairs come from) to check its North-South hands");
+      } else {
+        const EmpreinteFichier ref = EmpreinteDe(options.reference);
+        const std::string* refSha = m.Cherche("reference_sha256");
+        if (!refSha || *refSha != ref.sha256)
+          probleme(0, cheminManifeste + ": key \"reference_sha256\" disagrees with " + options.reference + " (" +
+                          ref.sha256 + "): the pairs come from another reference file");
+        const ContenuFichier contenu = LitFichierReference(options.reference);
+        const long derniere = attendu.premiere + attendu.paires - 1;
+        if (static_cast<long>(contenu.lignes.size()) < derniere) {
+          probleme(0, options.reference + " has " + std::to_string(contenu.lignes.size()) + " lines; the floor set needs " +
+                          std::to_string(derniere));
+        } else {
+          for (long j = attendu.premiere; j <= derniere; ++j) {
+            TDonneReference d;
+            if (!AnalyseLigneReference(contenu.lignes[static_cast<std::size_t>(j - 1)], d))
+              probleme(0, options.reference + ":" + std::to_string(j) + ": not a reference line");
+            attendu.nordSud.push_back(d.Mains);
+          }
+          attendu.donne = [&attendu, s](long n) {
+            const long paire = (n - 1) / attendu.k;
+            if (paire >= attendu.paires) return tcarreword{};
+            return RedonneEstOuest(attendu.nordSud[static_cast<std::size_t>(paire)], s,
+                                   static_cast<std::uint64_t>(attendu.premiere + paire),
+                                   static_cast<std::uint64_t>((n - 1) % attendu.k + 1));
+          };
+          attendu.nomme = [&attendu, s](long n) {
+            return "re-deal " + std::to_string((n - 1) % attendu.k + 1) + " of pair " +
+                   std::to_string(attendu.premiere + (n - 1) / attendu.k) + " of seed " + std::to_string(s);
+          };
+          rapport.pairesVerifiees = attendu.paires;
+        }
+      }
+      if (attendu.paires > 0 && attendu.k > 0 && empreinte.lignes != attendu.paires * attendu.k)
+        probleme(0, "the file holds " + std::to_string(empreinte.lignes) + " lines, not pairs x k = " +
+                        std::to_string(attendu.paires * attendu.k));
+    } else if (graine && !options.graine) {
+      const long premiere = Entier(m, "first", 1);
+      attendu.donne = [s, premiere](long n) { return DonneAleatoire(s, static_cast<std::uint64_t>(n + premiere - 1)); };
+      attendu.nomme = [s, premiere](long n) {
+        return "deal " + std::to_string(n + premiere - 1) + " of seed " + std::to_string(s) + " (by the manifest)";
+      };
+    }
+  }
 
   std::vector<TDonneReference> donnes;  // the valid lines
   std::vector<long> numeros;            // their line numbers
@@ -118,12 +217,24 @@ RapportVerification Verifie(const OptionsVerification& options) {
     ++rapport.lignesValides;
     if (options.graine && donne.Mains != DonneAleatoire(*options.graine, static_cast<std::uint64_t>(numero)))
       probleme(numero, "this is not deal " + std::to_string(numero) + " of seed " + std::to_string(*options.graine));
+    if (attendu.donne && donne.Mains != attendu.donne(numero)) {
+      const long paire = attendu.k > 0 ? (numero - 1) / attendu.k : 0;
+      if (rapport.plancher && paire < attendu.paires &&
+          (donne.Mains[1] != attendu.nordSud[static_cast<std::size_t>(paire)][1] ||
+           donne.Mains[3] != attendu.nordSud[static_cast<std::size_t>(paire)][3]))
+        probleme(numero, "the North-South hands are not those of " + options.reference + ":" +
+                             std::to_string(attendu.premiere + paire));
+      else
+        probleme(numero, "this is not " + attendu.nomme(numero));
+    }
     const auto [place, nouvelle] = vues.emplace(Cle(donne.Mains), numero);
     if (!nouvelle) {
       ++rapport.doublons;
       probleme(numero, "the same deal as line " + std::to_string(place->second));
     }
-    for (int p = 1; p <= 4; ++p) ++effectifs[static_cast<std::size_t>(IndexForme(donne.Mains[p]))];
+    // A floor set repeats North-South K times: only each pair's first re-deal is a random deal.
+    if (!rapport.plancher || attendu.k <= 0 || (numero - 1) % attendu.k == 0)
+      for (int p = 1; p <= 4; ++p) ++effectifs[static_cast<std::size_t>(IndexForme(donne.Mains[p]))];
     donnes.push_back(donne);
     numeros.push_back(numero);
   }

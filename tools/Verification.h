@@ -19,6 +19,7 @@ struct OptionsVerification {
   std::uint64_t graineEchantillon = 0;  // which lines: the same value picks the same lines
   std::optional<std::uint64_t> graine;  // when set, line i must be deal i of this seed
   double seuil = 0.001;                 // the pattern test fails below this p-value
+  std::string reference;                // a floor set's reference file (--reference)
 };
 
 struct RapportVerification {
@@ -30,6 +31,12 @@ struct RapportVerification {
   long resolues = 0;         // lines solved again by DDS
   long desaccords = 0;       // of those, lines whose table differs
   std::vector<ProblemeFichier> problemes;  // in line order; line 0 = the whole file
+  // The manifest beside the file, when there is one, and whether lines and sha256 agree with it.
+  std::optional<Manifeste> manifeste;
+  std::string sha256;           // of the file's bytes
+  bool manifesteAccorde = false;
+  bool plancher = false;        // checked as a floor set (kind = floor)
+  long pairesVerifiees = 0;     // floor: pairs whose North-South hands were compared with the reference
 };
 
 // Throws std::runtime_error when the file cannot be read, ErreurDds when DDS fails.

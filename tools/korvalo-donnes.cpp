@@ -3,6 +3,11 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <climits>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -11,6 +16,7 @@
 #include <random>
 
 #include "Dds.h"
+#include "Fusion.h"
 #include "Generation.h"
 #include "Pbn.h"
 #include "Plancher.h"
@@ -28,10 +34,11 @@ void SurSignal(int) { arretDemande = 1; }
 int Usage() {
   std::cerr << "usage:\n"
                "  korvalo-donnes generate --count N --seed S --output FILE [--first F] [--append] [--threads T]\n"
-               "  korvalo-donnes verify FILE [--sample K] [--sample-seed X] [--seed S] [--threads T]\n"
-               "  korvalo-donnes import-pbn FILE.pbn --output FILE [--append] [--threads T]\n"
+               "  korvalo-donnes verify FILE [--sample K] [--sample-seed X] [--seed S] [--reference FILE] [--threads T]\n"
+               "  korvalo-donnes import-pbn FILE.pbn --output FILE [--append] [--trust-tables [--sample-seed X]] [--threads T]\n"
                "  korvalo-donnes redeal --reference FILE --pairs M --k K --seed S --output FILE [--first J] [--append]\n"
-               "                        [--threads T]\n";
+               "                        [--threads T]\n"
+               "  korvalo-donnes merge SHARD... --output FILE [--seed S]\n";
   return 2;
 }
 
@@ -42,6 +49,62 @@ bool LitEntier(const std::string& texte, long long& valeur) {
   valeur = std::strtoll(texte.c_str(), &fin, 10);
   return errno == 0 && *fin == '\0';
 }
+
+// One option of a command: a flag, a text, or a whole number in [min, max].
+struct Option {
+  const char* nom;
+  enum class Genre { Drapeau, Texte, Entier } genre;
+  long long min = 0, max = LLONG_MAX;
+};
+
+// What the command line gave: each option once, and the plain arguments.
+struct Arguments {
+  std::map<std::string, std::string> options;
+  std::vector<std::string> fichiers;
+
+  bool A(const std::string& nom) const { return options.count(nom) > 0; }
+  const std::string& Texte(const std::string& nom) const { return options.at(nom); }
+  long long Entier(const std::string& nom) const { return std::stoll(options.at(nom)); }
+};
+
+// Reads argv[2..] against the command's table; fichiersMax plain arguments
+// (not starting with '-') are taken. On any fault, says which argument and
+// returns nothing: the caller prints the usage and exits 2.
+std::optional<Arguments> LitArguments(const std::string& commande, const std::vector<Option>& table,
+                                      std::size_t fichiersMax, int argc, char** argv) {
+  Arguments lus;
+  for (int a = 2; a < argc; ++a) {
+    const std::string arg = argv[a];
+    const Option* option = nullptr;
+    for (const Option& o : table)
+      if (arg == o.nom) option = &o;
+    bool bon = false;
+    if (option && lus.A(arg)) {
+      std::cerr << "korvalo-donnes " << commande << ": the option " << arg << " is given twice\n";
+      return std::nullopt;
+    }
+    if (option && option->genre == Option::Genre::Drapeau) {
+      lus.options[arg] = "";
+      bon = true;
+    } else if (option && a + 1 < argc) {
+      long long v = 0;
+      const std::string valeur = argv[a + 1];
+      bon = option->genre == Option::Genre::Texte ||
+            (LitEntier(valeur, v) && v >= option->min && v <= option->max);
+      if (bon) lus.options[arg] = valeur, ++a;
+    } else if (!option && lus.fichiers.size() < fichiersMax && !arg.empty() && arg[0] != '-') {
+      lus.fichiers.push_back(arg);
+      bon = true;
+    }
+    if (!bon) {
+      std::cerr << "korvalo-donnes " << commande << ": unexpected or invalid argument \"" << arg << "\"\n";
+      return std::nullopt;
+    }
+  }
+  return lus;
+}
+
+constexpr long long THREADS_MAX = 256;
 
 std::string Duree(double secondes) {
   if (secondes < 0 || secondes > 1e7) return "?";
@@ -73,30 +136,24 @@ SuiviGeneration SuiviDeProgression(long total) {
 }
 
 int Generate(int argc, char** argv) {
+  using G = Option::Genre;
+  const auto lus = LitArguments("generate",
+                                {{"--append", G::Drapeau},
+                                 {"--count", G::Entier, 1, LONG_MAX},
+                                 {"--seed", G::Entier, 0},
+                                 {"--output", G::Texte},
+                                 {"--first", G::Entier, 1, LONG_MAX},
+                                 {"--threads", G::Entier, 0, THREADS_MAX}},
+                                0, argc, argv);
+  if (!lus) return Usage();
+  if (!lus->A("--count") || !lus->A("--seed") || !lus->A("--output") || lus->Texte("--output").empty()) return Usage();
   OptionsGeneration options;
-  long long threads = 0;
-  bool compte = false, graine = false;
-  for (int a = 2; a < argc; ++a) {
-    const std::string arg = argv[a];
-    long long v = 0;
-    if (arg == "--append") {
-      options.ajout = true;
-    } else if (a + 1 < argc && arg == "--count" && LitEntier(argv[a + 1], v) && v > 0) {
-      options.total = static_cast<long>(v), compte = true, ++a;
-    } else if (a + 1 < argc && arg == "--seed" && LitEntier(argv[a + 1], v) && v >= 0) {
-      options.graine = static_cast<std::uint64_t>(v), graine = true, ++a;
-    } else if (a + 1 < argc && arg == "--output") {
-      options.sortie = argv[++a];
-    } else if (a + 1 < argc && arg == "--first" && LitEntier(argv[a + 1], v) && v > 0) {
-      options.premiere = static_cast<long>(v), ++a;
-    } else if (a + 1 < argc && arg == "--threads" && LitEntier(argv[a + 1], v) && v >= 0 && v <= 256) {
-      threads = v, ++a;
-    } else {
-      std::cerr << "korvalo-donnes generate: unexpected or invalid argument \"" << arg << "\"\n";
-      return Usage();
-    }
-  }
-  if (!compte || !graine || options.sortie.empty()) return Usage();
+  options.ajout = lus->A("--append");
+  options.total = static_cast<long>(lus->Entier("--count"));
+  options.graine = static_cast<std::uint64_t>(lus->Entier("--seed"));
+  options.sortie = lus->Texte("--output");
+  if (lus->A("--first")) options.premiere = static_cast<long>(lus->Entier("--first"));
+  const long long threads = lus->A("--threads") ? lus->Entier("--threads") : 0;
   ConfigureDds(static_cast<int>(threads));
   std::signal(SIGINT, SurSignal);
   std::signal(SIGTERM, SurSignal);
@@ -114,28 +171,23 @@ int Generate(int argc, char** argv) {
 constexpr std::size_t PROBLEMES_AFFICHES = 100;
 
 int Verify(int argc, char** argv) {
+  using G = Option::Genre;
+  const auto lus = LitArguments("verify",
+                                {{"--sample", G::Entier, 0, LONG_MAX},
+                                 {"--sample-seed", G::Entier, 0},
+                                 {"--seed", G::Entier, 0},
+                                 {"--reference", G::Texte},
+                                 {"--threads", G::Entier, 0, THREADS_MAX}},
+                                1, argc, argv);
+  if (!lus || lus->fichiers.empty()) return Usage();
   OptionsVerification options;
-  long long threads = 0;
-  bool graineEchantillon = false;
-  for (int a = 2; a < argc; ++a) {
-    const std::string arg = argv[a];
-    long long v = 0;
-    if (a + 1 < argc && arg == "--sample" && LitEntier(argv[a + 1], v) && v >= 0) {
-      options.echantillon = static_cast<long>(v), ++a;
-    } else if (a + 1 < argc && arg == "--sample-seed" && LitEntier(argv[a + 1], v) && v >= 0) {
-      options.graineEchantillon = static_cast<std::uint64_t>(v), graineEchantillon = true, ++a;
-    } else if (a + 1 < argc && arg == "--seed" && LitEntier(argv[a + 1], v) && v >= 0) {
-      options.graine = static_cast<std::uint64_t>(v), ++a;
-    } else if (a + 1 < argc && arg == "--threads" && LitEntier(argv[a + 1], v) && v >= 0 && v <= 256) {
-      threads = v, ++a;
-    } else if (options.fichier.empty() && !arg.empty() && arg[0] != '-') {
-      options.fichier = arg;
-    } else {
-      std::cerr << "korvalo-donnes verify: unexpected or invalid argument \"" << arg << "\"\n";
-      return Usage();
-    }
-  }
-  if (options.fichier.empty()) return Usage();
+  options.fichier = lus->fichiers[0];
+  if (lus->A("--sample")) options.echantillon = static_cast<long>(lus->Entier("--sample"));
+  const bool graineEchantillon = lus->A("--sample-seed");
+  if (graineEchantillon) options.graineEchantillon = static_cast<std::uint64_t>(lus->Entier("--sample-seed"));
+  if (lus->A("--seed")) options.graine = static_cast<std::uint64_t>(lus->Entier("--seed"));
+  if (lus->A("--reference")) options.reference = lus->Texte("--reference");
+  const long long threads = lus->A("--threads") ? lus->Entier("--threads") : 0;
   if (!graineEchantillon) options.graineEchantillon = std::random_device{}() & 0x7FFFFFFF;
   ConfigureDds(static_cast<int>(threads));
   if (options.echantillon > 0)
@@ -157,6 +209,19 @@ int Verify(int argc, char** argv) {
   if (r.lignesLfSeul > 0) std::cout << "  " << r.lignesLfSeul << " lines end with a bare LF (the program accepts it)\n";
   std::cout << "  repeated deals: " << r.doublons << "\n";
   if (options.graine) std::cout << "  every good line checked against deal i of seed " << *options.graine << "\n";
+  std::cout << "  sha256 " << r.sha256 << "\n";
+  if (r.manifeste) {
+    const std::string* genre = r.manifeste->Cherche("kind");
+    std::cout << "  manifest " << CheminManifeste(options.fichier) << ": kind " << (genre ? *genre : "?") << ", "
+              << (r.manifesteAccorde ? "lines and sha256 agree with the file" : "stale, ignored (see above)") << "\n";
+    const std::string* graine = r.manifeste->Cherche("seed");
+    if (r.manifesteAccorde && !r.plancher && graine && !options.graine)
+      std::cout << "  every good line checked against its deal of seed " << *graine << " from deal "
+                << (r.manifeste->Cherche("first") ? *r.manifeste->Cherche("first") : "1") << " (by the manifest)\n";
+    if (r.plancher && r.pairesVerifiees > 0)
+      std::cout << "  floor set: every line checked against its re-deal of the North-South hands of "
+                << options.reference << " (" << r.pairesVerifiees << " pairs)\n";
+  }
   if (r.formes.fait) {
     char texte[200];
     std::snprintf(texte, sizeof texte,
@@ -178,25 +243,28 @@ int Verify(int argc, char** argv) {
 }
 
 int ImportPbn(int argc, char** argv) {
-  OptionsImport options;
-  long long threads = 0;
-  for (int a = 2; a < argc; ++a) {
-    const std::string arg = argv[a];
-    long long v = 0;
-    if (arg == "--append") {
-      options.ajout = true;
-    } else if (a + 1 < argc && arg == "--output") {
-      options.sortie = argv[++a];
-    } else if (a + 1 < argc && arg == "--threads" && LitEntier(argv[a + 1], v) && v >= 0 && v <= 256) {
-      threads = v, ++a;
-    } else if (options.pbn.empty() && !arg.empty() && arg[0] != '-') {
-      options.pbn = arg;
-    } else {
-      std::cerr << "korvalo-donnes import-pbn: unexpected or invalid argument \"" << arg << "\"\n";
-      return Usage();
-    }
+  using G = Option::Genre;
+  const auto lus = LitArguments("import-pbn",
+                                {{"--append", G::Drapeau},
+                                 {"--output", G::Texte},
+                                 {"--trust-tables", G::Drapeau},
+                                 {"--sample-seed", G::Entier, 0},
+                                 {"--threads", G::Entier, 0, THREADS_MAX}},
+                                1, argc, argv);
+  if (!lus || lus->fichiers.empty() || !lus->A("--output") || lus->Texte("--output").empty()) return Usage();
+  if (lus->A("--sample-seed") && !lus->A("--trust-tables")) {
+    std::cerr << "korvalo-donnes import-pbn: --sample-seed goes with --trust-tables (without it every deal is "
+                 "solved)\n";
+    return Usage();
   }
-  if (options.pbn.empty() || options.sortie.empty()) return Usage();
+  OptionsImport options;
+  options.pbn = lus->fichiers[0];
+  options.sortie = lus->Texte("--output");
+  options.ajout = lus->A("--append");
+  options.confiance = lus->A("--trust-tables");
+  options.graineEchantillon = lus->A("--sample-seed") ? static_cast<std::uint64_t>(lus->Entier("--sample-seed"))
+                                                      : std::random_device{}() & 0x7FFFFFFF;
+  const long long threads = lus->A("--threads") ? lus->Entier("--threads") : 0;
   ConfigureDds(static_cast<int>(threads));
   RapportImport r;
   const int code = ImportePbn(options, r);
@@ -204,9 +272,15 @@ int ImportPbn(int argc, char** argv) {
   std::cout << options.pbn << ": " << r.parties << " games, " << r.donnes << " deals";
   if (r.mauvaises > 0) std::cout << ", " << r.mauvaises << " bad (skipped)";
   if (r.doublons > 0) std::cout << ", " << r.doublons << " already taken (skipped)";
-  std::cout << "\n  carried double-dummy tables: " << r.portees << ", " << r.controlees << " checked against DDS"
-            << (r.desaccord ? ": not trusted, DDS used for every deal" : "") << "\n  solved by DDS: " << r.resolues
-            << "\n";
+  std::cout << "\n  carried double-dummy tables: " << r.portees;
+  if (!options.confiance)
+    std::cout << ", every one checked against DDS"
+              << (r.desaccords > 0 ? ", " + std::to_string(r.desaccords) + " wrong: DDS's results used" : "");
+  else
+    std::cout << ", " << r.controlees << " random ones checked against DDS (--sample-seed "
+              << options.graineEchantillon << "): "
+              << (r.desaccord ? "a disagreement, the file is refused" : "they agree, the others are trusted");
+  std::cout << "\n  solved by DDS: " << r.resolues << "\n";
   if (r.ecrites > 0)
     std::cout << options.sortie << ": lines " << r.premiereLigne << " to " << r.premiereLigne + r.ecrites - 1
               << " added\n";
@@ -216,34 +290,29 @@ int ImportPbn(int argc, char** argv) {
 }
 
 int Redeal(int argc, char** argv) {
+  using G = Option::Genre;
+  const auto lus = LitArguments("redeal",
+                                {{"--append", G::Drapeau},
+                                 {"--reference", G::Texte},
+                                 {"--output", G::Texte},
+                                 {"--pairs", G::Entier, 1, 10000000},
+                                 {"--k", G::Entier, 2, 10000},
+                                 {"--seed", G::Entier, 0},
+                                 {"--first", G::Entier, 1, LONG_MAX},
+                                 {"--threads", G::Entier, 0, THREADS_MAX}},
+                                0, argc, argv);
+  if (!lus) return Usage();
+  for (const char* requise : {"--reference", "--output", "--pairs", "--k", "--seed"})
+    if (!lus->A(requise) || lus->Texte(requise).empty()) return Usage();
   OptionsRedonne options;
-  long long threads = 0;
-  bool paires = false, k = false, graine = false;
-  for (int a = 2; a < argc; ++a) {
-    const std::string arg = argv[a];
-    long long v = 0;
-    if (arg == "--append") {
-      options.ajout = true;
-    } else if (a + 1 < argc && arg == "--reference") {
-      options.reference = argv[++a];
-    } else if (a + 1 < argc && arg == "--output") {
-      options.sortie = argv[++a];
-    } else if (a + 1 < argc && arg == "--pairs" && LitEntier(argv[a + 1], v) && v > 0 && v <= 10000000) {
-      options.paires = static_cast<long>(v), paires = true, ++a;
-    } else if (a + 1 < argc && arg == "--k" && LitEntier(argv[a + 1], v) && v >= 2 && v <= 10000) {
-      options.k = static_cast<long>(v), k = true, ++a;
-    } else if (a + 1 < argc && arg == "--seed" && LitEntier(argv[a + 1], v) && v >= 0) {
-      options.graine = static_cast<std::uint64_t>(v), graine = true, ++a;
-    } else if (a + 1 < argc && arg == "--first" && LitEntier(argv[a + 1], v) && v > 0) {
-      options.premiere = static_cast<long>(v), ++a;
-    } else if (a + 1 < argc && arg == "--threads" && LitEntier(argv[a + 1], v) && v >= 0 && v <= 256) {
-      threads = v, ++a;
-    } else {
-      std::cerr << "korvalo-donnes redeal: unexpected or invalid argument \"" << arg << "\"\n";
-      return Usage();
-    }
-  }
-  if (!paires || !k || !graine || options.reference.empty() || options.sortie.empty()) return Usage();
+  options.ajout = lus->A("--append");
+  options.reference = lus->Texte("--reference");
+  options.sortie = lus->Texte("--output");
+  options.paires = static_cast<long>(lus->Entier("--pairs"));
+  options.k = static_cast<long>(lus->Entier("--k"));
+  options.graine = static_cast<std::uint64_t>(lus->Entier("--seed"));
+  if (lus->A("--first")) options.premiere = static_cast<long>(lus->Entier("--first"));
+  const long long threads = lus->A("--threads") ? lus->Entier("--threads") : 0;
   ConfigureDds(static_cast<int>(threads));
   std::signal(SIGINT, SurSignal);
   std::signal(SIGTERM, SurSignal);
@@ -254,6 +323,28 @@ int Redeal(int argc, char** argv) {
   std::cerr << erreurs;
   if (arretDemande) std::cerr << "interrupted: the file holds whole lines only; run again with --append to go on\n";
   return code != 0 ? code : (arretDemande ? 130 : 0);
+}
+
+int Merge(int argc, char** argv) {
+  using G = Option::Genre;
+  const auto lus = LitArguments("merge", {{"--output", G::Texte}, {"--seed", G::Entier, 0}}, SIZE_MAX, argc, argv);
+  if (!lus || lus->fichiers.empty() || !lus->A("--output") || lus->Texte("--output").empty()) return Usage();
+  OptionsFusion options;
+  options.morceaux = lus->fichiers;
+  options.sortie = lus->Texte("--output");
+  if (lus->A("--seed")) options.graine = static_cast<std::uint64_t>(lus->Entier("--seed"));
+  RapportFusion r;
+  std::string erreurs;
+  if (Fusionne(options, r, erreurs) != 0) {
+    std::cerr << erreurs << "korvalo-donnes merge: nothing written\n";
+    return 1;
+  }
+  for (const MorceauFusionne& m : r.morceaux)
+    std::cout << m.chemin << ": deals " << m.premiere << " to " << m.premiere + m.lignes - 1
+              << (m.parManifeste ? "" : " (found by its first line)") << "\n";
+  std::cout << options.sortie << ": deals " << r.premiere << " to " << r.premiere + r.lignes - 1 << " of seed "
+            << r.graine << ", " << r.lignes << " lines, with " << CheminManifeste(options.sortie) << "\n";
+  return 0;
 }
 
 }  // namespace
@@ -267,6 +358,7 @@ int main(int argc, char** argv) {
     if (commande == "verify") return Verify(argc, argv);
     if (commande == "import-pbn") return ImportPbn(argc, argv);
     if (commande == "redeal") return Redeal(argc, argv);
+    if (commande == "merge") return Merge(argc, argv);
   } catch (const std::exception& e) {
     std::cerr << "korvalo-donnes: " << e.what() << "\n";
     return 1;

@@ -117,6 +117,8 @@ TEST_F(Cli, ArgumentsRefusesCommeLesDialogues) {
   const std::vector<std::string> usages[] = {
       {"frob"}, {}, {"compare", "--system", "1"}, {"values", "--system", "1", "--save"}, {"--data-dir"},
       {"--lang", "de", "compare"}, {"compare", "extra"},
+      {"evaluate", "--system", "1", "--system", "2", "--deals", "10", "--save"},
+      {"--lang", "fr", "--lang", "fr", "compare"}, {"evaluate", "--system", "1", "--deals", "4", "--save", "--save"},
   };
   for (const auto& arguments : usages) {
     const Resultat r = Lance(arguments);
@@ -125,6 +127,11 @@ TEST_F(Cli, ArgumentsRefusesCommeLesDialogues) {
   }
   EXPECT_EQ(Lance({"frob"}).erreur.substr(0, 24), "argument inconnu : frob\n");
   EXPECT_EQ(Lance({"--lang", "en", "frob"}).erreur.substr(0, 23), "unknown argument: frob\n");
+  EXPECT_EQ(Lance({"--lang", "en", "evaluate", "--system", "1", "--system", "2", "--deals", "10", "--save"})
+                .erreur.substr(0, 34),
+            "the option --system is given twice");
+  EXPECT_EQ(Lance({"values", "--system", "1", "--system", "1"}).erreur.substr(0, 39),
+            "l'option --system est donnée deux fois");
   // Nothing was created.
   EXPECT_FALSE(fs::exists(defaut));
 }

@@ -5,6 +5,7 @@
 #include "Dds.h"
 #include "Hasard.h"
 #include "LigneReference.h"
+#include "Manifeste.h"
 #include "OutilsTests.h"
 #include "Verification.h"
 
@@ -21,11 +22,14 @@ struct Pbn : ::testing::Test {
   // The deals of the PBN fixtures with their true tables.
   const std::string donnesPbn = LitFichier(Donnee("donnes_pbn.txt"));
 
-  int Importe(const std::string& pbn, const std::string& sortie, bool ajout, RapportImport& r) {
+  int Importe(const std::string& pbn, const std::string& sortie, bool ajout, RapportImport& r,
+              bool confiance = false) {
     OptionsImport o;
     o.pbn = pbn;
     o.sortie = sortie;
     o.ajout = ajout;
+    o.confiance = confiance;
+    o.graineEchantillon = 20261211;
     return ImportePbn(o, r);
   }
   // Lines premiere..derniere of donnes_pbn.txt, with their line ends.
@@ -236,10 +240,15 @@ TEST_F(Pbn, ImportsTheCheckedInTournament) {
   EXPECT_EQ(r.donnes, 15);
   EXPECT_EQ(r.mauvaises, 1);
   EXPECT_EQ(r.portees, 12);
-  EXPECT_EQ(r.controlees, 5);  // one in ten, at least five
-  EXPECT_EQ(r.resolues, 7);    // those five and boards 13 and 15
+  EXPECT_EQ(r.controlees, 12);  // every carried table
+  EXPECT_EQ(r.resolues, 14);    // every deal
   EXPECT_FALSE(r.desaccord);
   EXPECT_EQ(r.ecrites, 14);
+  const std::optional<Manifeste> m = LitManifeste(sortie);
+  ASSERT_TRUE(m);
+  EXPECT_EQ(*m->Cherche("kind"), "imported");
+  EXPECT_EQ(*m->Cherche("tables"), "dds");
+  EXPECT_TRUE(ClesEnDesaccord(*m, EmpreinteDe(sortie)).empty());
   EXPECT_EQ(r.premiereLigne, 3);
   EXPECT_TRUE(Contient(r.messages, "tournoi.pbn:311: board 14: the ace of spades is held by North and by East; skipped"))
       << Messages(r.messages);
@@ -255,6 +264,29 @@ TEST_F(Pbn, ImportsTheCheckedInTournament) {
   EXPECT_EQ(LitFichier(sortie), LignesDonnesPbn(15, 16) + LignesDonnesPbn(1, 14));
 }
 
+// Trusted tables: a sample of one in ten, at least five, solved; the same lines.
+TEST_F(Pbn, TrustedTablesAfterASample) {
+  const std::string sortie = dossier / "ref.txt";
+  RapportImport r;
+  EXPECT_EQ(Importe(Donnee("tournoi.pbn"), sortie, false, r, true), 1) << Messages(r.messages);  // one bad deal
+  EXPECT_EQ(LitFichier(sortie), LignesDonnesPbn(1, 14));
+  EXPECT_EQ(r.controlees, 5);
+  EXPECT_EQ(r.resolues, 7);  // those five and boards 13 and 15
+  const std::optional<Manifeste> m = LitManifeste(sortie);
+  ASSERT_TRUE(m);
+  EXPECT_EQ(*m->Cherche("tables"), "trusted (a sample checked with DDS, sample seed 20261211)");
+
+  // A wrong table in the sample refuses the whole file.
+  const std::string autre = dossier / "autre.txt";
+  RapportImport faux;
+  EXPECT_EQ(Importe(Donnee("faux.pbn"), autre, false, faux, true), 1);
+  EXPECT_TRUE(Contient(faux.messages, "faux.pbn:27: board 2: the carried table disagrees with DDS")) << Messages(faux.messages);
+  EXPECT_TRUE(Contient(faux.messages, "the whole file is refused with --trust-tables; nothing written"));
+  EXPECT_EQ(faux.ecrites, 0);
+  EXPECT_FALSE(std::filesystem::exists(autre));
+  EXPECT_FALSE(std::filesystem::exists(autre + ".manifest"));
+}
+
 // Three boards, all checked; board 2's table is one trick off for North at no-trump.
 TEST_F(Pbn, AWrongCarriedTableMeansDdsForEveryDeal) {
   const std::string sortie = dossier / "ref.txt";
@@ -267,6 +299,7 @@ TEST_F(Pbn, AWrongCarriedTableMeansDdsForEveryDeal) {
   EXPECT_TRUE(Contient(r.messages, "faux.pbn:27: board 2: the carried table disagrees with DDS (declarer N in NT: file 4, DDS 3)"))
       << Messages(r.messages);
   EXPECT_TRUE(Contient(r.messages, "DDS's results are used for every deal")) << Messages(r.messages);
+  EXPECT_EQ(r.desaccords, 1);
 }
 
 TEST_F(Pbn, TablesThatCannotBeTrusted) {
