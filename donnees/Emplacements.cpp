@@ -125,6 +125,54 @@ std::string CalculeDossierProgramme() {
   return dossiers.empty() ? AvecSeparateur(fs::path(".")) : dossiers.front();
 }
 
+namespace {
+
+// True when both files hold the same bytes.
+bool MemesOctets(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  const std::uintmax_t taille = fs::file_size(a, ec);
+  if (ec || fs::file_size(b, ec) != taille || ec) return false;
+  try {
+    TFichier x = TFichier::OuvreLecture(a), y = TFichier::OuvreLecture(b);
+    std::vector<char> bx(1 << 16), by(1 << 16);
+    for (std::uintmax_t reste = taille; reste > 0;) {
+      const std::size_t n = static_cast<std::size_t>(std::min<std::uintmax_t>(reste, bx.size()));
+      if (!LitBloc(x, bx.data(), n) || !LitBloc(y, by.data(), n) || std::memcmp(bx.data(), by.data(), n) != 0)
+        return false;
+      reste -= n;
+    }
+    return true;
+  } catch (const ErreurFichier&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+void InstalleCompagnons(const std::string& cible, const std::string& source, bool copieNeuve) {
+  // Each is optional: a failed copy leaves the deals usable, without their identity or floor set.
+  const auto copie = [](const std::string& de, const std::string& vers, bool remplace) {
+    std::error_code ec;
+    if (!fs::is_regular_file(de, ec)) return;
+    try {
+      const auto ecrit = [&](const Ecrivain& e) { Copie(de, e); };
+      if (!fs::exists(fs::symlink_status(vers, ec)))
+        CreeFichier(vers, ecrit);
+      else if (remplace)
+        RemplaceFichier(vers, ecrit);
+    } catch (const ErreurFichier&) {
+    }
+  };
+  const std::string manifeste = cible + SUFFIXE_MANIFESTE;
+  std::error_code ec;
+  if (copieNeuve || (!fs::exists(fs::symlink_status(manifeste, ec)) && MemesOctets(cible, source)))
+    copie(source + SUFFIXE_MANIFESTE, manifeste, copieNeuve);
+  const fs::path livres = fs::path(source).parent_path(), dossier = fs::path(cible).parent_path();
+  const std::string plancher = (dossier / NOM_FICHIER_PLANCHER).string();
+  copie((livres / NOM_FICHIER_PLANCHER).string(), plancher, false);
+  copie((livres / NOM_FICHIER_PLANCHER).string() + SUFFIXE_MANIFESTE, plancher + SUFFIXE_MANIFESTE, false);
+}
+
 InstallationReference InstalleFichierReferenceDepuis(const std::string& dossierDonnees, const std::string& source) {
   const fs::path dossier(dossierDonnees);
   const std::string cible = (dossier / NOM_FICHIER_REFERENCE).string();
@@ -138,10 +186,13 @@ InstallationReference InstalleFichierReferenceDepuis(const std::string& dossierD
   if (remplace) {
     // The earlier copy is replaced as a whole: a reader sees the old file or the new one.
     RemplaceFichier(cible, copie);
+    InstalleCompagnons(cible, source, true);
     return InstallationReference::Completee;
   }
   // Never over an existing file: a copy installed meanwhile by another start wins.
-  return CreeFichier(cible, copie) ? InstallationReference::Installee : InstallationReference::DejaPresente;
+  const bool installee = CreeFichier(cible, copie);
+  InstalleCompagnons(cible, source, installee);
+  return installee ? InstallationReference::Installee : InstallationReference::DejaPresente;
 }
 
 InstallationReference InstalleFichierReference(const std::string& dossierDonnees) {

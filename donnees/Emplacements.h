@@ -37,8 +37,17 @@ enum class InstallationReference { DejaPresente, Installee, Completee, Introuvab
 // incomplete shipment) is replaced by the complete file (Completee); any
 // other file is the user's and stays. Throws ErreurFichier when the copy
 // fails (no partial file left).
+// With the deals come their manifest (FILE.manifest: written over an older one
+// when the deals were just installed or completed, otherwise only beside
+// deals that are the shipped ones) and the noise-floor set with its manifest
+// (only when missing). A failed copy of these is skipped.
 InstallationReference InstalleFichierReference(const std::string& dossierDonnees);
 // The same from a given source file (empty: Introuvable).
 InstallationReference InstalleFichierReferenceDepuis(const std::string& dossierDonnees, const std::string& source);
+// The companions of source installed beside cible; copieNeuve: cible was just copied from source.
+void InstalleCompagnons(const std::string& cible, const std::string& source, bool copieNeuve);
+
+inline constexpr const char* NOM_FICHIER_PLANCHER = "FichierPlancher.txt";
+inline constexpr const char* SUFFIXE_MANIFESTE = ".manifest";
 
 }  // namespace korvalo

@@ -2,7 +2,8 @@
 // Files of the data folder at the system level: one handle that throws with
 // the path and the system's reason, the atomic replacement of a file, the
 // folder's save lock, temporary files, setting an unreadable file aside.
-// Every rename and fsync of the program is in Fichier.cpp.
+// Every rename and fsync of the program is in Fichier.cpp (and the fsync of
+// appended blocks in FichierAjout.cpp).
 
 #include <cstddef>
 #include <cstdint>

@@ -1,15 +1,14 @@
 #include "Generation.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "Dds.h"
+#include "FichierAjout.h"
 #include "FichierTexte.h"
 #include "Hasard.h"
 
@@ -105,9 +104,11 @@ int ContinueFichierDeDonnes(const std::string& sortie, bool ajout, long total, i
     std::error_code ec;
     std::filesystem::remove(CheminManifeste(sortie), ec);
   }
-  const int fd = ::open(sortie.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    erreurs += "cannot open " + sortie + " for writing: " + std::strerror(errno) + "\n";
+  std::optional<TFichierAjout> fichier;
+  try {
+    fichier.emplace(TFichierAjout::Ouvre(sortie));
+  } catch (const ErreurFichier& e) {
+    erreurs += "cannot open " + sortie + " for writing: " + std::strerror(e.erreurSysteme) + "\n";
     return 1;
   }
   std::vector<TDonneReference> donnes;
@@ -121,20 +122,19 @@ int ContinueFichierDeDonnes(const std::string& sortie, bool ajout, long total, i
       ResoutDonnes(donnes);
       std::string texte;
       for (const TDonneReference& d : donnes) texte += FormateLigneReference(d) + "\r\n";
-      // One write per batch, then fsync: a kill leaves whole lines, a power cut at worst one partial line.
-      if (!EcritTout(fd, texte) || ::fsync(fd) != 0) {
-        erreurs += "cannot write " + sortie + ": " + std::strerror(errno) + "\n";
-        code = 1;
-        break;
-      }
+      // One durable write per batch: a kill leaves whole lines, a power cut at worst one partial line.
+      fichier->AjouteDurablement(texte);
       faites += n;
       if (suivi) suivi(faites, faites - existantes);
     }
+  } catch (const ErreurFichier& e) {
+    erreurs += "cannot write " + sortie + ": " + std::strerror(e.erreurSysteme) + "\n";
+    code = 1;
   } catch (const std::exception& e) {
     erreurs += std::string(e.what()) + "\n";
     code = 1;
   }
-  ::close(fd);
+  fichier.reset();
   if (code == 0 && faites >= total) {
     try {
       EcritManifeste(sortie, std::move(manifeste));

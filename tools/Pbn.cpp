@@ -1,8 +1,6 @@
 #include "Pbn.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -14,6 +12,7 @@
 #include <stdexcept>
 
 #include "Dds.h"
+#include "Fichier.h"
 #include "Generation.h"
 #include "Hasard.h"
 #include "LigneReference.h"
@@ -337,42 +336,25 @@ struct DonneImportee {
   TDonneReference portant;
 };
 
-// Writes the old bytes then the new lines to a temporary file beside the
-// output, and renames it over the output: readers see the old or the new file.
+// Writes the old bytes then the new lines through the data library's atomic
+// replace: readers see the old or the new file, with the old file's mode.
 void RemplaceAtomiquement(const std::string& sortie, bool existe, const std::string& nouvelles) {
-  namespace fs = std::filesystem;
-  std::string modele = sortie + ".XXXXXX";
-  const int fd = ::mkstemp(modele.data());
-  if (fd < 0) throw std::runtime_error("cannot create a temporary file beside " + sortie + ": " + std::strerror(errno));
-  const std::string temporaire = modele;
-  bool ouvert = true;
-  try {
-    std::string anciennes;
-    mode_t droits = 0644;
-    if (existe) {
-      std::ifstream f(sortie, std::ios::binary);
-      if (!f) throw std::runtime_error("cannot read " + sortie + ": " + std::strerror(errno));
-      anciennes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-      struct stat etat {};
-      if (::stat(sortie.c_str(), &etat) == 0) droits = etat.st_mode & 07777;
-    }
-    if (::fchmod(fd, droits) != 0 || !EcritTout(fd, anciennes) || !EcritTout(fd, nouvelles) || ::fsync(fd) != 0)
-      throw std::runtime_error("cannot write " + temporaire + ": " + std::strerror(errno));
-    ::close(fd);
-    ouvert = false;
-    if (::rename(temporaire.c_str(), sortie.c_str()) != 0)
-      throw std::runtime_error("cannot rename " + temporaire + " to " + sortie + ": " + std::strerror(errno));
-  } catch (...) {
-    if (ouvert) ::close(fd);
-    ::unlink(temporaire.c_str());
-    throw;
+  std::string anciennes;
+  unsigned droits = 0644;
+  if (existe) {
+    std::ifstream f(sortie, std::ios::binary);
+    if (!f) throw std::runtime_error("cannot read " + sortie + ": " + std::strerror(errno));
+    anciennes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    struct stat etat {};
+    if (::stat(sortie.c_str(), &etat) == 0) droits = etat.st_mode & 07777;
   }
-  const fs::path dossier = fs::absolute(sortie).parent_path();
-  const int fdDossier = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fdDossier >= 0) {
-    ::fsync(fdDossier);
-    ::close(fdDossier);
-  }
+  RemplaceFichier(
+      sortie,
+      [&](const Ecrivain& ecrit) {
+        ecrit(anciennes);
+        ecrit(nouvelles);
+      },
+      droits);
 }
 
 }  // namespace

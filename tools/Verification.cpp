@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "Dds.h"
+#include "FichierTexte.h"
 #include "Hasard.h"
 
 namespace korvalo {
@@ -191,21 +192,30 @@ RapportVerification Verifie(const OptionsVerification& options) {
   std::unordered_map<CleDonne, long, HacheCle> vues;
   std::array<long, NB_FORMES> effectifs{};
 
-  std::size_t debut = 0;
-  while (debut < texte.size()) {
-    const std::size_t lf = texte.find('\n', debut);
-    const bool finie = lf != std::string::npos;
-    std::string_view ligne(texte.data() + debut, (finie ? lf : texte.size()) - debut);
-    debut = finie ? lf + 1 : texte.size();
+  // The program's own line reader: a UTF-8 mark at the start is skipped, NUL bytes, CR without LF and
+  // lines over 4096 characters are faults.
+  const char* p = texte.data();
+  const char* const finTexte = p + texte.size();
+  if (texte.size() >= 3 && texte.compare(0, 3, "\xEF\xBB\xBF") == 0) p += 3;
+  while (p < finTexte) {
+    const TLigne l = LigneSuivante(p, finTexte);
+    p = l.suite;
+    const std::string_view ligne = l.texte;
     const long numero = ++rapport.lignes;
-    if (!finie)
+    if (l.sansFin)
       probleme(numero, "the last line has no line end (a write cut short?); generate --append drops and redoes it");
-    if (!ligne.empty() && ligne.back() == '\r')
-      ligne.remove_suffix(1);
-    else if (finie)
+    else if (l.defaut == DefautLigne::Aucun && (l.suite - 2 < texte.data() || l.suite[-2] != '\r'))
       ++rapport.lignesLfSeul;
-    if (ligne.find('\r') != std::string_view::npos) {
+    if (l.defaut == DefautLigne::RetourChariotSeul) {
       probleme(numero, "carriage return inside the line: lines must end with CR LF");
+      continue;
+    }
+    if (l.defaut == DefautLigne::OctetNul) {
+      probleme(numero, "a NUL byte in the line");
+      continue;
+    }
+    if (l.defaut == DefautLigne::TropLongue) {
+      probleme(numero, "over " + std::to_string(LONGUEUR_MAX_LIGNE) + " characters");
       continue;
     }
     TDonneReference donne;

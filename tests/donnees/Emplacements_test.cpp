@@ -193,5 +193,37 @@ TEST(InstallationReference, DepuisLeDossierCourant) {
   EXPECT_EQ(LitOctets(t.Fichier("donnees/FichierReference.txt")), "livré\r\n");
 }
 
+// The manifest comes with the deals, and the floor set with its manifest when
+// the folder has none; a user's files stay.
+TEST(InstallationReference, ManifesteEtPlancherAvecLesDonnes) {
+  DossierTemporaire t;
+  fs::create_directories(t.Chemin() / "data");
+  fs::create_directories(t.Chemin() / "donnees");
+  const std::string source = t.Fichier("data/FichierReference.txt");
+  EcritOctets(source, "livré\r\n");
+  EcritOctets(source + ".manifest", "sha256 = a\n");
+  EcritOctets(t.Fichier("data/FichierPlancher.txt"), "plancher\r\n");
+  EcritOctets(t.Fichier("data/FichierPlancher.txt.manifest"), "kind = floor\n");
+  const std::string dossier = t.Fichier("donnees") + "/";
+
+  EXPECT_EQ(InstalleFichierReferenceDepuis(dossier, source), InstallationReference::Installee);
+  EXPECT_EQ(LitOctets(dossier + "FichierReference.txt.manifest"), "sha256 = a\n");
+  EXPECT_EQ(LitOctets(dossier + "FichierPlancher.txt"), "plancher\r\n");
+  EXPECT_EQ(LitOctets(dossier + "FichierPlancher.txt.manifest"), "kind = floor\n");
+
+  // An earlier start without manifests, then the user's own floor set: the manifest joins the shipped deals.
+  fs::remove(dossier + "FichierReference.txt.manifest");
+  EcritOctets(dossier + "FichierPlancher.txt", "le mien\r\n");
+  EXPECT_EQ(InstalleFichierReferenceDepuis(dossier, source), InstallationReference::DejaPresente);
+  EXPECT_EQ(LitOctets(dossier + "FichierReference.txt.manifest"), "sha256 = a\n");
+  EXPECT_EQ(LitOctets(dossier + "FichierPlancher.txt"), "le mien\r\n");
+
+  // The user's own deals get no manifest of the shipped ones.
+  fs::remove(dossier + "FichierReference.txt.manifest");
+  EcritOctets(dossier + "FichierReference.txt", "les miennes\r\n");
+  EXPECT_EQ(InstalleFichierReferenceDepuis(dossier, source), InstallationReference::DejaPresente);
+  EXPECT_FALSE(fs::exists(dossier + "FichierReference.txt.manifest"));
+}
+
 }  // namespace
 }  // namespace korvalo
