@@ -180,7 +180,10 @@ InstallationReference InstalleFichierReferenceDepuis(const std::string& dossierD
   SupprimeTemporairesPerimes(dossierDonnees);
   const bool remplace = fs::exists(fs::symlink_status(cible, ec));
   if (source.empty()) return remplace ? InstallationReference::DejaPresente : InstallationReference::Introuvable;
-  if (remplace && !EstDebutDe(cible, source)) return InstallationReference::DejaPresente;
+  if (remplace && !EstDebutDe(cible, source)) {
+    InstalleCompagnons(cible, source, false);
+    return InstallationReference::DejaPresente;
+  }
 
   const auto copie = [&](const Ecrivain& ecrit) { Copie(source, ecrit); };
   if (remplace) {
