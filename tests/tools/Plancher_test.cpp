@@ -7,6 +7,7 @@
 #include "Dds.h"
 #include "Hasard.h"
 #include "OutilsTests.h"
+#include "Verification.h"
 
 using namespace korvalo;
 using namespace korvalo::tests;
@@ -104,4 +105,28 @@ TEST_F(Plancher, RefusesWhatItCannotContinue) {
     EXPECT_NE(erreurs.find(c.message), std::string::npos) << erreurs;
     EXPECT_EQ(LitFichier(dossier / "p.txt"), fait);
   }
+}
+
+// The shipped floor set: 1,000 pairs of the shipped deals x 20 re-deals, each
+// line the documented re-deal of its pair, no deal twice, its manifest right,
+// a few lines solved again by DDS.
+TEST_F(Plancher, ShippedFloorSet) {
+  const std::string donnees = std::string(KORVALO_SOURCE_DIR) + "/data/";
+  OptionsVerification v;
+  v.fichier = donnees + "FichierPlancher.txt";
+  v.reference = donnees + "FichierReference.txt";
+  v.echantillon = 4;
+  v.graineEchantillon = 11;
+  const RapportVerification r = Verifie(v);
+  for (const ProblemeFichier& p : r.problemes) ADD_FAILURE() << p.ligne << ": " << p.message;
+  ASSERT_TRUE(r.manifeste);
+  EXPECT_TRUE(r.manifesteAccorde);
+  EXPECT_TRUE(r.plancher);
+  EXPECT_EQ(r.pairesVerifiees, 1000);
+  EXPECT_EQ(r.lignes, 20000);
+  EXPECT_EQ(r.doublons, 0);
+  EXPECT_EQ(*r.manifeste->Cherche("k"), "20");
+  EXPECT_EQ(*r.manifeste->Cherche("first"), "1");
+  EXPECT_EQ(r.resolues, 4);
+  EXPECT_EQ(r.desaccords, 0);
 }
