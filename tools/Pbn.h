@@ -90,7 +90,7 @@ struct RapportImport {
 
 // Imports the deals of a PBN file. Returns 0 when every deal was imported (or
 // already there), 1 when deals were skipped as bad or nothing could be done;
-// the output file changes only by whole lines added in one rename, then its
+// the output file changes only by whole lines added in one atomic replace, then its
 // manifest (kind imported, tables dds or trusted) is written.
 int ImportePbn(const OptionsImport& options, RapportImport& rapport);
 

@@ -45,12 +45,9 @@ CleDonne Cle(const tcarreword& mains) {
   return cle;
 }
 
+// Through the data library's handle: a FIFO or a device in place of the file is refused, never read.
 std::string LitTout(const std::string& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  if (!f) throw std::runtime_error("cannot open " + chemin + ": " + std::strerror(errno));
-  std::string texte((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  if (f.bad()) throw std::runtime_error("cannot read " + chemin + ": " + std::strerror(errno));
-  return texte;
+  return TFichier::OuvreLecture(chemin, "cannot open").LitTout(std::uint64_t{16} << 30);
 }
 
 std::string Nombre(double x, int decimales) {
