@@ -14,6 +14,7 @@ PAQUETS=(
   clang libclang-rt-14-dev
   poppler-utils
   libssl-dev libcli11-dev parallel
+  qt6-translations-l10n
 )
 
 installe_manquants() {

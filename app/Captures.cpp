@@ -1,7 +1,9 @@
 // Screenshots of the window for the README: idle, a report after an
-// evaluation, and the parameter editor with a chooser open. Run it under a
-// virtual X server (`ninja captures` does: xvfb-run at 1920 x 1080); it works
-// in a temporary data folder and answers the dialogs itself.
+// evaluation, and the parameter editor with a chooser open; then the save
+// question as Qt draws it, in French and in English. Run it under a virtual X
+// server (`ninja captures` does: xvfb-run at 1920 x 1080;
+// tools/captures-gestionnaire.sh adds a window manager); it works in a
+// temporary data folder and answers the dialogs itself.
 //
 //   korvalo-captures DOSSIER_SORTIE
 
@@ -9,14 +11,17 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <cstdio>
 #include <deque>
 
 #include "Dialogues.h"
+#include "Ecran.h"
 #include "Emplacements.h"
 #include "MasterUnit.h"
 #include "Polices.h"
@@ -69,7 +74,7 @@ int main(int argc, char** argv) {
   korvalo::Dialogues.Information = [](const QString& m) { std::printf("message: %s\n", qPrintable(m)); };
   korvalo::Dialogues.Confirmation = [](const QString&, const QString&, korvalo::TBoutons) { return true; };
 
-  korvalo::TForm1 fenetre;
+  korvalo::TForm1 fenetre(korvalo::ZoneFenetrePrincipale());
   korvalo::Form1 = &fenetre;
   fenetre.show();
   bool ok = Capture(sortie + "/repos.png");
@@ -95,6 +100,24 @@ int main(int argc, char** argv) {
   choix->showPopup();
   ok = Capture(sortie + "/editeur.png") && ok;
   choix->hidePopup();
+
+  // The save question in each language, with the buttons Qt draws; the
+  // capture closes it (Cancel: nothing is saved).
+  auto question = [&](korvalo::TBoutonImage* langue, const QString& nom) {
+    langue->click();
+    const korvalo::TDialogues scriptes = korvalo::Dialogues;
+    korvalo::Dialogues = korvalo::DialoguesQt();
+    bool prise = false;
+    QTimer::singleShot(200, [&] {
+      prise = Capture(sortie + nom);
+      if (QWidget* boite = QApplication::activeModalWidget()) boite->close();
+    });
+    fenetre.SpeedButton3->click();
+    korvalo::Dialogues = scriptes;
+    return prise;
+  };
+  ok = question(fenetre.SpeedButton9, "/question-fr.png") && ok;
+  ok = question(fenetre.SpeedButton10, "/question-en.png") && ok;
   korvalo::Form1 = nullptr;
   return ok ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "Ecran.h"
 #include "MasterUnit.h"
 #include "Polices.h"
 #include "VariablesGlobales.h"
@@ -14,7 +15,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Korvalo"));
   korvalo::InstalleSubstitutionsPolices();
 
-  korvalo::TForm1 fenetre;
+  // Under a window manager the frame, title bar included, fits on the desktop.
+  korvalo::TForm1 fenetre(korvalo::ZoneFenetrePrincipale());
   korvalo::Form1 = &fenetre;
   fenetre.show();
   fenetre.VerifieDate();

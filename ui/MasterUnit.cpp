@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -12,6 +13,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QSignalBlocker>
+#include <QThread>
 #include <QUrl>
 
 #include <filesystem>
@@ -32,6 +34,7 @@
 #include "Simulation.h"
 #include "StyleChoix.h"
 #include "Textes.h"
+#include "TraductionQt.h"
 #include "TextesFixes.h"
 #include "Valeurs.h"
 
@@ -122,7 +125,7 @@ void MetDeCoteSiIllisible(bool& aMettreDeCote, const std::string& chemin) {
 
 }  // namespace
 
-TForm1::TForm1() : QWidget(nullptr), styleChoix_(std::make_unique<TStyleChoix>()) {
+TForm1::TForm1(const QRect& zone) : QWidget(nullptr), zone_(zone), styleChoix_(std::make_unique<TStyleChoix>()) {
   setWindowTitle(QString::fromUtf8(LegendeFenetre));
   for (int i = 1; i <= 10; ++i) {
     // Speed buttons take no focus; 1..8 keep their image 6 pixels from the
@@ -152,13 +155,22 @@ TForm1::TForm1() : QWidget(nullptr), styleChoix_(std::make_unique<TStyleChoix>()
   Button1->setObjectName(QStringLiteral("Button1"));
   // The flag buttons are bound by the design; the others when the window is
   // laid out.
-  connect(SpeedButton9, &QAbstractButton::clicked, this, [this] { Protege([this] { SpeedButton9Click(); }); });
-  connect(SpeedButton10, &QAbstractButton::clicked, this, [this] { Protege([this] { SpeedButton10Click(); }); });
+  connect(SpeedButton9, &QAbstractButton::clicked, this, [this] {
+    Protege([this] { SpeedButton9Click(); });
+    RendFocusNeutre();
+  });
+  connect(SpeedButton10, &QAbstractButton::clicked, this, [this] {
+    Protege([this] { SpeedButton10Click(); });
+    RendFocusNeutre();
+  });
   connect(Button1, &QAbstractButton::clicked, this, [this] {
     Protege([this] {
       if (ActionRetour) (this->*ActionRetour)();
     });
+    RendFocusNeutre();
   });
+  // The window itself holds the focus at rest (see RendFocusNeutre).
+  setFocusPolicy(Qt::ClickFocus);
   FormCreate();
 }
 
@@ -188,7 +200,9 @@ void TForm1::Protege(const std::function<void()>& gestionnaire) {
 
 void TForm1::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
-  if (cadrePlace_) return;
+  // A zone already leaves room for the frame. Otherwise, when the frame is
+  // known by now, the whole window, frame included, covers the screen.
+  if (cadrePlace_ || zone_.isValid()) return;
   cadrePlace_ = true;
   const QRect dedans = geometry(), dehors = frameGeometry();
   if (dedans == dehors) return;
@@ -198,7 +212,7 @@ void TForm1::showEvent(QShowEvent* e) {
 }
 
 void TForm1::FormCreate() {
-  QSize ecran = EcranImpose;
+  QSize ecran = zone_.isValid() ? zone_.size() : EcranImpose;
   if (!ecran.isValid()) {
     const QScreen* principal = QGuiApplication::primaryScreen();
     ecran = principal ? principal->geometry().size() : QSize(1024, 768);
@@ -209,8 +223,9 @@ void TForm1::FormCreate() {
   RapportY = static_cast<float>(HauteurEcran) / 768.0f;
   Resolution = ResolutionPour(RapportY);
   NbParametres = NB_RANGS_GRILLE;
-  // The whole screen, as the design has it (the frame sits around it).
-  setGeometry(0, 0, LargeurEcran, HauteurEcran);
+  // The whole screen, as the design has it, or the client area whose frame
+  // fits on a desktop.
+  setGeometry(zone_.isValid() ? zone_.x() : 0, zone_.isValid() ? zone_.y() : 0, LargeurEcran, HauteurEcran);
   FixeCouleurs(this, Qt::white, Qt::black, true);
   RapportOuvert = false;
   Memo2->hide();
@@ -224,9 +239,16 @@ void TForm1::FormCreate() {
   Protege([this] {
     korvalo::ChangeLangue();
     FaitFichierAide();
+    AppliqueTraductionQt(traductionQt_, LangueAnglaise());
   });
   Protege([this] { FaitLangue(); });
+  RendFocusNeutre();
 }
+
+// After a button, its dialogs and a language switch, the keyboard focus goes
+// to the window itself, where a stray key changes nothing: Qt would give it
+// back to the first list of honour scales, whose Space toggles the scale.
+void TForm1::RendFocusNeutre() { setFocus(Qt::OtherFocusReason); }
 
 void TForm1::FaitAdresses() {
   DossierProgramme = CalculeDossierProgramme();
@@ -392,7 +414,10 @@ void TForm1::LieBoutons() {
                                  &TForm1::Quitter};
   for (int i = 1; i <= 8; ++i) {
     const auto action = actions[i];
-    connect(SpeedButton(i), &QAbstractButton::clicked, this, [this, action] { Protege([this, action] { (this->*action)(); }); });
+    connect(SpeedButton(i), &QAbstractButton::clicked, this, [this, action] {
+      Protege([this, action] { (this->*action)(); });
+      RendFocusNeutre();
+    });
   }
   ActionRetour = &TForm1::Retourne;
 }
@@ -547,6 +572,7 @@ void TForm1::SpeedButton9Click() {
   Langue = "francais";
   korvalo::ChangeLangue();
   FaitFichierAide();
+  AppliqueTraductionQt(traductionQt_, LangueAnglaise());
   FaitLangue();
 }
 
@@ -554,6 +580,7 @@ void TForm1::SpeedButton10Click() {
   Langue = "anglais";
   korvalo::ChangeLangue();
   FaitFichierAide();
+  AppliqueTraductionQt(traductionQt_, LangueAnglaise());
   FaitLangue();
 }
 
@@ -664,6 +691,9 @@ void TForm1::Quitter() { QCoreApplication::exit(0); }
 
 namespace {
 
+// How long the window handles the window system's events before a run.
+constexpr int DELAI_EFFACEMENT_DIALOGUES_MS = 100;
+
 // The busy rule of the report buttons: while a report is open they only say
 // so.
 bool RefuseSiOccupe() {
@@ -694,6 +724,15 @@ void TForm1::Evaluer() {
                               NB_DONNES_MAX + 1, QString::fromUtf8(NombreDonnesIncorrect));
   if (N == 0) return;
   ChangeMemoValeurs(4);
+  // The closed dialogs leave their image on the window until the window
+  // system's expose events are handled; a window manager unmaps their frames
+  // a moment later. User input waits for the end of the run.
+  QElapsedTimer attente;
+  attente.start();
+  do {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QThread::msleep(5);
+  } while (attente.elapsed() < DELAI_EFFACEMENT_DIALOGUES_MS);
   repaint();
   NbAffichagesProgression = 0;
   // The run blocks the window; only the progress is painted.
@@ -745,6 +784,7 @@ void TForm1::VerifieDate() {
     contexte.Version = Q(Version);
     korvalo::VerifieDate(contexte);
   });
+  RendFocusNeutre();
 }
 
 }  // namespace korvalo

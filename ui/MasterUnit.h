@@ -9,7 +9,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRect>
 #include <QSize>
+#include <QTranslator>
 #include <QWidget>
 
 #include <functional>
@@ -54,8 +56,11 @@ extern int NbAffichagesProgression;
 
 class TForm1 : public QWidget {
  public:
-  // Creates the design controls, then runs FormCreate to its end.
-  TForm1();
+  // Creates the design controls, then runs FormCreate to its end. A valid
+  // zone is the window's client area (ZoneFenetrePrincipale): the layout is
+  // computed for its size and the window placed there; otherwise EcranImpose
+  // or the primary screen, at (0, 0).
+  explicit TForm1(const QRect& zone = QRect());
   ~TForm1() override;
 
   // Design controls.
@@ -119,19 +124,21 @@ class TForm1 : public QWidget {
   void EcritRapport(const std::vector<std::string>& lignes);
 
  protected:
-  // The design sizes the whole window, frame included, to the screen.
   void showEvent(QShowEvent* e) override;
 
  private:
   // Runs a handler; an exception ends it with a message box holding its text.
   void Protege(const std::function<void()>& gestionnaire);
   void LieBoutons();
+  void RendFocusNeutre();
   void PlaceTitre();
   void EnregistreFichiers();
   void RelitFichiers();
   void MontreChoix(int c, int j);
   bool miseAJourEnCours_ = false;
   bool cadrePlace_ = false;
+  QRect zone_;
+  std::unique_ptr<QTranslator> traductionQt_;  // Qt's own texts in the window's language
   std::unique_ptr<QStyle> styleChoix_;  // of the choosers; they let go of it in ~TForm1  // grid filled by code: its events are not the user's
 };
 
