@@ -7,7 +7,8 @@
 #
 # Sizes default to 1024x768 1280x1024 1920x1080; each goes to
 # OUTPUT_FOLDER/<wm>-<W>x<H>/. Needs xvfb and the window manager (Debian
-# packages xvfb, openbox or xfwm4).
+# packages xvfb, openbox or xfwm4; xfwm4 reads its settings over D-Bus, so it
+# runs in a session bus of its own, dbus-run-session).
 set -euo pipefail
 
 wm=openbox
@@ -27,18 +28,25 @@ tailles=("$@")
 programme="$build/app/korvalo-captures"
 [ -x "$programme" ] || { echo "$programme is not built (cmake --build $build --target korvalo-captures)" >&2; exit 1; }
 command -v "$wm" >/dev/null || { echo "$wm is not installed" >&2; exit 1; }
+commande=("$wm")
+session=()
+if [ "$wm" = xfwm4 ]; then
+  commande=(xfwm4 --compositor=off)
+  session=(dbus-run-session)
+fi
 
 for taille in "${tailles[@]}"; do
   dossier="$sortie/$wm-$taille"
   mkdir -p "$dossier"
   dossier="$(cd "$dossier" && pwd)"
   # The window manager first, then the program once it has taken the screen.
-  xvfb-run -a -s "-screen 0 ${taille}x24" bash -c '
-    "$1" >/dev/null 2>&1 &
+  xvfb-run -a -s "-screen 0 ${taille}x24" "${session[@]}" bash -c '
+    programme="$1"; dossier="$2"; shift 2
+    "$@" >/dev/null 2>&1 &
     gestionnaire=$!
-    sleep 2
-    "$2" "$3"
+    sleep 3
+    "$programme" "$dossier"
     code=$?
     kill "$gestionnaire" 2>/dev/null || true
-    exit $code' _ "$wm" "$programme" "$dossier"
+    exit $code' _ "$programme" "$dossier" "${commande[@]}"
 done

@@ -1,9 +1,19 @@
 #include "BoutonImage.h"
 
+#include <QBitmap>
+#include <QImage>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
 namespace korvalo {
+
+QPixmap ImageBouton(const QString& chemin) {
+  QImage bitmap;
+  if (!bitmap.load(chemin)) return {};
+  QPixmap image = QPixmap::fromImage(bitmap);
+  image.setMask(image.createMaskFromColor(bitmap.pixelColor(0, bitmap.height() - 1), Qt::MaskInColor));
+  return image;
+}
 
 TBoutonImage::TBoutonImage(QWidget* parent, int marge, bool prendFocus) : QAbstractButton(parent), marge_(marge) {
   setFocusPolicy(prendFocus ? Qt::StrongFocus : Qt::NoFocus);

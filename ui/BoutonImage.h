@@ -6,8 +6,14 @@
 
 #include <QAbstractButton>
 #include <QPixmap>
+#include <QString>
 
 namespace korvalo {
+
+// A button bitmap with its background taken out: the bottom-left pixel is
+// the bitmap's transparent colour, as buttons with glyphs have it. Null when
+// the file cannot be read.
+QPixmap ImageBouton(const QString& chemin);
 
 class TBoutonImage : public QAbstractButton {
  public:

@@ -312,16 +312,8 @@ void TForm1::FaitGlyphs() {
   std::vector<std::string> manquantes;
   for (int i = 0; i < 11; ++i) {
     TBoutonImage* bouton = i < 10 ? SpeedButton(i + 1) : BitBtn1;
-    QImage bitmap;
-    QPixmap image;
-    if (bitmap.load(Q(DossierImages + noms[i]))) {
-      // The bottom-left pixel is the bitmap's transparent colour, as buttons
-      // with glyphs have it.
-      image = QPixmap::fromImage(bitmap);
-      image.setMask(image.createMaskFromColor(bitmap.pixelColor(0, bitmap.height() - 1), Qt::MaskInColor));
-    } else {
-      manquantes.emplace_back(noms[i]);
-    }
+    const QPixmap image = ImageBouton(Q(DossierImages + noms[i]));
+    if (image.isNull()) manquantes.emplace_back(noms[i]);
     bouton->setImage(image);
   }
   if (!manquantes.empty()) BoiteInformation(Q(MessageImagesManquantes(Natif(DossierImages), manquantes)));

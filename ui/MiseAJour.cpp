@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QIcon>
 #include <QNetworkAccessManager>
@@ -14,9 +15,12 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+#include <deque>
 #include <functional>
 #include <memory>
 
+#include "BoutonImage.h"
 #include "Dialogues.h"
 #include "Textes.h"
 
@@ -60,9 +64,32 @@ QString DossierBureau() {
 
 namespace {
 
+// True when too few bytes came in the last window: `echantillons` holds
+// (time, bytes so far) pairs, one per tick, oldest first.
+bool TropLent(std::deque<std::pair<qint64, qint64>>& echantillons, qint64 maintenant, qint64 recus,
+              const TLimitesTransfert& l) {
+  echantillons.emplace_back(maintenant, recus);
+  // Keep one sample at or before the start of the window.
+  while (echantillons.size() > 1 && echantillons[1].first <= maintenant - l.FenetreDebitMs) echantillons.pop_front();
+  const auto& [debut, recusAuDebut] = echantillons.front();
+  if (maintenant - debut < l.FenetreDebitMs) return false;
+  return (recus - recusAuDebut) * 1000 < l.DebitMinimal * (maintenant - debut);
+}
+
+// A body is whole when its length was announced and met, or when its framing
+// tells where it ends (chunks, HTTP/2 streams); a body that simply stops with
+// the connection cannot be told from one cut short.
+bool LongueurVerifiee(const QNetworkReply& reponse, qint64 recus) {
+  bool annonceeLisible = false;
+  const qint64 annoncee = reponse.header(QNetworkRequest::ContentLengthHeader).toLongLong(&annonceeLisible);
+  if (annonceeLisible) return annoncee == recus;
+  if (reponse.rawHeader("Transfer-Encoding").toLower().contains("chunked")) return true;
+  return reponse.attribute(QNetworkRequest::Http2WasUsedAttribute).toBool();
+}
+
 // One GET, handing each piece of the body to `recoit` (false: stop, failure).
-// Succeeds only for a 2xx status with the whole announced body.
-bool Transfere(const QUrl& adresse, int delaiMs, qint64 tailleMax,
+// Succeeds only for a 2xx status with the whole body, within the limits.
+bool Transfere(const QUrl& adresse, const TLimitesTransfert& limites,
                const std::function<bool(const QByteArray&)>& recoit) {
   if (!adresse.isValid()) return false;
   const QString schema = adresse.scheme().toLower();
@@ -74,50 +101,59 @@ bool Transfere(const QUrl& adresse, int delaiMs, qint64 tailleMax,
   requete.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
   // A body sent as it is stored, so its length can be checked against the header.
   requete.setRawHeader("Accept-Encoding", "identity");
+  requete.setTransferTimeout(limites.InactiviteMs);
   const std::unique_ptr<QNetworkReply> reponse(client.get(requete));
 
   QEventLoop boucle;
-  QTimer inactivite;
-  inactivite.setSingleShot(true);
-  inactivite.setInterval(delaiMs);
   bool refuse = false;
   qint64 recus = 0;
+  auto abandonne = [&] {
+    refuse = true;
+    reponse->abort();
+  };
   auto prend = [&] {
     const QByteArray morceau = reponse->readAll();
     if (morceau.isEmpty() || refuse) return;
     recus += morceau.size();
-    if (recus > tailleMax || !recoit(morceau)) {
-      refuse = true;
-      reponse->abort();
-    }
+    if (recus > limites.TailleMax || !recoit(morceau)) abandonne();
   };
-  QObject::connect(&inactivite, &QTimer::timeout, reponse.get(), &QNetworkReply::abort);
-  QObject::connect(reponse.get(), &QNetworkReply::readyRead, reponse.get(), [&] {
-    inactivite.start();
-    prend();
-  });
-  QObject::connect(reponse.get(), &QNetworkReply::downloadProgress, &inactivite,
-                   qOverload<>(&QTimer::start));
+  QObject::connect(reponse.get(), &QNetworkReply::readyRead, reponse.get(), prend);
   QObject::connect(reponse.get(), &QNetworkReply::finished, &boucle, &QEventLoop::quit);
-  inactivite.start();
+
+  // Bytes that trickle in reset the inactivity time-out; these do not.
+  QTimer total;
+  total.setSingleShot(true);
+  QObject::connect(&total, &QTimer::timeout, reponse.get(), abandonne);
+  if (limites.TotalMs > 0) total.start(limites.TotalMs);
+  QTimer debit;
+  QElapsedTimer montre;
+  std::deque<std::pair<qint64, qint64>> echantillons;
+  QObject::connect(&debit, &QTimer::timeout, reponse.get(), [&] {
+    if (!refuse && TropLent(echantillons, montre.elapsed(), recus, limites)) abandonne();
+  });
+  if (limites.DebitMinimal > 0 && limites.FenetreDebitMs > 0) {
+    montre.start();
+    echantillons.emplace_back(0, 0);
+    debit.start(std::clamp(limites.FenetreDebitMs / 10, 1, 1000));
+  }
+
   if (!reponse->isFinished()) boucle.exec(QEventLoop::ExcludeUserInputEvents);
-  inactivite.stop();
+  total.stop();
+  debit.stop();
   if (refuse || reponse->error() != QNetworkReply::NoError) return false;
   prend();
   if (refuse) return false;
 
   const int statut = reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   if (statut < 200 || statut > 299) return false;
-  bool longueurConnue = false;
-  const qint64 annoncee = reponse->header(QNetworkRequest::ContentLengthHeader).toLongLong(&longueurConnue);
-  return !longueurConnue || annoncee == recus;
+  return LongueurVerifiee(*reponse, recus);
 }
 
 }  // namespace
 
-bool TelechargeTexte(const QUrl& adresse, QByteArray& contenu, int delaiMs, qint64 tailleMax) {
+bool TelechargeTexte(const QUrl& adresse, QByteArray& contenu, const TLimitesTransfert& limites) {
   QByteArray recu;
-  const bool reussi = Transfere(adresse, delaiMs, tailleMax, [&](const QByteArray& morceau) {
+  const bool reussi = Transfere(adresse, limites, [&](const QByteArray& morceau) {
     recu += morceau;
     return true;
   });
@@ -125,12 +161,12 @@ bool TelechargeTexte(const QUrl& adresse, QByteArray& contenu, int delaiMs, qint
   return reussi;
 }
 
-bool TelechargeFichier(const QUrl& adresse, const QString& chemin, int delaiMs, qint64 tailleMax) {
+bool TelechargeFichier(const QUrl& adresse, const QString& chemin, const TLimitesTransfert& limites) {
   // QSaveFile writes beside the target and renames on commit; dropped
   // uncommitted, it removes its temporary file.
   QSaveFile fichier(chemin);
   if (!fichier.open(QIODevice::WriteOnly)) return false;
-  const bool reussi = Transfere(adresse, delaiMs, tailleMax, [&](const QByteArray& morceau) {
+  const bool reussi = Transfere(adresse, limites, [&](const QByteArray& morceau) {
     return fichier.write(morceau) == morceau.size();
   });
   if (!reussi) {
@@ -146,7 +182,7 @@ QPushButton* AfficheTelechargement(const TContexteMiseAJour& c) {
   indicateur->setObjectName(NomIndicateurTelechargement);
   indicateur->setGeometry(c.LargeurEcran / 2 - 82, c.HauteurEcran / 2 - 32, 164, 65);
   indicateur->setFocusPolicy(Qt::NoFocus);
-  const QPixmap image(c.DossierImages + QStringLiteral("email.bmp"));
+  const QPixmap image = ImageBouton(c.DossierImages + QStringLiteral("email.bmp"));
   if (!image.isNull()) {
     indicateur->setIcon(QIcon(image));
     indicateur->setIconSize(image.size());
@@ -169,16 +205,23 @@ TIssueMiseAJour VerifieDate(const TContexteMiseAJour& c) {
   if (c.AdresseServeur.isEmpty()) return TIssueMiseAJour::Sautee;
 
   QByteArray date;
-  if (!TelechargeTexte(QUrl(AdresseFichierDate(c.AdresseServeur)), date, c.DelaiInactiviteMs))
+  TLimitesTransfert limitesDate;
+  limitesDate.InactiviteMs = c.DelaiInactiviteMs;
+  limitesDate.TotalMs = c.DelaiTotalDateMs;
+  if (!TelechargeTexte(QUrl(AdresseFichierDate(c.AdresseServeur)), date, limitesDate))
     return TIssueMiseAJour::EchecDate;
   if (!VersionDifferente(date, c.Version)) return TIssueMiseAJour::AJour;
   if (!BoiteConfirmation(QString(), QString::fromStdString(AvisMiseAJour), TBoutons::OuiNon))
     return TIssueMiseAJour::Refusee;
 
+  TLimitesTransfert limitesInstallateur;
+  limitesInstallateur.InactiviteMs = c.DelaiInactiviteMs;
+  limitesInstallateur.DebitMinimal = c.DebitMinimalInstallateur;
+  limitesInstallateur.FenetreDebitMs = c.FenetreDebitMs;
+  limitesInstallateur.TailleMax = TAILLE_MAX_INSTALLATEUR;
   std::unique_ptr<QPushButton> indicateur(AfficheTelechargement(c));
   const bool telechargee = TelechargeFichier(QUrl(AdresseInstallateur(c.AdresseServeur)),
-                                             c.DossierBureau + QStringLiteral("SetupKorvalo.exe"),
-                                             c.DelaiInactiviteMs);
+                                             c.DossierBureau + QStringLiteral("SetupKorvalo.exe"), limitesInstallateur);
   indicateur.reset();
   if (c.Fenetre != nullptr) c.Fenetre->repaint();
   if (!telechargee) return TIssueMiseAJour::EchecTelechargement;

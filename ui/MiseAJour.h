@@ -32,10 +32,26 @@ namespace korvalo {
 
 // A transfer fails when no data has arrived for this long (milliseconds).
 inline constexpr int DELAI_INACTIVITE_MS = 10000;
+// The date file is small: past this deadline (milliseconds) the check gives
+// up, however the bytes trickle in.
+inline constexpr int DELAI_TOTAL_DATE_MS = 15000;
+// The set-up program fails when it arrives slower than this (bytes per
+// second), averaged over FENETRE_DEBIT_MS.
+inline constexpr qint64 DEBIT_MINIMAL_INSTALLATEUR = 1024;
+inline constexpr int FENETRE_DEBIT_MS = 30000;
 // A date file longer than this is not a date: the check gives up.
 inline constexpr qint64 TAILLE_MAX_FICHIER_DATE = 64 * 1024;
 // Nor is a set-up program larger than this one.
 inline constexpr qint64 TAILLE_MAX_INSTALLATEUR = qint64(1) << 30;
+
+// When a transfer gives up (times in milliseconds; 0: no such limit).
+struct TLimitesTransfert {
+  int InactiviteMs = DELAI_INACTIVITE_MS;  // no byte for this long
+  int TotalMs = 0;                         // the whole transfer
+  qint64 DebitMinimal = 0;                 // bytes per second, averaged over FenetreDebitMs
+  int FenetreDebitMs = FENETRE_DEBIT_MS;
+  qint64 TailleMax = TAILLE_MAX_FICHIER_DATE;
+};
 
 inline const QString NomIndicateurTelechargement = QStringLiteral("IndicateurTelechargement");
 
@@ -58,17 +74,16 @@ QString AdresseInstallateur(const QString& base);  // base + "Fichiers_EXE/Setup
 // desktop folder elsewhere (it follows HOME).
 QString DossierBureau();
 
-// GET into memory; false on any failure (no connection, an error status, no
-// data for delaiMs, more than tailleMax bytes). Runs a local event loop that
-// leaves user input aside, so the window neither reacts nor hangs meanwhile.
-bool TelechargeTexte(const QUrl& adresse, QByteArray& contenu, int delaiMs,
-                     qint64 tailleMax = TAILLE_MAX_FICHIER_DATE);
+// GET into memory; false on any failure (no connection, an error status, a
+// limit passed, a body whose length cannot be checked: neither announced nor
+// sent in chunks). Runs a local event loop that leaves user input aside, so
+// the window neither reacts nor hangs meanwhile.
+bool TelechargeTexte(const QUrl& adresse, QByteArray& contenu, const TLimitesTransfert& limites);
 
 // GET into a file: the data go to a temporary file beside `chemin`, renamed
 // to `chemin` (replacing it) only once the whole body has arrived; after a
 // failure no file of ours is left and an earlier `chemin` is untouched.
-bool TelechargeFichier(const QUrl& adresse, const QString& chemin, int delaiMs,
-                       qint64 tailleMax = TAILLE_MAX_INSTALLATEUR);
+bool TelechargeFichier(const QUrl& adresse, const QString& chemin, const TLimitesTransfert& limites);
 
 struct TContexteMiseAJour {
   QWidget* Fenetre = nullptr;  // the main window; null: no indicator is shown
@@ -79,6 +94,9 @@ struct TContexteMiseAJour {
   QString AdresseServeur = AdresseServeurMiseAJour();
   QString DossierBureau = korvalo::DossierBureau();
   int DelaiInactiviteMs = DELAI_INACTIVITE_MS;
+  int DelaiTotalDateMs = DELAI_TOTAL_DATE_MS;
+  qint64 DebitMinimalInstallateur = DEBIT_MINIMAL_INSTALLATEUR;
+  int FenetreDebitMs = FENETRE_DEBIT_MS;
 };
 
 // How a check ended; the window has nothing to do with it, tests do.
@@ -95,7 +113,7 @@ enum class TIssueMiseAJour {
 TIssueMiseAJour VerifieDate(const TContexteMiseAJour& contexte);
 
 // The download indicator: a button on the window, 164 x 65 and centred on the
-// screen, showing email.bmp on the tooltip colour, shown at once (the window
+// screen, showing email.bmp (its background taken out) on the tooltip colour, shown at once (the window
 // is repainted because no events are handled during the download). Owned by
 // the window; VerifieDate deletes it when the download ends.
 QPushButton* AfficheTelechargement(const TContexteMiseAJour& contexte);

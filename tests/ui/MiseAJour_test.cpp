@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
 #include <QFile>
 #include <QHostAddress>
 #include <QPushButton>
@@ -33,10 +35,14 @@ QTemporaryDir* Maison = nullptr;  // the HOME of the whole test program
 
 // What the server does for one path.
 struct TRoute {
-  enum Mode { Complet, Coupe, Muet } mode = Complet;
+  // Goutte: the announced body, `pas` bytes every `intervalleMs`;
+  // SansLongueur: no Content-Length, the body then the connection closed;
+  // Morceaux: the body in chunks.
+  enum Mode { Complet, Coupe, Muet, Goutte, SansLongueur, Morceaux } mode = Complet;
   int statut = 200;
   QByteArray corps;
   std::function<void()> aLaDemande;  // runs when the request arrives
+  int pas = 1, intervalleMs = 100;
 };
 
 // Answers GET requests by path; unknown paths get a 404.
@@ -74,8 +80,30 @@ class TServeur {
     if (r.aLaDemande) r.aLaDemande();
     if (r.mode == TRoute::Muet) return;  // keeps the connection open, says nothing
     QByteArray tete = "HTTP/1.1 " + QByteArray::number(r.statut) + " Statut\r\nContent-Type: application/octet-stream\r\n";
-    tete += "Content-Length: " + QByteArray::number(r.corps.size()) + "\r\nConnection: close\r\n\r\n";
+    if (r.mode == TRoute::Morceaux) {
+      s->write(tete + "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n");
+      for (qsizetype i = 0; i < r.corps.size(); i += 1000) {
+        const QByteArray morceau = r.corps.mid(i, 1000);
+        s->write(QByteArray::number(morceau.size(), 16) + "\r\n" + morceau + "\r\n");
+      }
+      s->write("0\r\n\r\n");
+      s->disconnectFromHost();
+      return;
+    }
+    if (r.mode != TRoute::SansLongueur) tete += "Content-Length: " + QByteArray::number(r.corps.size()) + "\r\n";
+    tete += "Connection: close\r\n\r\n";
     s->write(tete);
+    if (r.mode == TRoute::Goutte) {
+      auto* goutte = new QTimer(s);
+      auto envoyes = std::make_shared<qsizetype>(0);
+      QObject::connect(goutte, &QTimer::timeout, s, [s, r, envoyes] {
+        if (*envoyes >= r.corps.size()) return;
+        s->write(r.corps.mid(*envoyes, r.pas));
+        *envoyes += r.pas;
+      });
+      goutte->start(r.intervalleMs);
+      return;
+    }
     s->write(r.mode == TRoute::Coupe ? r.corps.left(r.corps.size() / 2) : r.corps);
     s->disconnectFromHost();
   }
@@ -314,6 +342,102 @@ TEST_F(MiseAJour, SansBureauLeTelechargementEchoueEnSilence) {
   EXPECT_EQ(VerifieDate(contexte), TIssueMiseAJour::EchecTelechargement);
   EXPECT_EQ(Indicateur(), nullptr);
   EXPECT_FALSE(QDir(bureau).exists()) << "the desktop is not created for us";
+}
+
+// A server that sends a byte now and then never lets the inactivity time-out
+// run out: the date file has a deadline of its own.
+TEST_F(MiseAJour, UneDateAuCompteGouttesAbandonneAuDelai) {
+  ServeurAnnonce(QByteArray(2000, '1'));
+  TRoute& date = serveur.routes["/Fichiers_TXT/KorvaloDate.txt"];
+  date.mode = TRoute::Goutte;
+  date.intervalleMs = 50;
+  contexte.DelaiInactiviteMs = 1000;
+  contexte.DelaiTotalDateMs = 1500;
+  QElapsedTimer montre;
+  montre.start();
+  EXPECT_EQ(VerifieDate(contexte), TIssueMiseAJour::EchecDate);
+  EXPECT_LT(montre.elapsed(), contexte.DelaiTotalDateMs + 1000);
+  EXPECT_GE(montre.elapsed(), contexte.DelaiTotalDateMs - 100);
+  EXPECT_TRUE(questions.empty());
+}
+
+// The set-up program fails when it averages less than the minimal rate over
+// the window, and leaves nothing behind; a slow start that catches up passes.
+TEST_F(MiseAJour, UnInstallateurTropLentEchoue) {
+  struct Cas {
+    const char* nom;
+    int pas, intervalleMs;
+    TIssueMiseAJour issue;
+  };
+  for (const Cas& c : {Cas{"10 bytes every 50 ms: 200 B/s", 10, 50, TIssueMiseAJour::EchecTelechargement},
+                       Cas{"2000 bytes every 50 ms: 40 kB/s", 2000, 50, TIssueMiseAJour::Telechargee}}) {
+    SCOPED_TRACE(c.nom);
+    questions.clear();
+    ServeurAnnonce("01-03-2025");
+    Installateur() = TRoute{TRoute::Goutte, 200, QByteArray(40000, 'x'), {}, c.pas, c.intervalleMs};
+    contexte.DelaiInactiviteMs = 1000;
+    contexte.DebitMinimalInstallateur = 1024;
+    contexte.FenetreDebitMs = 600;
+    reponses = c.issue == TIssueMiseAJour::Telechargee ? std::deque<bool>{true, false} : std::deque<bool>{true};
+    QElapsedTimer montre;
+    montre.start();
+    EXPECT_EQ(VerifieDate(contexte), c.issue);
+    if (c.issue == TIssueMiseAJour::EchecTelechargement) {
+      EXPECT_LT(montre.elapsed(), contexte.FenetreDebitMs + 1000);
+      EXPECT_TRUE(FichiersDuBureau().isEmpty()) << FichiersDuBureau().join(", ").toStdString();
+    } else {
+      EXPECT_EQ(FichiersDuBureau(), QStringList{"SetupKorvalo.exe"});
+      QFile::remove(bureau + "/SetupKorvalo.exe");
+    }
+  }
+}
+
+// Without Content-Length nor chunks a body cut short looks complete: it is
+// refused, and the earlier set-up program stays. Chunks tell their end.
+TEST_F(MiseAJour, UnCorpsDontLaLongueurNeSeVerifiePasEstRefuse) {
+  {
+    QFile ancien(bureau + "/SetupKorvalo.exe");
+    ASSERT_TRUE(ancien.open(QIODevice::WriteOnly));
+    ancien.write("ancien installateur complet");
+  }
+  ServeurAnnonce("01-03-2025");
+  Installateur() = TRoute{TRoute::SansLongueur, 200, CorpsInstallateur(), {}};
+  reponses = {true};
+  EXPECT_EQ(VerifieDate(contexte), TIssueMiseAJour::EchecTelechargement);
+  QFile f(bureau + "/SetupKorvalo.exe");
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), "ancien installateur complet");
+  f.close();
+
+  questions.clear();
+  const QByteArray corps = CorpsInstallateur();
+  Installateur() = TRoute{TRoute::Morceaux, 200, corps, {}};
+  reponses = {true, false};
+  EXPECT_EQ(VerifieDate(contexte), TIssueMiseAJour::Telechargee);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), corps);
+}
+
+TEST_F(MiseAJour, LIndicateurMontreEmailSansSonFond) {
+  ServeurAnnonce("01-03-2025");
+  Installateur().corps = "MZ";
+  bool vu = false;
+  Installateur().aLaDemande = [&] {
+    const QPushButton* i = Indicateur();
+    ASSERT_NE(i, nullptr);
+    const QImage image = i->icon().pixmap(i->iconSize()).toImage();
+    ASSERT_FALSE(image.isNull());
+    vu = true;
+    // The background colour (bottom-left pixel) is see-through, the drawing is not.
+    EXPECT_EQ(qAlpha(image.pixel(0, image.height() - 1)), 0);
+    int opaques = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) opaques += qAlpha(image.pixel(x, y)) == 255;
+    EXPECT_GT(opaques, image.width() * image.height() / 20);
+  };
+  reponses = {true, false};
+  EXPECT_EQ(VerifieDate(contexte), TIssueMiseAJour::Telechargee);
+  EXPECT_TRUE(vu);
 }
 
 TEST_F(MiseAJour, UneDateTropLongueNEstPasUneDate) {
