@@ -4,9 +4,9 @@
 // Exit status: 0 done, 1 a data file could not be read or written (message on
 // stderr, no file changed), 2 invalid arguments.
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <set>
@@ -15,6 +15,7 @@
 
 #include "CommandeAjustement.h"
 #include "CommandesAnalyse.h"
+#include "DossierDonnees.h"
 #include "Emplacements.h"
 #include "Encheres.h"
 #include "FichierTexte.h"
@@ -29,8 +30,6 @@
 
 namespace korvalo {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int SORTIE_DONNEES = 1;
 constexpr int SORTIE_ARGUMENTS = 2;
@@ -123,52 +122,43 @@ int NombreDeDonnes(const Arguments& a) {
 }
 
 std::string Dossier(const Arguments& a) {
-  if (!a.dossier) return CalculeDossierDonnees();
-  fs::path p(*a.dossier);
-  std::error_code ec;
-  fs::create_directories(p, ec);
-  if (!fs::is_directory(p))
-    throw ErreurFichier(ErreurFichier::Genre::Ecriture, p.string(), 0, "",
-                        "cannot create the folder: " + (ec ? ec.message() : std::string("not a folder")));
-  std::string s = p.string();
-  if (s.back() != '/') s += '/';
-  return s;
+  return a.dossier ? PrepareDossierDonnees(*a.dossier) : CalculeDossierDonnees();
 }
 
-// As at the program's start: the data folder, the parameters file (defaults
-// written when missing), the values file when present. Any file that exists
-// but cannot be read stops everything before a file is written.
-std::string Demarre(const Arguments& a) {
-  const std::string dossier = Dossier(a);
-  const std::string parametres = dossier + NOM_FICHIER_PARAMETRES;
-  const std::string valeurs = dossier + NOM_FICHIER_VALEURS;
-  SupprimeTemporaireOrphelin(parametres);
-  SupprimeTemporaireOrphelin(valeurs);
-  const bool parametresPresents = fs::exists(parametres);
-  if (parametresPresents) LireParametresDesComptesDePoints(parametres);
-  else ParametresParDefaut();
-  if (fs::exists(valeurs)) LireValeursDesComptesDePoints(valeurs);
-  if (!parametresPresents) EnregistrerParametresDesComptesDePoints(parametres, SeparateurDecimalUtilisateur());
-  return dossier;
+// As at the program's start (ChargeDonnees): any file that exists but cannot
+// be read stops everything before a file is written.
+struct Demarrage {
+  std::string dossier;
+  TChargement chargement;
+};
+
+Demarrage Demarre(const Arguments& a) {
+  Demarrage d{Dossier(a), {}};
+  d.chargement = ChargeDonnees(d.dossier, PolitiqueChargement::Arret, ParametresSystemes, ValeursSystemes);
+  if (d.chargement.parametresCoupes) EcritLigne(stderr, MessageFichierCoupe(CheminParametres(d.dossier)));
+  if (d.chargement.valeursCoupees) EcritLigne(stderr, MessageFichierCoupe(CheminValeurs(d.dossier)));
+  return d;
 }
 
+// The reference file of the folder, the shipped deals copied there first when
+// it has none; a repair of the copy there is said on stderr.
 std::string FichierReferenceDe(const std::string& dossier) {
-  InstalleFichierReference(dossier);
-  return dossier + NOM_FICHIER_REFERENCE;
+  if (InstalleFichierReference(dossier) == InstallationReference::Completee)
+    EcritLigne(stderr, MessageReferenceCompletee(CheminReference(dossier)));
+  return CheminReference(dossier);
 }
 
 int Evalue(const Arguments& a) {
   const int s = Systeme(a);
   const int N = NombreDeDonnes(a);
-  const std::string dossier = Demarre(a);
-  EvalueSysteme(s, N, FichierReferenceDe(dossier),
+  Demarrage d = Demarre(a);
+  EvalueSysteme(s, N, FichierReferenceDe(d.dossier),
                 [](int, const std::vector<std::string>& lignes) { Ecrit(stderr, lignes); });
   Ecrit(stdout, Comparaison_old_new(s));
   if (a.enregistre) {
     AdopteNouvellesValeurs();
-    const char separateur = SeparateurDecimalUtilisateur();
-    EnregistrerParametresDesComptesDePoints(dossier + NOM_FICHIER_PARAMETRES, separateur);
-    EnregistrerValeursDesComptesDePoints(dossier + NOM_FICHIER_VALEURS, separateur);
+    EnregistreDonnees(d.dossier, ParametresSystemes, ValeursSystemes, SystemeEvalue, SeparateurDecimalUtilisateur(),
+                      d.chargement);
   }
   return 0;
 }
@@ -184,7 +174,7 @@ int Valeurs(const Arguments& a) {
 int Mains(const Arguments& a) {
   const int s = Systeme(a);
   const int N = NombreDeDonnes(a);
-  const std::string chemin = FichierReferenceDe(Demarre(a));
+  const std::string chemin = FichierReferenceDe(Demarre(a).dossier);
   LitLignesReference(chemin, N);
   const char lettre = LettreSysteme(s);
   auto cumuls = std::make_unique<TCumuls>();
@@ -263,7 +253,7 @@ int Execute(int argc, char** argv) {
   const auto analyse = ExecuteCommandeAnalyse(argc, argv, [](const std::optional<std::string>& dossier) {
     Arguments a;
     a.dossier = dossier;
-    return FichierReferenceDe(Demarre(a));
+    return FichierReferenceDe(Demarre(a).dossier);
   });
   if (analyse) return *analyse;
   // fit reads its own options.
@@ -308,10 +298,17 @@ int main(int argc, char** argv) {
   } catch (const std::exception& e) {
     message = e.what();
   }
-  std::fflush(stdout);
+  // A report that could not be written (a full disk, a closed pipe) is a failure, not a success.
+  if ((std::fflush(stdout) != 0 || std::ferror(stdout)) && statut == 0) {
+    statut = SORTIE_DONNEES;
+    if (message.empty()) message = MessageSortieImpossible(errno);
+  }
   if (!message.empty()) {
     message += '\n';
-    std::fwrite(message.data(), 1, message.size(), statut == 0 ? stdout : stderr);
+    std::FILE* f = statut == 0 ? stdout : stderr;
+    std::fwrite(message.data(), 1, message.size(), f);
+    if (std::fflush(f) != 0 && statut == 0) statut = SORTIE_DONNEES;
   }
+  if (std::ferror(stderr) && statut == 0) statut = SORTIE_DONNEES;
   return statut;
 }

@@ -92,6 +92,18 @@ std::string CalculeDossierDonnees() {
   return AvecSeparateur(dossier);
 }
 
+std::string PrepareDossierDonnees(const std::string& chemin) {
+  const fs::path p(chemin);
+  std::error_code ec;
+  fs::create_directories(p, ec);
+  if (!fs::is_directory(p))
+    throw ErreurFichier(ErreurFichier::Genre::Ecriture, p.string(), 0, "",
+                        "cannot create the folder: " + (ec ? ec.message() : std::string("not a folder")));
+  std::string s = p.string();
+  if (s.back() != '/') s += '/';
+  return s;
+}
+
 std::vector<std::string> DossiersLivres() {
   std::vector<std::string> dossiers;
   std::error_code ec;

@@ -14,6 +14,10 @@ inline constexpr const char* NOM_FICHIER_REFERENCE = "FichierReference.txt";
 // folder cannot be created.
 std::string CalculeDossierDonnees();
 
+// A data folder named by the user (korvalo-cli --data-dir): created when
+// missing; returned with a final separator. Throws ErreurFichier.
+std::string PrepareDossierDonnees(const std::string& chemin);
+
 // The folders searched for shipped files, in order: the working directory,
 // <exe dir>/../share/korvalo, the build tree, the source tree.
 // Each ends with a separator.

@@ -141,7 +141,13 @@ ErreurFichier::ErreurFichier(Genre genre_, std::string fichier_, long ligne_, st
 TFichier TFichier::OuvreLecture(const std::string& chemin, const std::string& quoi) {
   // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused below.
   const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) Echec(ErreurFichier::Genre::Ouverture, chemin, quoi, errno);
+  if (fd < 0) {
+    const int err = errno;
+    if (err == ENOENT && EtatDe(chemin) == EtatChemin::LienCasse)
+      throw ErreurFichier(ErreurFichier::Genre::Ouverture, chemin, 0, "",
+                          quoi + ": a symbolic link to a missing file", DefautLigne::Aucun, err);
+    Echec(ErreurFichier::Genre::Ouverture, chemin, quoi, err);
+  }
   TFichier f(fd, chemin);
   struct stat s;
   if (::fstat(fd, &s) != 0) Echec(ErreurFichier::Genre::Ouverture, chemin, quoi, errno);
@@ -151,6 +157,28 @@ TFichier TFichier::OuvreLecture(const std::string& chemin, const std::string& qu
   const int drapeaux = ::fcntl(fd, F_GETFL);
   if (drapeaux != -1) ::fcntl(fd, F_SETFL, drapeaux & ~O_NONBLOCK);
   return f;
+}
+
+TFichier TFichier::OuvreAjout(const std::string& chemin) {
+  const int fd = ::open(chemin.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
+  if (fd < 0) EchecEcriture(chemin, "cannot open for appending", errno);
+  TFichier f(fd, chemin);
+  struct stat s;
+  if (::fstat(fd, &s) != 0) EchecEcriture(chemin, "cannot open for appending", errno);
+  if (!S_ISREG(s.st_mode))
+    throw ErreurFichier(ErreurFichier::Genre::Ecriture, chemin, 0, "",
+                        std::string("cannot open for appending: not a regular file but ") + Sorte(s.st_mode));
+  const int drapeaux = ::fcntl(fd, F_GETFL);
+  if (drapeaux != -1) ::fcntl(fd, F_SETFL, drapeaux & ~O_NONBLOCK);
+  return f;
+}
+
+void TFichier::Ecrit(std::string_view texte) {
+  if (!EcritTout(fd_, texte.data(), texte.size())) EchecEcriture(chemin_, "cannot write", errno);
+}
+
+void TFichier::Synchronise() {
+  if (::fsync(fd_) != 0) EchecEcriture(chemin_, "cannot flush", errno);
 }
 
 TFichier::TFichier(TFichier&& autre) noexcept : fd_(autre.fd_), chemin_(std::move(autre.chemin_)) { autre.fd_ = -1; }
@@ -215,13 +243,20 @@ bool EcritTout(int fd, const char* data, std::size_t taille) {
 
 std::string CibleEcriture(const std::string& chemin) {
   struct stat s;
-  if (::lstat(chemin.c_str(), &s) != 0 || !S_ISLNK(s.st_mode)) return chemin;
+  if (::lstat(chemin.c_str(), &s) != 0) return chemin;
+  if (!S_ISLNK(s.st_mode) && !S_ISREG(s.st_mode))
+    throw ErreurFichier(ErreurFichier::Genre::Ecriture, chemin, 0, "",
+                        std::string("not a regular file but ") + Sorte(s.st_mode) + ": not written over");
+  if (!S_ISLNK(s.st_mode)) return chemin;
   std::error_code ec;
   const fs::path cible = fs::canonical(chemin, ec);
   if (ec)
     throw ErreurFichier(ErreurFichier::Genre::Ecriture, chemin, 0, "",
                         "a symbolic link to a missing file (" + ec.message() + "): not written over", DefautLigne::Aucun,
                         ec.value());
+  if (::stat(cible.c_str(), &s) == 0 && !S_ISREG(s.st_mode))
+    throw ErreurFichier(ErreurFichier::Genre::Ecriture, chemin, 0, "",
+                        "a symbolic link to " + std::string(Sorte(s.st_mode)) + ": not written over");
   return cible.string();
 }
 

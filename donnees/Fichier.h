@@ -63,6 +63,8 @@ class TFichier {
   // FIFO, a device, a folder) is refused with the path named and is never
   // read. `quoi` starts the reason ("cannot open for reading").
   static TFichier OuvreLecture(const std::string& chemin, const std::string& quoi = "cannot open for reading");
+  // Opens a regular file for appending (created with mode 0644 when missing).
+  static TFichier OuvreAjout(const std::string& chemin);
   TFichier(TFichier&& autre) noexcept;
   TFichier& operator=(TFichier&&) = delete;
   TFichier(const TFichier&) = delete;
@@ -75,6 +77,9 @@ class TFichier {
   std::size_t Lit(char* tampon, std::size_t taille);
   // The whole file; beyond `limite` bytes it is refused, unread.
   std::string LitTout(std::uint64_t limite);
+  // Writes all of texte; then Synchronise makes it durable (fsync).
+  void Ecrit(std::string_view texte);
+  void Synchronise();
 
  private:
   TFichier(int fd, std::string chemin) : fd_(fd), chemin_(std::move(chemin)) {}

@@ -150,4 +150,16 @@ std::string MessageReferenceIntrouvable(const std::string& chemin) {
          commande;
 }
 
+std::string MessageFichierCoupe(const std::string& chemin) {
+  return chemin + DeuxPoints() +
+         Choix("la dernière ligne n'a pas de fin de ligne : le fichier a peut-être été coupé.",
+               "the last line has no line end: the file may have been cut.");
+}
+
+std::string MessageReferenceCompletee(const std::string& chemin) {
+  return chemin + DeuxPoints() +
+         Choix("fichier vide ou copie incomplète des donnes livrées, remplacé par le fichier livré complet.",
+               "empty file or incomplete copy of the shipped deals, replaced by the complete shipped file.");
+}
+
 }  // namespace korvalo

@@ -31,5 +31,10 @@ std::string MessageLigneReference(const std::string& chemin, long ligne, const R
 std::string MessageLigneIllisible(const std::string& chemin, long ligne, DefautLigne defaut);
 // The reference file is missing, and how to make one with korvalo-donnes.
 std::string MessageReferenceIntrouvable(const std::string& chemin);
+// A data file read whole whose last line has no line end.
+std::string MessageFichierCoupe(const std::string& chemin);
+// The reference file of the data folder, empty or a shortened copy of the
+// shipped one, has been replaced by the complete shipped file.
+std::string MessageReferenceCompletee(const std::string& chemin);
 
 }  // namespace korvalo

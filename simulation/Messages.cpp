@@ -1,5 +1,7 @@
 #include "Messages.h"
 
+#include <cstring>
+
 #include "Textes.h"
 
 namespace korvalo {
@@ -54,6 +56,11 @@ std::string MessageLangueInconnue(const std::string& langue) {
 
 std::string MessageFichierMesure(const std::string& chemin, int donnes) {
   return chemin + DeuxPoints() + std::to_string(donnes) + Choix(" donnes", " deals");
+}
+
+std::string MessageSortieImpossible(int err) {
+  return std::string(Choix("korvalo-cli : impossible d'écrire la sortie standard", "korvalo-cli: cannot write the standard output")) +
+         " (" + std::strerror(err) + ")";
 }
 
 }  // namespace korvalo

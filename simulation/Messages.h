@@ -16,5 +16,7 @@ std::string MessageOptionRepetee(const std::string& option);
 std::string MessageLangueInconnue(const std::string& langue);
 // korvalo-cli bench: the file measured and its deal count.
 std::string MessageFichierMesure(const std::string& chemin, int donnes);
+// The standard output could not be written (errno err).
+std::string MessageSortieImpossible(int err);
 
 }  // namespace korvalo

@@ -53,7 +53,8 @@ class Cli : public ::testing::Test {
   }
 
   // Runs korvalo-cli with HOME in the temporary folder, no APPDATA nor XDG_DATA_HOME.
-  Resultat Lance(std::vector<std::string> arguments, const std::vector<std::string>& environnement = {}) {
+  Resultat Lance(std::vector<std::string> arguments, const std::vector<std::string>& environnement = {},
+                  const std::string& versSortie = "") {
     arguments.insert(arguments.begin(), KORVALO_CLI);
     std::vector<char*> argv;
     for (std::string& a : arguments) argv.push_back(a.data());
@@ -66,7 +67,8 @@ class Cli : public ::testing::Test {
     const std::string sortie = temporaire.Fichier("stdout"), erreur = temporaire.Fichier("stderr");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 1, versSortie.empty() ? sortie.c_str() : versSortie.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, erreur.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
     EXPECT_EQ(posix_spawn(&pid, KORVALO_CLI, &actions, nullptr, argv.data(), envp.data()), 0);
@@ -269,6 +271,28 @@ TEST_F(Cli, PremierDemarrage) {
   ASSERT_EQ(e.statut, 0) << e.erreur;
   EXPECT_EQ(LitOctets(temporaire.Fichier("app") + "/Korvalo/FichierReference.txt").substr(0, 2000),
             LitOctets(livre).substr(0, 2000));
+}
+
+// A report lost on a full disk is a failure, said on stderr.
+TEST_F(Cli, SortieImpossibleEstUnEchec) {
+  PrepareDossier();
+  const Resultat r = Lance({"--data-dir", dossier, "compare"}, {}, "/dev/full");
+  EXPECT_EQ(r.statut, 1);
+  EXPECT_EQ(r.erreur.rfind("korvalo-cli : impossible d'écrire la sortie standard (", 0), 0u) << r.erreur;
+}
+
+// An empty or shortened copy of the shipped deals is completed, and said in one line.
+TEST_F(Cli, ReparationDuFichierDeReferenceDite) {
+  const std::string livre = LitOctets(std::string(KORVALO_SOURCE_DIR) + "/data/FichierReference.txt");
+  for (const std::string& copie : {std::string(), livre.substr(0, livre.find('\n') + 1)}) {
+    PrepareDossier();
+    EcritOctets(dossier + "/FichierReference.txt", copie);
+    const Resultat r = Lance({"--data-dir", dossier, "evaluate", "--system", "1", "--deals", "3"});
+    ASSERT_EQ(r.statut, 0) << r.erreur;
+    EXPECT_EQ(Lignes(r.erreur).at(0), dossier + "/FichierReference.txt : fichier vide ou copie incomplète des donnes "
+                                                "livrées, remplacé par le fichier livré complet.");
+    EXPECT_EQ(LitOctets(dossier + "/FichierReference.txt").size(), livre.size());
+  }
 }
 
 TEST_F(Cli, Mesure) {

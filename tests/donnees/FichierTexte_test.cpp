@@ -11,10 +11,12 @@
 #include <optional>
 #include <random>
 
+#include "AttrapeFichier.h"
 #include "DossierTemporaire.h"
 #include "FichierTexte.h"
 
 using namespace korvalo;
+using korvalo::test::Attrape;
 using korvalo::test::DossierTemporaire;
 using korvalo::test::EcritOctets;
 using korvalo::test::Existe;
@@ -22,18 +24,6 @@ using korvalo::test::LitOctets;
 using Genre = ErreurFichier::Genre;
 
 namespace {
-
-// Runs f, which must throw ErreurFichier, and returns the exception.
-template <typename F>
-ErreurFichier Attrape(F&& f) {
-  try {
-    f();
-  } catch (const ErreurFichier& e) {
-    return e;
-  }
-  ADD_FAILURE() << "no ErreurFichier thrown";
-  return ErreurFichier(Genre::Ouverture, "", 0, "", "");
-}
 
 // ---------------------------------------------------------------- LitLignes
 
