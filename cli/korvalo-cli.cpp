@@ -260,7 +260,7 @@ int Execute(int argc, char** argv) {
   const auto ajustement = ExecuteCommandeAjustement(argc, argv, [](const std::optional<std::string>& dossier) {
     Arguments a;
     a.dossier = dossier;
-    return Demarre(a);
+    return Demarre(a).dossier;
   });
   if (ajustement) return *ajustement;
   const Arguments a = Analyse(argc, argv);
