@@ -15,6 +15,7 @@ PAQUETS=(
   poppler-utils
   libssl-dev libcli11-dev parallel
   qt6-translations-l10n
+  dpkg-dev openbox
 )
 
 installe_manquants() {

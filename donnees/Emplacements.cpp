@@ -110,13 +110,21 @@ std::vector<std::string> DossiersLivres() {
   const fs::path courant = fs::current_path(ec);
   if (!ec) dossiers.push_back(AvecSeparateur(courant));
   const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec) dossiers.push_back(AvecSeparateur((exe.parent_path() / ".." / "share" / "korvalo").lexically_normal()));
-#ifdef KORVALO_BINARY_DIR
-  dossiers.push_back(AvecSeparateur(fs::path(KORVALO_BINARY_DIR)));
-#endif
-#ifdef KORVALO_SOURCE_DIR
-  dossiers.push_back(AvecSeparateur(fs::path(KORVALO_SOURCE_DIR)));
-#endif
+  if (ec) return dossiers;
+  // <prefix>/bin/x finds <prefix>/share/korvalo; in a build tree, a program
+  // or test one or two folders down finds <build>/share/korvalo.
+  fs::path partage;
+  fs::path ancetre = exe.parent_path();
+  for (int niveau = 0; niveau < 3 && ancetre.has_parent_path(); ++niveau) {
+    ancetre = ancetre.parent_path();
+    const fs::path candidat = (ancetre / "share" / "korvalo").lexically_normal();
+    if (partage.empty()) partage = candidat;
+    if (fs::is_directory(candidat, ec)) {
+      partage = candidat;
+      break;
+    }
+  }
+  if (!partage.empty()) dossiers.push_back(AvecSeparateur(partage));
   return dossiers;
 }
 

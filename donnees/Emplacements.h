@@ -19,8 +19,9 @@ std::string CalculeDossierDonnees();
 std::string PrepareDossierDonnees(const std::string& chemin);
 
 // The folders searched for shipped files, in order: the working directory,
-// <exe dir>/../share/korvalo, the build tree, the source tree.
-// Each ends with a separator.
+// then share/korvalo beside the program's folder (<prefix>/share/korvalo for
+// <prefix>/bin; the build tree has the same, one to three folders above its
+// programs and tests). Each ends with a separator.
 std::vector<std::string> DossiersLivres();
 
 // Full path of the first existing candidate for a shipped file given by its

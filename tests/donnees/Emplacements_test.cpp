@@ -96,14 +96,12 @@ TEST(FichiersLivres, LeDossierCourantPasseEnPremier) {
 }
 
 TEST(FichiersLivres, DossiersDeRecherche) {
+  // The working directory, then share/korvalo of the build tree, which a
+  // test finds two folders above its own; never the trees themselves.
   const std::vector<std::string> d = DossiersLivres();
-  ASSERT_EQ(d.size(), 4u);
-  EXPECT_EQ(d[1], (fs::read_symlink("/proc/self/exe").parent_path() / ".." / "share" / "korvalo")
-                          .lexically_normal()
-                          .string() +
-                      "/");
-  EXPECT_EQ(d[2], std::string(KORVALO_BINARY_DIR) + "/");
-  EXPECT_EQ(d[3], std::string(KORVALO_SOURCE_DIR) + "/");
+  ASSERT_EQ(d.size(), 2u);
+  EXPECT_EQ(d[1], std::string(KORVALO_BINARY_DIR) + "/share/korvalo/");
+  EXPECT_EQ(TrouveFichierLivre("Images/XGA/Joker.bmp"), d[1] + "Images/XGA/Joker.bmp");
 }
 
 TEST(InstallationReference, CopieSansJamaisRemplacer) {

@@ -10,6 +10,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <QTextDocument>
 
 #include <cstdio>
@@ -76,25 +77,21 @@ int main(int argc, char** argv) {
 
   // Written beside the target and renamed, so a failed run leaves no PDF
   // that the build would take as up to date.
-  const QString provisoire = sortie + QStringLiteral(".provisoire");
+  QSaveFile resultat(sortie);
+  if (!resultat.open(QIODevice::WriteOnly)) {
+    std::fprintf(stderr, "korvalo-aide: cannot write %s: %s\n", qPrintable(sortie), qPrintable(resultat.errorString()));
+    return 1;
+  }
   {
-    QPdfWriter pdf(provisoire);
+    QPdfWriter pdf(&resultat);
     pdf.setCreator(QStringLiteral("Korvalo"));
     pdf.setTitle(QString::fromUtf8(langue == "en" ? "Korvalo user guide" : "Guide de Korvalo"));
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     pdf.setResolution(300);
     document.print(&pdf);
   }
-  QFile resultat(provisoire);
-  if (!resultat.exists() || resultat.size() == 0) {
-    std::fprintf(stderr, "korvalo-aide: cannot write %s\n", qPrintable(provisoire));
-    resultat.remove();
-    return 1;
-  }
-  QFile::remove(sortie);
-  if (!resultat.rename(sortie)) {
-    std::fprintf(stderr, "korvalo-aide: cannot rename %s to %s\n", qPrintable(provisoire), qPrintable(sortie));
-    resultat.remove();
+  if (resultat.pos() == 0 || !resultat.commit()) {
+    std::fprintf(stderr, "korvalo-aide: cannot write %s: %s\n", qPrintable(sortie), qPrintable(resultat.errorString()));
     return 1;
   }
   return 0;

@@ -1,0 +1,50 @@
+# `cmake --install` lays Korvalo out as a desktop application:
+#   <prefix>/bin                       korvalo, korvalo-cli, korvalo-donnes
+#   <prefix>/share/korvalo             Images/, Help/ (the user guides), data/ (shipped deals)
+#   <prefix>/share/applications        korvalo.desktop (the menu entry)
+#   <prefix>/share/icons/hicolor       korvalo.png
+# The programs find share/korvalo relative to their own folder, so a DESTDIR
+# or relocated install works. `cmake --build build --target package` makes a
+# Debian package in the build folder (CPack; dpkg-shlibdeps from dpkg-dev).
+
+include(GNUInstallDirs)
+set(KORVALO_PARTAGE ${CMAKE_INSTALL_DATADIR}/korvalo)
+
+if(KORVALO_QT)
+  install(TARGETS korvalo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(DIRECTORY ${CMAKE_SOURCE_DIR}/Images/ DESTINATION ${KORVALO_PARTAGE}/Images
+          FILES_MATCHING PATTERN "*.bmp")
+  install(FILES ${CMAKE_SOURCE_DIR}/packaging/korvalo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${CMAKE_SOURCE_DIR}/packaging/korvalo.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps)
+endif()
+if(KORVALO_DDS)
+  install(TARGETS korvalo-donnes RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
+# The shipped deals and the floor set, with their manifests, whichever exist.
+file(GLOB KORVALO_DONNES_LIVREES CONFIGURE_DEPENDS
+     ${CMAKE_SOURCE_DIR}/data/FichierReference* ${CMAKE_SOURCE_DIR}/data/FichierPlancher*)
+install(FILES ${KORVALO_DONNES_LIVREES} DESTINATION ${KORVALO_PARTAGE}/data)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME korvalo)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Korvalo")
+set(CPACK_PACKAGE_CONTACT "Korvalo maintainers <korvalo@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "workbench judging bridge point counts against double-dummy results")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Korvalo values the hands of up to 100,000 reference deals with six
+point-count systems, confronts the points with the double-dummy tricks of
+each deal and shows the statistics in a French/English window.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's window-system plugins and the fonts that stand in for the design's;
+# Qt's French buttons, and something to open the PDF guides, are welcome.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils")
+set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR})
+include(CPack)
