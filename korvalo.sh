@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 PAQUETS=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
   libdds-dev
   libssl-dev
   xvfb xauth fonts-liberation fonts-dejavu-core

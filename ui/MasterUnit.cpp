@@ -22,6 +22,7 @@
 #include "Dialogues.h"
 #include "Emplacements.h"
 #include "Encheres.h"
+#include "FenetreAnalyse.h"
 #include "FichierTexte.h"
 #include "Grille.h"
 #include "Messages.h"
@@ -390,6 +391,7 @@ void TForm1::CreeFicheDynamique() {
   Memo2->setGeometry(0, 0, 0, 0);
   LieBoutons();
   BitBtn1->setFont(PoliceCellule(NomTimes, d.HauteurTitreBouton, true, true));
+  CreeEntreeAnalyse(this, d);
   Initialise();
   FaitLangue();
 }
@@ -528,6 +530,7 @@ void TForm1::FaitLangue() {
   for (int i = 1; i <= 8; ++i) SpeedButton(i)->setText(Q(Textes[TexteBouton51 + i - 1]));
   ChangeMemoValeurs(0);
   PlaceTitre();
+  FaitLangueAnalyse(this);
 }
 
 // The grid's captions in the language of the moment, each in the design's

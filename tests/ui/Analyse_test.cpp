@@ -1,0 +1,332 @@
+// The analysis window, built from the real main window offscreen: its entry,
+// its worker-thread run (progress, Cancel, the copy of the parameters), the
+// stale marking, the language switch and the exports.
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QThread>
+
+#include <atomic>
+#include <cstring>
+#include <map>
+
+#include "DiagrammeDonne.h"
+#include "ExportAnalyse.h"
+#include "FenetreAnalyse.h"
+#include "SupportFenetre.h"
+#include "TextesFenetreAnalyse.h"
+#include "TravailAnalyse.h"
+
+namespace korvalo::test {
+namespace {
+
+const auto* const environnement = testing::AddGlobalTestEnvironment(new EnvironnementQt);
+
+QPushButton* Entree(TForm1* f) { return f->findChild<QPushButton*>(QStringLiteral("BoutonAnalyse")); }
+
+TFenetreAnalyse* FenetreOuverte(TForm1* f) { return FenetreAnalyseDe(f); }
+
+// A run that only ends when cancelled, reporting progress as it goes.
+std::optional<TResultatAnalyse> RunSansFin(const TEntreeAnalyse& entree, const std::atomic<bool>& annule,
+                                           const TProgressionAnalyse& progression) {
+  for (long i = 1; !annule; ++i) {
+    progression(i, 1000000);
+    QThread::msleep(2);
+  }
+  TResultatAnalyse demi;  // what a careless window would show
+  demi.Entree = entree;
+  demi.Donnes.resize(3);
+  return demi;
+}
+
+class AnalyseTest : public FenetreTest {
+ protected:
+  void TearDown() override {
+    ChoixFichierExport = [](QWidget*, const QString&, const QString&) { return QString(); };
+    FenetreTest::TearDown();
+  }
+
+  // The analysis window of a fresh main window, opened by its entry.
+  TFenetreAnalyse* Ouvre() {
+    TForm1* f = CreeFenetre();
+    Clique(Entree(f));
+    return FenetreOuverte(f);
+  }
+};
+
+TEST_F(AnalyseTest, LEntreeOuvreUneFenetreNonModaleSansDeplacerLaDisposition) {
+  for (const QSize ecran : {QSize(1024, 768), QSize(1920, 1080)}) {
+    for (const char* langue : {"francais", "anglais"}) {
+      SCOPED_TRACE(std::to_string(ecran.width()) + " " + langue);
+      EcranImpose = ecran;
+      InstalleReference();
+      TForm1* f = CreeFenetre();
+      if (std::string(langue) == "anglais") Clique(f->SpeedButton10);
+      QPushButton* entree = Entree(f);
+      ASSERT_NE(entree, nullptr);
+      EXPECT_TRUE(entree->isVisible());
+      EXPECT_EQ(entree->focusPolicy(), Qt::NoFocus);
+      EXPECT_EQ(entree->text(), QString::fromStdString(TexteFenetre(TA::BoutonEntree)));
+      // Readable: its text fits, inside the window, over no other control.
+      EXPECT_LE(entree->fontMetrics().horizontalAdvance(entree->text()) + 8, entree->width());
+      EXPECT_GE(entree->fontMetrics().height(), 12);
+      EXPECT_TRUE(f->rect().contains(entree->geometry()));
+      for (QWidget* autre : f->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (autre == entree || !autre->isVisible() || autre->isWindow()) continue;
+        QRect r = autre->geometry();
+        if (auto* l = qobject_cast<QLabel*>(autre)) r.setWidth(l->fontMetrics().horizontalAdvance(l->text()));
+        EXPECT_FALSE(entree->geometry().intersects(r)) << autre->objectName().toStdString();
+      }
+      // Above the report area in every mode.
+      EXPECT_LE(entree->geometry().bottom(), Disposition.HautTitresColonnes);
+
+      Clique(entree);
+      TFenetreAnalyse* a = FenetreOuverte(f);
+      ASSERT_NE(a, nullptr);
+      EXPECT_TRUE(a->isVisible());
+      EXPECT_TRUE(a->isWindow());
+      EXPECT_EQ(a->windowModality(), Qt::NonModal);
+      EXPECT_EQ(a->windowTitle(), QString::fromStdString(TexteFenetre(TA::TitreFenetre)));
+      EXPECT_EQ(a->Onglets->count(), 5);
+      // A second click shows the same window.
+      Clique(entree);
+      EXPECT_EQ(f->findChildren<QWidget*>(QStringLiteral("FenetreAnalyse")).size(), 1);
+      // The main window still works beside it.
+      Clique(f->SpeedButton7);
+      EXPECT_TRUE(RapportOuvert);
+      delete Form1;
+      Form1 = nullptr;
+      RemetEtatGlobal();
+    }
+  }
+}
+
+TEST_F(AnalyseTest, LeChangementDeLangueRenommeChaqueVue) {
+  // Every text of the window, French to English.
+  std::map<QString, QString> versAnglais;
+  for (int i = 0; i < static_cast<int>(TA::NB); ++i) {
+    Langue = "francais";
+    const QString fr = QString::fromStdString(TexteFenetre(static_cast<TA>(i)));
+    Langue = "anglais";
+    versAnglais[fr] = QString::fromStdString(TexteFenetre(static_cast<TA>(i)));
+  }
+  Langue.clear();
+  InstalleReference();
+  TFenetreAnalyse* a = Ouvre();
+  ASSERT_NE(a, nullptr);
+  auto textes = [a] {
+    std::vector<std::pair<QObject*, QString>> r;
+    for (auto* w : a->findChildren<QLabel*>()) r.emplace_back(w, w->text());
+    for (auto* w : a->findChildren<QAbstractButton*>()) r.emplace_back(w, w->text());
+    for (int i = 0; i < a->Onglets->count(); ++i) r.emplace_back(a->Onglets->widget(i), a->Onglets->tabText(i));
+    for (auto* c : a->findChildren<QComboBox*>())
+      for (int i = 0; i < c->count(); ++i) r.emplace_back(c, c->itemText(i));
+    return r;
+  };
+  const auto avant = textes();
+  int traduits = 0;
+  Clique(Form1->SpeedButton10);
+  EXPECT_EQ(a->windowTitle(), versAnglais[QString::fromStdString("Korvalo : analyse des comptes de points")]);
+  const auto apres = textes();
+  ASSERT_EQ(avant.size(), apres.size());
+  for (std::size_t i = 0; i < avant.size(); ++i) {
+    const auto it = versAnglais.find(avant[i].second);
+    if (it == versAnglais.end() || it->first == it->second) continue;
+    EXPECT_EQ(apres[i].second, it->second) << avant[i].first->objectName().toStdString();
+    ++traduits;
+  }
+  // Tabs, the run's controls, each view's labels and export buttons.
+  EXPECT_GE(traduits, 30);
+  EXPECT_EQ(a->Onglets->tabText(0), "Scoreboard");
+  EXPECT_EQ(a->Onglets->tabText(4), "Fit");
+  EXPECT_EQ(a->VarianteClassement->itemText(0), QString::fromStdString(Textes[LibelleVariante1]).trimmed());
+  EXPECT_EQ(Entree(Form1)->text(), "Analysis");
+  // And back.
+  Clique(Form1->SpeedButton9);
+  EXPECT_EQ(a->Onglets->tabText(0), "Classement");
+  EXPECT_EQ(Entree(Form1)->text(), "Analyse");
+}
+
+TEST_F(AnalyseTest, UnRunCompletTravailleSurLaCopieDesParametresPriseAuClic) {
+  InstalleReference();
+  TFenetreAnalyse* a = Ouvre();
+  ASSERT_NE(a, nullptr);
+  // An unsaved edit of the grid goes into the run.
+  Form1->Choix[2][5]->setCurrentIndex(3);
+  emit Form1->Choix[2][5]->activated(3);
+  ASSERT_EQ(Emplacement(ParametresSystemes[2], 5), 2.0f);
+  a->NbDonnes->setValue(250);
+  Clique(a->BoutonLancer);
+  EXPECT_FALSE(a->BoutonLancer->isEnabled());
+  EXPECT_TRUE(a->BoutonAnnuler->isEnabled());
+  // An edit made while the run goes on is not in it.
+  Form1->Choix[3][5]->setCurrentIndex(3);
+  emit Form1->Choix[3][5]->activated(3);
+  a->Execution().Attend();
+  const auto r = a->Resultat();
+  ASSERT_NE(r, nullptr) << a->Etat->text().toStdString();
+  EXPECT_EQ(r->Donnes.size(), 250u);
+  EXPECT_EQ(r->NbLignesFichier, 400);
+  EXPECT_EQ(Emplacement(r->Entree.Parametres[2], 5), 2.0f);
+  EXPECT_NE(Emplacement(r->Entree.Parametres[3], 5), 2.0f);
+  // Two NT observations per deal, and two per fit.
+  ASSERT_GE(r->Observations.size(), 500u);
+  for (int s = 1; s <= NB_SYSTEMES; ++s) EXPECT_EQ(r->Points[s].size(), r->Observations.size()) << s;
+  // The run's tallies are its own: they give the main window's numbers.
+  TCumuls seuls{};
+  RemetAZero(seuls);
+  for (std::size_t i = 0; i < r->Observations.size(); ++i)
+    EnregistreObservation(seuls, r->Observations[i].Variante, r->Points[2][i], r->Observations[i].Levees);
+  TCumuls attendus{};
+  RemetAZero(attendus);
+  for (const auto& donne : r->Donnes) CompteDonne(donne, 'A', r->Entree.Parametres[2], attendus);
+  EXPECT_EQ(EmpreinteCumuls(seuls), EmpreinteCumuls(attendus));
+  // The edit made during the run marks the result stale.
+  a->VerifiePerime();
+  EXPECT_TRUE(a->Perime());
+  EXPECT_TRUE(a->Etat->isVisible());
+  EXPECT_EQ(a->Etat->text(), QString::fromStdString(TexteFenetre(TA::Perime)));
+  // Rerun: fresh again.
+  Clique(a->BoutonLancer);
+  a->Execution().Attend();
+  EXPECT_FALSE(a->Perime());
+  EXPECT_FALSE(a->Etat->isVisible());
+}
+
+TEST_F(AnalyseTest, AnnulerArreteLeRunSansDemiResultat) {
+  InstalleReference();
+  TForm1* f = CreeFenetre();
+  auto* a = new TFenetreAnalyse(f, RunSansFin);
+  a->show();
+  Clique(a->BoutonLancer);
+  ASSERT_TRUE(a->Execution().EnCours());
+  // The window answers while the worker runs: progress arrives.
+  for (int i = 0; i < 200 && a->Progression->value() == 0; ++i) {
+    QThread::msleep(5);
+    QApplication::processEvents();
+  }
+  EXPECT_GT(a->Progression->value(), 0);
+  Clique(a->BoutonAnnuler);
+  a->Execution().Attend();
+  EXPECT_FALSE(a->Execution().EnCours());
+  EXPECT_EQ(a->Resultat(), nullptr);
+  EXPECT_EQ(a->Etat->text(), QString::fromStdString(TexteFenetre(TA::Annule)));
+  EXPECT_FALSE(a->Identite->isVisible());
+  EXPECT_EQ(a->TableClassement->rowCount(), 0);
+  EXPECT_TRUE(a->BoutonLancer->isEnabled());
+  EXPECT_FALSE(a->BoutonAnnuler->isEnabled());
+  EXPECT_EQ(a->Progression->value(), 0);
+}
+
+TEST_F(AnalyseTest, UneAnalyseEnCoursNeChangePasLEvaluationDeLaFenetre) {
+  InstalleReference();
+  TForm1* f = CreeFenetre();
+  script_.Saisies = {"2", "400"};
+  Clique(f->SpeedButton6);
+  const std::uint64_t seule = EmpreinteCumuls(Cumuls);
+  const TValeursSysteme valeursSeules = NouvellesValeurs;
+  const auto parametres = std::to_array(ParametresSystemes);
+  script_.Confirmations = {false};
+  Clique(f->Button1);
+  ASSERT_FALSE(RapportOuvert);
+
+  // The real run, again and again until cancelled, beside the main window's.
+  std::atomic<int> tours{0};
+  auto* a = new TFenetreAnalyse(f, [&tours](const TEntreeAnalyse& e, const std::atomic<bool>& annule,
+                                            const TProgressionAnalyse& p) {
+    std::optional<TResultatAnalyse> r;
+    while (!annule) {
+      r = CalculeAnalyse(e, annule, p);
+      ++tours;
+    }
+    return r;
+  });
+  Clique(a->BoutonLancer);
+  script_.Saisies = {"2", "400"};
+  Clique(f->SpeedButton6);
+  EXPECT_EQ(EmpreinteCumuls(Cumuls), seule);
+  EXPECT_EQ(std::memcmp(&NouvellesValeurs, &valeursSeules, sizeof valeursSeules), 0);
+  EXPECT_TRUE(a->Execution().EnCours());
+  a->Annule();
+  a->Execution().Attend();
+  EXPECT_GE(tours.load(), 1);
+  EXPECT_EQ(std::memcmp(ParametresSystemes, parametres.data(), sizeof parametres), 0);
+  EXPECT_TRUE(RapportOuvert);  // the main window's report, untouched by the analysis
+  script_.Confirmations = {false};
+  Clique(f->Button1);
+}
+
+TEST_F(AnalyseTest, UnFichierDeReferenceAbsentEstDitSansResultat) {
+  TForm1* f = CreeFenetre();
+  QFile::remove(dossierDonnees_ + "FichierReference.txt");
+  auto* a = new TFenetreAnalyse(f);
+  Clique(a->BoutonLancer);
+  a->Execution().Attend();
+  EXPECT_EQ(a->Resultat(), nullptr);
+  EXPECT_TRUE(a->Etat->text().contains(QStringLiteral("FichierReference.txt"))) << a->Etat->text().toStdString();
+}
+
+TEST_F(AnalyseTest, ExportsParLeDialogueEtUneEcritureRateeDitPourquoi) {
+  InstalleReference();
+  TFenetreAnalyse* a = Ouvre();
+  a->TableClassement->setColumnCount(2);
+  a->TableClassement->setHorizontalHeaderLabels({"Système", "RMSE"});
+  a->TableClassement->setRowCount(2);
+  a->TableClassement->setItem(0, 0, new QTableWidgetItem("SEF"));
+  a->TableClassement->setItem(0, 1, new QTableWidgetItem("1.25"));
+  a->TableClassement->setItem(1, 0, new QTableWidgetItem("a,\"b\""));
+  const QString dossier = dossier_.path() + "/exports";
+  QDir().mkpath(dossier);
+  QString chemin;
+  ChoixFichierExport = [&chemin](QWidget*, const QString&, const QString&) { return chemin; };
+
+  chemin = dossier + "/t.csv";
+  Clique(a->ExportClassement.Csv);
+  EXPECT_EQ(LignesFichier(chemin), (std::vector<QString>{"Système,RMSE", "SEF,1.25", "\"a,\"\"b\"\"\","}));
+  chemin = dossier + "/g.png";
+  Clique(a->ExportClassement.Png);
+  QFile png(chemin);
+  ASSERT_TRUE(png.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(png.read(8).startsWith("\x89PNG"));
+  chemin = dossier + "/g.svg";
+  Clique(a->ExportClassement.Svg);
+  QFile svg(chemin);
+  ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(svg.readAll().contains("<svg"));
+  EXPECT_TRUE(script_.Informations.empty());
+
+  // A folder that does not exist: the message names the file and why.
+  chemin = dossier + "/absent/t.csv";
+  Clique(a->ExportClassement.Csv);
+  ASSERT_EQ(script_.Informations.size(), 1u);
+  EXPECT_TRUE(script_.Informations[0].startsWith("Impossible d'écrire " + chemin + " : ")) << script_.Informations[0].toStdString();
+  EXPECT_GT(script_.Informations[0].size(), ("Impossible d'écrire " + chemin + " : . Rien n'a été modifié.").size());
+  EXPECT_FALSE(QFile::exists(chemin));
+  EXPECT_EQ(LignesFichier(dossier + "/t.csv").size(), 3u);
+  // Cancelled dialog: nothing written, nothing said.
+  chemin.clear();
+  Clique(a->ExportClassement.Csv);
+  EXPECT_EQ(script_.Informations.size(), 1u);
+}
+
+TEST(DiagrammeDonne, MainsPointsEtCartes) {
+  EXPECT_EQ(CartesEnTexte(0), QStringLiteral("\u2014"));
+  EXPECT_EQ(CartesEnTexte(CARTE_AS | CARTE_DIX | 1 | 32), QStringLiteral("AT72"));
+  TDonneReference donne;
+  // Each seat holds one whole suit: North spades, East hearts...
+  for (int p = 1; p <= 4; ++p) donne.Mains[p][p] = TOUTES_CARTES;
+  const TDiagramme d = FaitDiagramme(donne, 7, 4, ParametresSystemes[0]);
+  EXPECT_EQ(d.Numero, 7);
+  for (int p = 1; p <= 4; ++p) EXPECT_EQ(d.Hcp[p], 10) << p;
+  TDiagrammeDonne vue;
+  vue.resize(vue.sizeHint());
+  vue.Montre(d);
+  EXPECT_FALSE(vue.Vide());
+  EXPECT_FALSE(vue.grab().isNull());
+}
+
+}  // namespace
+}  // namespace korvalo::test

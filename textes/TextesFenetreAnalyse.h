@@ -1,0 +1,89 @@
+#pragma once
+// The texts of the analysis window, English and French side by side; the
+// window asks for each one in the language of the moment (Langue).
+
+#include <string>
+
+namespace korvalo {
+
+enum class TA : int {
+  BoutonEntree,       // the entry control on the main window
+  TitreFenetre,
+  OngletClassement,
+  OngletCourbes,
+  OngletSeuils,
+  OngletDonnes,
+  OngletAjustement,
+  Donnes,             // label of the deal-count chooser
+  Toutes,             // the chooser's "every line"
+  Lancer,
+  Annuler,
+  EnCours,            // progress text, %1 done of %2
+  Annule,
+  AucunResultat,
+  Perime,
+  Identite,           // "Deals: " before the identity of the reference set
+  Variante,
+  Systeme,
+  Systemes,
+  ExporterPng,
+  ExporterSvg,
+  ExporterCsv,
+  EcritureImpossible, // %1 path, %2 reason
+  Ecrit,              // %1 path
+  AxePoints,
+  AxeLevees,
+  AxeImps,
+  AxePointsTotaux,
+  AxeRmse,
+  Plancher,
+  Intervalle95,
+  Comparaisons,
+  Verdict,
+  Meilleur,
+  Moins,
+  Indistinct,
+  LeveesMoyennes,
+  PartAuMoins,        // share making at least %1 tricks
+  AuMoins,            // label of the n chooser
+  Effectif,
+  Question,
+  Vulnerabilite,
+  NonVulnerable,
+  Vulnerable,
+  EnImps,
+  EnPoints,
+  SeuilOptimal,
+  ImpsParDonne,
+  Efficacite,
+  GrandesErreurs,
+  Donne,
+  Prevision,
+  Levees,
+  Erreur,
+  Nord,
+  Est,
+  Sud,
+  Ouest,
+  Hcp,
+  PointsSysteme,
+  TableDoubleMort,
+  SansAtout,
+  Observation,
+  Personnel,
+  Objectif,
+  Ajuster,
+  Appliquer,
+  Depart,
+  Ajuste,
+  Parametre,
+  AjustementIndisponible,
+  AnalyseIndisponible,
+  ErreurCalcul,       // %1 the reason
+  NB
+};
+
+// The text in the current language.
+std::string TexteFenetre(TA id);
+
+}  // namespace korvalo

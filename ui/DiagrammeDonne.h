@@ -1,0 +1,50 @@
+#pragma once
+// A deal drawn as bridge players read it: the four hands around the table
+// with suit symbols, each hand's high-card points and its points under the
+// chosen system, the 4 x 5 double-dummy table and the observation shown.
+
+#include <QString>
+#include <QWidget>
+
+#include "LigneReference.h"
+#include "Parametres.h"
+
+namespace korvalo {
+
+struct TDiagramme {
+  TDonneReference Donne;
+  int Numero = 0;              // line of the reference file
+  int Hcp[5] = {};             // seat 1..4 (N E S W)
+  int Points[5] = {};          // PHL of each seat under the system
+  QString NomSysteme;
+  QString Observation;         // points, prediction, tricks of the chosen observation
+};
+
+// High-card points (4 3 2 1) of a hand.
+int PointsHonneursMain(const TMain& main);
+
+// The diagram of deal `numero` valued with system 1..6 (parameters as given;
+// the fixed systems ignore them).
+TDiagramme FaitDiagramme(const TDonneReference& donne, int numero, int systeme, const TParametresSysteme& parametres);
+
+// The text of the four cards of a holding, highest first ("AKT72", "—" for a void).
+QString CartesEnTexte(std::uint16_t holding);
+
+class TDiagrammeDonne : public QWidget {
+ public:
+  explicit TDiagrammeDonne(QWidget* parent = nullptr);
+  void Montre(const TDiagramme& diagramme);
+  void Efface();
+  bool Vide() const { return vide_; }
+  QSize sizeHint() const override { return {520, 420}; }
+  QSize minimumSizeHint() const override { return {420, 340}; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  TDiagramme d_;
+  bool vide_ = true;
+};
+
+}  // namespace korvalo

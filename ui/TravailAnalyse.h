@@ -1,0 +1,87 @@
+#pragma once
+// The analysis window's run: what it starts from (a copy of the parameters
+// taken at the click, the reference file, a number of deals) and the worker
+// thread that runs it. This is the one place where the program starts a
+// thread: the main window's run tallies, stored values, parameters and busy
+// state are never touched from here.
+
+#include <QObject>
+#include <QThread>
+
+#include <array>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "LigneReference.h"
+#include "Parametres.h"
+#include "VariablesGlobales.h"
+
+namespace korvalo {
+
+using TParametresAnalyse = std::array<TParametresSysteme, NB_SYSTEMES_PARAMETRIQUES + 1>;
+
+struct TEntreeAnalyse {
+  TParametresAnalyse Parametres{};  // SEF, A, B at index 1..3 (0 unused)
+  std::string CheminReference;
+  int NbDonnes = 0;  // 0: every line of the file
+};
+
+// One observation (k, t, d); its points under each system are kept apart.
+struct TObservationAnalyse {
+  std::uint8_t Variante = 0;  // k 1..6
+  std::uint8_t Levees = 0;    // t
+  std::int32_t Donne = 0;     // d, 1-based line of the reference file
+};
+
+// Everything a run gives the window.
+struct TResultatAnalyse {
+  TEntreeAnalyse Entree;
+  long NbLignesFichier = 0;  // lines of the file, counted while reading
+  std::vector<TDonneReference> Donnes;  // deal d at index d - 1
+  std::vector<TObservationAnalyse> Observations;
+  std::vector<std::uint8_t> Points[NB_SYSTEMES + 1];  // S of each observation, system 1..6
+};
+
+// Progress: deals done of the total.
+using TProgressionAnalyse = std::function<void(long fait, long total)>;
+
+// The run itself, on any thread: reads the reference file and scores every
+// deal with the six systems. Returns nothing when `annule` became true
+// (checked between deals); throws ErreurEvaluation on a bad file or line.
+std::optional<TResultatAnalyse> CalculeAnalyse(const TEntreeAnalyse& entree, const std::atomic<bool>& annule,
+                                               const TProgressionAnalyse& progression);
+
+// Runs CalculeAnalyse on a worker thread and reports on the GUI thread.
+class TExecutionAnalyse : public QObject {
+ public:
+  using TCalcul = std::function<std::optional<TResultatAnalyse>(const TEntreeAnalyse&, const std::atomic<bool>&,
+                                                                const TProgressionAnalyse&)>;
+  explicit TExecutionAnalyse(QObject* parent = nullptr, TCalcul calcul = CalculeAnalyse);
+  // Cancels and waits for the thread.
+  ~TExecutionAnalyse() override;
+
+  bool EnCours() const { return fil_ != nullptr; }
+  // Starts a run; false when one is already running.
+  bool Lance(const TEntreeAnalyse& entree);
+  // Asks the run to stop; `Annule` follows once the thread has ended.
+  void Annule();
+  // Waits for the thread to end (tests, closing).
+  void Attend();
+
+  // What the window does with the run's news, called on the GUI thread.
+  std::function<void(long fait, long total)> SurProgression;
+  std::function<void(std::shared_ptr<const TResultatAnalyse>)> SurTermine;
+  std::function<void()> SurAnnulee;
+  std::function<void(const QString& message)> SurEchec;
+
+ private:
+  TCalcul calcul_;
+  QThread* fil_ = nullptr;
+  std::shared_ptr<std::atomic<bool>> annule_;
+};
+
+}  // namespace korvalo
