@@ -80,6 +80,22 @@ enum class TA : int {
   AjustementIndisponible,
   AnalyseIndisponible,
   ErreurCalcul,       // %1 the reason
+  Biais,
+  Bas95,
+  Haut95,
+  Exactes,
+  AUneLevee,
+  PartExpliquee,
+  Premier,
+  Second,
+  TitreRmse,          // %1 the variant
+  AxePart,
+  BulleMoyenne,       // %1 system, %2 points, %3 mean, %4 sd, %5 count
+  BullePart,          // %1 system, %2 points, %3 made, %4 count, %5 n, %6 percent
+  Camp,
+  NordSud,
+  EstOuest,
+  TexteObservation,   // %1 variant, %2 side, %3 points, %4 prediction, %5 tricks, %6 error
   NB
 };
 

@@ -1,13 +1,22 @@
 #include "FenetreAnalyse.h"
 
+#include <QAreaSeries>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QCursor>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QToolTip>
+#include <QValueAxis>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "Courbes.h"
 #include "Emplacements.h"
+#include "FormatsAnalyse.h"
 #include "MasterUnit.h"
 #include "ExportAnalyse.h"
 #include "Messages.h"
@@ -23,6 +32,12 @@ namespace {
 
 QString T(TA id) { return QString::fromStdString(TexteFenetre(id)); }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QString TexteIdentite(const TIdentiteReference& identite) {
+  QStringList lignes;
+  for (const auto& l : LignesIdentiteTexte(identite)) lignes << QString::fromStdString(l).trimmed();
+  return lignes.join(QStringLiteral(" · "));
+}
 
 QString NomVariante(int k) { return Q(Textes[LibelleVariante1 + k - 1]).trimmed(); }
 
@@ -79,7 +94,7 @@ QColor CouleurSysteme(int systeme) {
   return couleurs[systeme >= 1 && systeme <= NB_SYSTEMES ? systeme : 0];
 }
 
-QString NomSysteme(int systeme) {
+QString NomCourtSysteme(int systeme) {
   return systeme >= 1 && systeme <= NB_SYSTEMES ? QString::fromUtf8(NomsCourtsAncienNouveau[systeme]) : QString();
 }
 
@@ -129,9 +144,9 @@ TFenetreAnalyse::TFenetreAnalyse(QWidget* principale, TExecutionAnalyse::TCalcul
 
   connect(BoutonLancer, &QPushButton::clicked, this, [this] { Lance(); });
   connect(BoutonAnnuler, &QPushButton::clicked, this, [this] { Annule(); });
-  execution_->SurProgression = [this](long fait, long total) {
-    fait_ = fait;
-    total_ = total;
+  execution_->SurProgression = [this](long donnes, double part) {
+    fait_ = donnes;
+    part_ = part;
     MontreEtat();
   };
   execution_->SurTermine = [this](std::shared_ptr<const TResultatAnalyse> r) {
@@ -242,7 +257,7 @@ QWidget* TFenetreAnalyse::CreeVueCourbes() {
   haut->addSpacing(12);
   haut->addWidget(EtiquetteSystemesCourbes);
   for (int s = 1; s <= NB_SYSTEMES; ++s) {
-    SystemesCourbes[s] = new QCheckBox(NomSysteme(s), vue);
+    SystemesCourbes[s] = new QCheckBox(NomCourtSysteme(s), vue);
     SystemesCourbes[s]->setObjectName(QStringLiteral("SystemeCourbes%1").arg(s));
     SystemesCourbes[s]->setChecked(s == 1 || s == 4);
     haut->addWidget(SystemesCourbes[s]);
@@ -317,7 +332,7 @@ QWidget* TFenetreAnalyse::CreeVueDonnes() {
   EtiquetteSystemeDonnes = Etiquette(vue, QStringLiteral("EtiquetteSystemeDonnes"));
   SystemeDonnes = new QComboBox(vue);
   SystemeDonnes->setObjectName(QStringLiteral("SystemeDonnes"));
-  for (int s = 1; s <= NB_SYSTEMES; ++s) SystemeDonnes->addItem(NomSysteme(s));
+  for (int s = 1; s <= NB_SYSTEMES; ++s) SystemeDonnes->addItem(NomCourtSysteme(s));
   EtiquetteVarianteDonnes = Etiquette(vue, QStringLiteral("EtiquetteVarianteDonnes"));
   VarianteDonnes = new QComboBox(vue);
   VarianteDonnes->setObjectName(QStringLiteral("VarianteDonnes"));
@@ -358,7 +373,7 @@ QWidget* TFenetreAnalyse::CreeVueAjustement() {
   EtiquettePersonnel = Etiquette(vue, QStringLiteral("EtiquettePersonnel"));
   PersonnelAjustement = new QComboBox(vue);
   PersonnelAjustement->setObjectName(QStringLiteral("PersonnelAjustement"));
-  PersonnelAjustement->addItems({NomSysteme(2), NomSysteme(3)});
+  PersonnelAjustement->addItems({NomCourtSysteme(2), NomCourtSysteme(3)});
   EtiquetteObjectif = Etiquette(vue, QStringLiteral("EtiquetteObjectif"));
   ObjectifAjustement = new QComboBox(vue);
   ObjectifAjustement->setObjectName(QStringLiteral("ObjectifAjustement"));
@@ -436,6 +451,7 @@ void TFenetreAnalyse::Lance() {
                            NOM_FICHIER_REFERENCE;
   entree.NbDonnes = NbDonnes->value();
   fait_ = 0;
+  part_ = 0;
   total_ = entree.NbDonnes;
   etat_ = TEtat::EnCours;
   execution_->Lance(entree);
@@ -460,8 +476,10 @@ void TFenetreAnalyse::MontreEtat() {
   BoutonAnnuler->setEnabled(enCours);
   NbDonnes->setEnabled(!enCours);
   if (enCours) {
-    Progression->setRange(0, static_cast<int>(std::max(1L, total_)));
-    Progression->setValue(static_cast<int>(fait_));
+    // The share of the file read, or of the deals asked.
+    const double part = total_ > 0 ? static_cast<double>(fait_) / total_ : part_;
+    Progression->setRange(0, 1000);
+    Progression->setValue(static_cast<int>(std::clamp(part, 0.0, 1.0) * 1000));
     Progression->setFormat(T(TA::EnCours).arg(fait_).arg(total_ > 0 ? QString::number(total_) : QStringLiteral("…")));
   } else {
     Progression->setRange(0, 1);
@@ -491,9 +509,7 @@ void TFenetreAnalyse::MontreResultat() {
     Identite->setText(QString());
     Identite->hide();
   } else {
-    const TResultatAnalyse& r = *resultat_;
-    Identite->setText(T(TA::Identite) + QString::fromStdString(r.Entree.CheminReference) +
-                      QStringLiteral(" · %1 / %2").arg(r.Donnes.size()).arg(r.NbLignesFichier));
+    Identite->setText(T(TA::Identite) + TexteIdentite(resultat_->Passe.Identite));
     Identite->show();
   }
   RemplitClassement();
@@ -503,11 +519,331 @@ void TFenetreAnalyse::MontreResultat() {
   MontreEtat();
 }
 
-void TFenetreAnalyse::RemplitClassement() {}
-void TFenetreAnalyse::RemplitCourbes() {}
-void TFenetreAnalyse::RemplitSeuils() {}
-void TFenetreAnalyse::RemplitDonnes() {}
-void TFenetreAnalyse::MontreDonneChoisie() {}
+namespace {
+
+// A number shown with fixed decimals and sorted by its value.
+class TItemNombre : public QTableWidgetItem {
+ public:
+  TItemNombre(const std::optional<double>& x, int decimales)
+      : QTableWidgetItem(x ? QString::number(*x, 'f', decimales) : QString()), valeur_(x ? *x : -1e300) {
+    setData(Qt::UserRole, valeur_);
+    setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  }
+  bool operator<(const QTableWidgetItem& autre) const override {
+    return valeur_ < autre.data(Qt::UserRole).toDouble();
+  }
+
+ private:
+  double valeur_;
+};
+
+int IndiceSysteme(char lettre) {
+  for (int s = 1; s <= NB_SYSTEMES; ++s)
+    if (LettreSysteme(s) == lettre) return s;
+  return 0;
+}
+
+QTableWidgetItem* ItemSysteme(int s) {
+  auto* item = new QTableWidgetItem(NomCourtSysteme(s));
+  item->setData(Qt::UserRole, s);
+  item->setForeground(CouleurSysteme(s));
+  return item;
+}
+
+QString TexteVerdict(const std::string& verdict) {
+  if (verdict == "better") return T(TA::Meilleur);
+  if (verdict == "worse") return T(TA::Moins);
+  if (verdict == "none") return T(TA::Indistinct);
+  return QString();
+}
+
+void Remplit(QTableWidget* table, const QStringList& entetes) {
+  table->setSortingEnabled(false);
+  table->clearContents();
+  table->setRowCount(0);
+  table->setColumnCount(static_cast<int>(entetes.size()));
+  table->setHorizontalHeaderLabels(entetes);
+}
+
+void ViderGraphique(QChartView* vue) {
+  QChart* chart = vue->chart();
+  chart->removeAllSeries();
+  for (QAbstractAxis* axe : chart->axes()) {
+    chart->removeAxis(axe);
+    delete axe;
+  }
+  chart->setTitle(QString());
+}
+
+QValueAxis* Axe(QChart* chart, Qt::Alignment ou, const QString& titre, double bas, double haut) {
+  auto* axe = new QValueAxis;
+  axe->setTitleText(titre);
+  axe->setRange(bas, haut);
+  chart->addAxis(axe, ou);
+  return axe;
+}
+
+void Attache(QChart* chart, QAbstractSeries* serie, QAbstractAxis* x, QAbstractAxis* y) {
+  chart->addSeries(serie);
+  serie->attachAxis(x);
+  serie->attachAxis(y);
+}
+
+void CacheLegende(QChart* chart, QAbstractSeries* serie) {
+  for (QLegendMarker* m : chart->legend()->markers(serie)) m->setVisible(false);
+}
+
+}  // namespace
+
+void TFenetreAnalyse::RemplitClassement() {
+  Remplit(TableClassement, {T(TA::Systeme), QStringLiteral("n"), T(TA::Biais), QStringLiteral("RMSE"),
+                            T(TA::Bas95), T(TA::Haut95), QStringLiteral("MAE"), QStringLiteral("R²"),
+                            QStringLiteral("r"), T(TA::Exactes), T(TA::AUneLevee), QStringLiteral("b"),
+                            T(TA::PartExpliquee)});
+  Remplit(TablePaires, {T(TA::Premier), T(TA::Second), QStringLiteral("d"), T(TA::Bas95), T(TA::Haut95),
+                        T(TA::Verdict)});
+  ViderGraphique(GraphiqueClassement);
+  if (!resultat_) return;
+  const int k = VarianteClassement->currentIndex() + 1;
+  const TTableauPrecision& p = resultat_->Precision;
+  std::vector<const TLignePrecision*> lignes;
+  for (const auto& l : p.Lignes)
+    if (l.Variante == k) lignes.push_back(&l);
+  TableClassement->setRowCount(static_cast<int>(lignes.size()));
+  int rang = 0;
+  for (const TLignePrecision* l : lignes) {
+    const int s = IndiceSysteme(l->Systeme);
+    const std::optional<double> valeurs[] = {static_cast<double>(l->n), l->Biais, l->Rmse.Valeur, l->Rmse.Bas,
+                                             l->Rmse.Haut, l->Mae.Valeur, l->R2, l->r.Valeur, l->Exact.Valeur,
+                                             l->Within1.Valeur, l->b, l->Explique};
+    const int decimales[] = {0, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
+    TableClassement->setItem(rang, 0, ItemSysteme(s));
+    for (int c = 0; c < 12; ++c) TableClassement->setItem(rang, c + 1, new TItemNombre(valeurs[c], decimales[c]));
+    ++rang;
+  }
+  TableClassement->setSortingEnabled(true);
+  TableClassement->resizeColumnsToContents();
+
+  int nPaires = 0;
+  for (const auto& q : p.Paires)
+    if (q.Variante == k) ++nPaires;
+  TablePaires->setRowCount(nPaires);
+  rang = 0;
+  for (const auto& q : p.Paires) {
+    if (q.Variante != k) continue;
+    TablePaires->setItem(rang, 0, ItemSysteme(IndiceSysteme(q.SystemeA)));
+    TablePaires->setItem(rang, 1, ItemSysteme(IndiceSysteme(q.SystemeB)));
+    TablePaires->setItem(rang, 2, new TItemNombre(q.Difference.Valeur, 4));
+    TablePaires->setItem(rang, 3, new TItemNombre(q.Difference.Bas, 4));
+    TablePaires->setItem(rang, 4, new TItemNombre(q.Difference.Haut, 4));
+    TablePaires->setItem(rang, 5, new QTableWidgetItem(TexteVerdict(q.Verdict)));
+    ++rang;
+  }
+  TablePaires->resizeColumnsToContents();
+
+  // RMSE bars with their 95 % whiskers, one colour per system.
+  QChart* chart = GraphiqueClassement->chart();
+  chart->setTitle(T(TA::TitreRmse).arg(NomVariante(k)));
+  double bas = 1e300, haut = -1e300;
+  std::optional<double> plancher;
+  for (const TLignePrecision* l : lignes) {
+    if (!l->Rmse.Valeur) continue;
+    bas = std::min({bas, *l->Rmse.Valeur, l->Rmse.Bas.value_or(*l->Rmse.Valeur)});
+    haut = std::max({haut, *l->Rmse.Valeur, l->Rmse.Haut.value_or(*l->Rmse.Valeur)});
+    if (l->Plancher) plancher = l->Plancher;
+  }
+  if (bas > haut) return;
+  if (plancher) bas = std::min(bas, *plancher);
+  const double marge = std::max(0.02, (haut - bas) * 0.25);
+  auto* axeX = new QCategoryAxis;
+  axeX->setTitleText(T(TA::Systeme));
+  axeX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
+  axeX->setRange(0.5, static_cast<double>(lignes.size()) + 0.5);
+  axeX->setStartValue(0.5);
+  chart->addAxis(axeX, Qt::AlignBottom);
+  QValueAxis* axeY = Axe(chart, Qt::AlignLeft, T(TA::AxeRmse), std::max(0.0, bas - marge), haut + marge);
+  const double pied = axeY->min();
+  int i = 0;
+  for (const TLignePrecision* l : lignes) {
+    ++i;
+    const int s = IndiceSysteme(l->Systeme);
+    axeX->append(NomCourtSysteme(s), i + 0.5);
+    if (!l->Rmse.Valeur) continue;
+    const double v = *l->Rmse.Valeur;
+    auto* dessus = new QLineSeries;
+    dessus->append(i - 0.32, v);
+    dessus->append(i + 0.32, v);
+    auto* dessous = new QLineSeries;
+    dessous->append(i - 0.32, pied);
+    dessous->append(i + 0.32, pied);
+    auto* barre = new QAreaSeries(dessus, dessous);
+    barre->setName(NomCourtSysteme(s));
+    barre->setColor(CouleurSysteme(s));
+    barre->setBorderColor(CouleurSysteme(s).darker(130));
+    Attache(chart, barre, axeX, axeY);
+    if (l->Rmse.Bas && l->Rmse.Haut) {
+      auto* moustache = new QLineSeries;
+      moustache->setName(T(TA::Intervalle95));
+      const double b = *l->Rmse.Bas, h = *l->Rmse.Haut;
+      for (const QPointF& pt : {QPointF(i - 0.1, b), QPointF(i + 0.1, b), QPointF(i, b), QPointF(i, h),
+                                QPointF(i - 0.1, h), QPointF(i + 0.1, h)})
+        moustache->append(pt);
+      moustache->setPen(QPen(Qt::black, 2));
+      Attache(chart, moustache, axeX, axeY);
+      if (i > 1) CacheLegende(chart, moustache);
+    }
+  }
+  if (plancher) {
+    auto* ligne = new QLineSeries;
+    ligne->setName(T(TA::Plancher));
+    ligne->append(0.5, *plancher);
+    ligne->append(static_cast<double>(lignes.size()) + 0.5, *plancher);
+    ligne->setPen(QPen(Qt::darkRed, 2, Qt::DashLine));
+    Attache(chart, ligne, axeX, axeY);
+  }
+}
+
+void TFenetreAnalyse::RemplitCourbes() {
+  ViderGraphique(GraphiqueMoyennes);
+  ViderGraphique(GraphiquePart);
+  if (!resultat_) return;
+  const int k = VarianteCourbes->currentIndex() + 1;
+  const int n = AuMoins->value();
+  const auto& obs = resultat_->Passe.Observations;
+  QChart* moyennes = GraphiqueMoyennes->chart();
+  QChart* part = GraphiquePart->chart();
+  moyennes->setTitle(T(TA::LeveesMoyennes) + QStringLiteral(" · ") + NomVariante(k));
+  part->setTitle(T(TA::PartAuMoins).arg(n) + QStringLiteral(" · ") + NomVariante(k));
+  int smin = POINTS_MAX, smax = 0;
+  std::vector<std::pair<int, std::vector<TPointsLevees>>> courbes;
+  std::vector<std::pair<int, std::vector<TPartAuMoins>>> parts;
+  for (int s = 1; s <= NB_SYSTEMES; ++s) {
+    if (!SystemesCourbes[s]->isChecked()) continue;
+    courbes.emplace_back(s, LeveesParPoints(obs, s, k));
+    parts.emplace_back(s, PartAuMoinsParPoints(obs, s, k, n));
+    for (const auto& p : courbes.back().second) {
+      smin = std::min(smin, p.Points);
+      smax = std::max(smax, p.Points);
+    }
+  }
+  if (smin > smax) return;
+  QValueAxis* x1 = Axe(moyennes, Qt::AlignBottom, T(TA::AxePoints), smin, smax);
+  QValueAxis* y1 = Axe(moyennes, Qt::AlignLeft, T(TA::AxeLevees), 0, LEVEES_MAX);
+  QValueAxis* x2 = Axe(part, Qt::AlignBottom, T(TA::AxePoints), smin, smax);
+  QValueAxis* y2 = Axe(part, Qt::AlignLeft, T(TA::AxePart), 0, 100);
+  for (QValueAxis* a : {x1, x2}) a->setLabelFormat(QStringLiteral("%d"));
+  y1->setTickCount(14);
+  y1->setLabelFormat(QStringLiteral("%d"));
+  for (const auto& [s, points] : courbes) {
+    const QColor couleur = CouleurSysteme(s);
+    auto* haut = new QLineSeries, *bas = new QLineSeries, *moyenne = new QLineSeries;
+    for (const auto& p : points) {
+      haut->append(p.Points, p.Moyenne + p.Ecart);
+      bas->append(p.Points, p.Moyenne - p.Ecart);
+      moyenne->append(p.Points, p.Moyenne);
+    }
+    auto* bande = new QAreaSeries(haut, bas);
+    QColor voile = couleur;
+    voile.setAlpha(50);
+    bande->setColor(voile);
+    bande->setBorderColor(Qt::transparent);
+    Attache(moyennes, bande, x1, y1);
+    CacheLegende(moyennes, bande);
+    moyenne->setName(NomCourtSysteme(s));
+    moyenne->setPen(QPen(couleur, 2));
+    moyenne->setPointsVisible(true);
+    Attache(moyennes, moyenne, x1, y1);
+    const QString nom = NomCourtSysteme(s);
+    const auto copie = points;
+    connect(moyenne, &QLineSeries::hovered, this, [this, copie, nom](const QPointF& pt, bool dedans) {
+      if (!dedans) return;
+      for (const auto& p : copie)
+        if (p.Points == qRound(pt.x()))
+          QToolTip::showText(QCursor::pos(), T(TA::BulleMoyenne).arg(nom).arg(p.Points).arg(p.Moyenne, 0, 'f', 2)
+                                                 .arg(p.Ecart, 0, 'f', 2).arg(p.n), GraphiqueMoyennes);
+    });
+  }
+  for (const auto& [s, points] : parts) {
+    auto* serie = new QLineSeries;
+    serie->setName(NomCourtSysteme(s));
+    serie->setPen(QPen(CouleurSysteme(s), 2));
+    serie->setPointsVisible(true);
+    for (const auto& p : points) serie->append(p.Points, 100.0 * p.AuMoins / p.n);
+    Attache(part, serie, x2, y2);
+    const QString nom = NomCourtSysteme(s);
+    const auto copie = points;
+    connect(serie, &QLineSeries::hovered, this, [this, copie, nom, n](const QPointF& pt, bool dedans) {
+      if (!dedans) return;
+      for (const auto& p : copie)
+        if (p.Points == qRound(pt.x()))
+          QToolTip::showText(QCursor::pos(), T(TA::BullePart).arg(nom).arg(p.Points).arg(p.AuMoins).arg(p.n).arg(n)
+                                                 .arg(100.0 * p.AuMoins / p.n, 0, 'f', 1), GraphiquePart);
+    });
+  }
+}
+
+void TFenetreAnalyse::RemplitSeuils() {
+  Remplit(TableSeuils, {T(TA::Systeme)});
+  ViderGraphique(GraphiqueSeuils);
+  GraphiqueSeuils->chart()->setTitle(T(TA::AnalyseIndisponible));
+}
+
+void TFenetreAnalyse::RemplitDonnes() {
+  Remplit(TableErreurs, {T(TA::Donne), T(TA::Camp), T(TA::AxePoints), T(TA::Prevision), T(TA::Levees),
+                         T(TA::Erreur)});
+  erreurs_.clear();
+  Diagramme->Efface();
+  if (!resultat_) return;
+  const int s = SystemeDonnes->currentIndex() + 1;
+  const int k = VarianteDonnes->currentIndex() + 1;
+  erreurs_ = PlusGrandesErreurs(resultat_->Passe.Observations, s, k, 50);
+  TableErreurs->setRowCount(static_cast<int>(erreurs_.size()));
+  for (int i = 0; i < static_cast<int>(erreurs_.size()); ++i) {
+    const TGrandeErreur& e = erreurs_[static_cast<std::size_t>(i)];
+    const TObservation& o = e.Observation;
+    auto* numero = new TItemNombre(static_cast<double>(o.Donne), 0);
+    numero->setData(Qt::UserRole + 1, i);
+    TableErreurs->setItem(i, 0, numero);
+    TableErreurs->setItem(i, 1, new QTableWidgetItem(TexteCamp(o)));
+    TableErreurs->setItem(i, 2, new TItemNombre(static_cast<double>(o.Points[s - 1]), 0));
+    TableErreurs->setItem(i, 3, new TItemNombre(e.Prediction, 2));
+    TableErreurs->setItem(i, 4, new TItemNombre(static_cast<double>(o.Levees), 0));
+    TableErreurs->setItem(i, 5, new TItemNombre(e.Erreur, 2));
+  }
+  TableErreurs->resizeColumnsToContents();
+  if (!erreurs_.empty()) TableErreurs->selectRow(0);
+}
+
+QString TFenetreAnalyse::TexteCamp(const TObservation& o) const {
+  if (o.Couleur == 0) return T(TA::SansAtout);
+  static const QString symboles[5] = {QString(), QStringLiteral("\u2660"), QStringLiteral("\u2665"),
+                                      QStringLiteral("\u2666"), QStringLiteral("\u2663")};
+  return (o.Camp == 1 ? T(TA::NordSud) : T(TA::EstOuest)) + QLatin1Char(' ') + symboles[o.Couleur];
+}
+
+void TFenetreAnalyse::MontreDonneChoisie() {
+  const auto choisis = TableErreurs->selectedItems();
+  if (!resultat_ || choisis.isEmpty()) return;
+  const QTableWidgetItem* premier = TableErreurs->item(choisis.front()->row(), 0);
+  const int i = premier ? premier->data(Qt::UserRole + 1).toInt() : -1;
+  if (i < 0 || i >= static_cast<int>(erreurs_.size())) return;
+  const TGrandeErreur& e = erreurs_[static_cast<std::size_t>(i)];
+  const TObservation& o = e.Observation;
+  const auto& donnes = resultat_->Passe.Donnes;
+  if (o.Donne < 1 || o.Donne > static_cast<int>(donnes.size())) return;
+  const int s = SystemeDonnes->currentIndex() + 1;
+  const int k = VarianteDonnes->currentIndex() + 1;
+  TDiagramme d = FaitDiagramme(donnes[static_cast<std::size_t>(o.Donne - 1)], o.Donne, s,
+                               resultat_->Entree.Parametres[s <= NB_SYSTEMES_PARAMETRIQUES ? s : 0]);
+  d.NomSysteme = NomCourtSysteme(s);
+  d.Observation = T(TA::TexteObservation)
+                      .arg(NomVariante(k), TexteCamp(o))
+                      .arg(o.Points[s - 1])
+                      .arg(e.Prediction, 0, 'f', 2)
+                      .arg(o.Levees)
+                      .arg(e.Erreur, 0, 'f', 2);
+  Diagramme->Montre(d);
+}
 
 // ---------------------------------------------------------------- entry
 

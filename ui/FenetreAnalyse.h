@@ -31,7 +31,7 @@ namespace korvalo {
 // One colour per system 1..6, the same in every view.
 QColor CouleurSysteme(int systeme);
 // Short name of system 1..6 (SEF, P-A, P-B, Zar, K-R, C-G).
-QString NomSysteme(int systeme);
+QString NomCourtSysteme(int systeme);
 
 class TFenetreAnalyse : public QWidget {
  public:
@@ -107,6 +107,7 @@ class TFenetreAnalyse : public QWidget {
   void RemplitSeuils();
   void RemplitDonnes();
   void MontreDonneChoisie();
+  QString TexteCamp(const TObservation& o) const;
 
   std::unique_ptr<TExecutionAnalyse> execution_;
   std::shared_ptr<const TResultatAnalyse> resultat_;
@@ -114,6 +115,8 @@ class TFenetreAnalyse : public QWidget {
   enum class TEtat { Vide, EnCours, Annule, Echec, Pret } etat_ = TEtat::Vide;
   QString echec_;
   long fait_ = 0, total_ = 0;
+  double part_ = 0;
+  std::vector<TGrandeErreur> erreurs_;  // the rows of the Deals view, in the library's order
   QTimer surveillance_;
 };
 

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "LigneReference.h"
+#include "Observations.h"
+#include "Precision.h"
 #include "Parametres.h"
 #include "VariablesGlobales.h"
 
@@ -30,28 +32,19 @@ struct TEntreeAnalyse {
   int NbDonnes = 0;  // 0: every line of the file
 };
 
-// One observation (k, t, d); its points under each system are kept apart.
-struct TObservationAnalyse {
-  std::uint8_t Variante = 0;  // k 1..6
-  std::uint8_t Levees = 0;    // t
-  std::int32_t Donne = 0;     // d, 1-based line of the reference file
-};
-
-// Everything a run gives the window.
+// Everything a run gives the window: the library's records, unchanged.
 struct TResultatAnalyse {
   TEntreeAnalyse Entree;
-  long NbLignesFichier = 0;  // lines of the file, counted while reading
-  std::vector<TDonneReference> Donnes;  // deal d at index d - 1
-  std::vector<TObservationAnalyse> Observations;
-  std::vector<std::uint8_t> Points[NB_SYSTEMES + 1];  // S of each observation, system 1..6
+  TPasseReference Passe;         // identity, observations, the deals themselves
+  TTableauPrecision Precision;   // the scoreboard of the six systems
 };
 
-// Progress: deals done of the total.
-using TProgressionAnalyse = std::function<void(long fait, long total)>;
+// Progress: deals done, share of the file read (0..1).
+using TProgressionAnalyse = std::function<void(long donnes, double part)>;
 
-// The run itself, on any thread: reads the reference file and scores every
-// deal with the six systems. Returns nothing when `annule` became true
-// (checked between deals); throws ErreurEvaluation on a bad file or line.
+// The run itself, on any thread: one pass of the analysis library over the
+// reference file with the six systems, then the scoreboard. Returns nothing
+// when `annule` became true; throws ErreurEvaluation on a bad file or line.
 std::optional<TResultatAnalyse> CalculeAnalyse(const TEntreeAnalyse& entree, const std::atomic<bool>& annule,
                                                const TProgressionAnalyse& progression);
 
@@ -73,7 +66,7 @@ class TExecutionAnalyse : public QObject {
   void Attend();
 
   // What the window does with the run's news, called on the GUI thread.
-  std::function<void(long fait, long total)> SurProgression;
+  std::function<void(long donnes, double part)> SurProgression;
   std::function<void(std::shared_ptr<const TResultatAnalyse>)> SurTermine;
   std::function<void()> SurAnnulee;
   std::function<void(const QString& message)> SurEchec;

@@ -3,6 +3,7 @@
 // stale marking, the language switch and the exports.
 
 #include <QAbstractButton>
+#include <QChartView>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -19,6 +20,7 @@
 #include "SupportFenetre.h"
 #include "TextesFenetreAnalyse.h"
 #include "TravailAnalyse.h"
+#include "Precision.h"
 
 namespace korvalo::test {
 namespace {
@@ -38,7 +40,7 @@ std::optional<TResultatAnalyse> RunSansFin(const TEntreeAnalyse& entree, const s
   }
   TResultatAnalyse demi;  // what a careless window would show
   demi.Entree = entree;
-  demi.Donnes.resize(3);
+  demi.Passe.Donnes.resize(3);
   return demi;
 }
 
@@ -168,22 +170,53 @@ TEST_F(AnalyseTest, UnRunCompletTravailleSurLaCopieDesParametresPriseAuClic) {
   a->Execution().Attend();
   const auto r = a->Resultat();
   ASSERT_NE(r, nullptr) << a->Etat->text().toStdString();
-  EXPECT_EQ(r->Donnes.size(), 250u);
-  EXPECT_EQ(r->NbLignesFichier, 400);
+  EXPECT_EQ(r->Passe.NbDonnes, 250);
+  EXPECT_EQ(r->Passe.Identite.Lignes, 400);
+  EXPECT_EQ(r->Passe.Identite.LignesUtilisees, 250);
   EXPECT_EQ(Emplacement(r->Entree.Parametres[2], 5), 2.0f);
   EXPECT_NE(Emplacement(r->Entree.Parametres[3], 5), 2.0f);
-  // Two NT observations per deal, and two per fit.
-  ASSERT_GE(r->Observations.size(), 500u);
-  for (int s = 1; s <= NB_SYSTEMES; ++s) EXPECT_EQ(r->Points[s].size(), r->Observations.size()) << s;
-  // The run's tallies are its own: they give the main window's numbers.
-  TCumuls seuls{};
-  RemetAZero(seuls);
-  for (std::size_t i = 0; i < r->Observations.size(); ++i)
-    EnregistreObservation(seuls, r->Observations[i].Variante, r->Points[2][i], r->Observations[i].Levees);
-  TCumuls attendus{};
-  RemetAZero(attendus);
-  for (const auto& donne : r->Donnes) CompteDonne(donne, 'A', r->Entree.Parametres[2], attendus);
-  EXPECT_EQ(EmpreinteCumuls(seuls), EmpreinteCumuls(attendus));
+  EXPECT_TRUE(a->Identite->text().contains(QString::fromStdString(r->Passe.Identite.Sha256)));
+
+  // The scoreboard table holds the library's numbers for the parameters of
+  // the click, variant by variant, whatever the sort.
+  TOptionsPasse options;
+  for (int c = 0; c <= 3; ++c) options.Parametres[c] = r->Entree.Parametres[c];
+  options.NbDonnes = 250;
+  const TPasseReference passe = PasseReference((dossierDonnees_ + "FichierReference.txt").toStdString(), options);
+  const TTableauPrecision attendu = CalculePrecision(passe.Observations, passe.Lettres);
+  for (int k : {1, 2, 6}) {
+    a->VarianteClassement->setCurrentIndex(k - 1);
+    a->TableClassement->sortItems(3, Qt::DescendingOrder);
+    QTableWidget* t = a->TableClassement;
+    ASSERT_EQ(t->rowCount(), 6);
+    int vus = 0;
+    for (const auto& l : attendu.Lignes) {
+      if (l.Variante != k) continue;
+      int rang = -1;
+      for (int i = 0; i < t->rowCount(); ++i)
+        if (LettreSysteme(t->item(i, 0)->data(Qt::UserRole).toInt()) == l.Systeme) rang = i;
+      ASSERT_GE(rang, 0) << l.Systeme;
+      const std::optional<double> valeurs[] = {static_cast<double>(l.n), l.Biais, l.Rmse.Valeur, l.Rmse.Bas,
+                                               l.Rmse.Haut, l.Mae.Valeur, l.R2, l.r.Valeur, l.Exact.Valeur,
+                                               l.Within1.Valeur, l.b};
+      for (int c = 0; c < 11; ++c) {
+        const QTableWidgetItem* item = t->item(rang, c + 1);
+        if (valeurs[c]) EXPECT_EQ(item->data(Qt::UserRole).toDouble(), *valeurs[c]) << k << l.Systeme << c;
+        else EXPECT_TRUE(item->text().isEmpty());
+      }
+      ++vus;
+    }
+    EXPECT_EQ(vus, 6);
+    // Sorted by RMSE, largest first.
+    for (int i = 1; i < t->rowCount(); ++i)
+      EXPECT_GE(t->item(i - 1, 3)->data(Qt::UserRole).toDouble(), t->item(i, 3)->data(Qt::UserRole).toDouble());
+    EXPECT_EQ(a->TablePaires->rowCount(), 15);
+    EXPECT_FALSE(a->GraphiqueClassement->chart()->series().isEmpty());
+  }
+  // The deals view: the 50 largest errors, the first one drawn.
+  a->Onglets->setCurrentIndex(3);
+  EXPECT_EQ(a->TableErreurs->rowCount(), 50);
+  EXPECT_FALSE(a->Diagramme->Vide());
   // The edit made during the run marks the result stale.
   a->VerifiePerime();
   EXPECT_TRUE(a->Perime());
