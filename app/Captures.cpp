@@ -14,15 +14,19 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QThread>
 #include <QTimer>
 
 #include <cstdio>
+#include <fstream>
+#include <string>
 #include <deque>
 
 #include "Dialogues.h"
 #include "Ecran.h"
 #include "Emplacements.h"
+#include "FenetreAnalyse.h"
 #include "MasterUnit.h"
 #include "Polices.h"
 #include "Simulation.h"
@@ -42,6 +46,34 @@ bool Capture(const QString& chemin) {
   const QPixmap ecran = QGuiApplication::primaryScreen()->grabWindow(0);
   const bool ok = ecran.save(chemin, "PNG");
   std::printf("%s %s (%dx%d)\n", ok ? "wrote" : "could not write", qPrintable(chemin), ecran.width(), ecran.height());
+  return ok;
+}
+
+// Resident memory of the process, in MiB (Linux), or -1.
+double MemoireMio() {
+  std::ifstream f("/proc/self/status");
+  std::string mot;
+  while (f >> mot)
+    if (mot == "VmRSS:") {
+      double ko = 0;
+      f >> ko;
+      return ko / 1024.0;
+    }
+  return -1;
+}
+
+// Each view of the analysis window, full screen, in the language of the moment.
+bool CapturesAnalyse(korvalo::TFenetreAnalyse* a, const QString& sortie, const char* langue) {
+  const char* const noms[] = {"scoreboard", "courbes", "seuils", "donnes", "ajustement"};
+  bool ok = true;
+  for (int i = 0; i < 5; ++i) {
+    a->Onglets->setCurrentIndex(i);
+    Attend(300);
+    const QString chemin = sortie + QStringLiteral("/analyse-%1-%2.png").arg(QLatin1String(noms[i]), QLatin1String(langue));
+    const bool ecrit = a->grab().save(chemin, "PNG");
+    std::printf("%s %s (%dx%d)\n", ecrit ? "wrote" : "could not write", qPrintable(chemin), a->width(), a->height());
+    ok = ecrit && ok;
+  }
   return ok;
 }
 
@@ -118,6 +150,39 @@ int main(int argc, char** argv) {
   };
   ok = question(fenetre.SpeedButton9, "/question-fr.png") && ok;
   ok = question(fenetre.SpeedButton10, "/question-en.png") && ok;
+  fenetre.SpeedButton9->click();
+
+  // Back to the defaults, so that the analysis shows the shipped parameters.
+  fenetre.Echelles[2]->item(0)->setCheckState(Qt::Checked);
+  choix->setCurrentIndex(4);
+  emit choix->activated(4);
+  fenetre.Choix[3][13]->setCurrentIndex(0);
+  emit fenetre.Choix[3][13]->activated(0);
+
+  // The analysis window on every deal of the reference file, each view in
+  // French then English. The time from the click to the scoreboard and the
+  // memory the window adds are printed.
+  const double avant = MemoireMio();
+  QElapsedTimer chrono;
+  chrono.start();
+  QPushButton* entree = fenetre.findChild<QPushButton*>(QStringLiteral("BoutonAnalyse"));
+  if (entree) entree->click();
+  korvalo::TFenetreAnalyse* analyse = korvalo::FenetreAnalyseDe(&fenetre);
+  if (analyse) {
+    analyse->setGeometry(QGuiApplication::primaryScreen()->geometry());
+    analyse->BoutonLancer->click();
+    analyse->Execution().Attend();
+    QApplication::processEvents();
+    std::printf("analysis: %ld deals, click to scoreboard %.2f s, memory %+.0f MiB (resident %.0f MiB)\n",
+                analyse->Resultat() ? analyse->Resultat()->Passe.NbDonnes : 0L, chrono.elapsed() / 1000.0,
+                MemoireMio() - avant, MemoireMio());
+    ok = CapturesAnalyse(analyse, sortie, "fr") && ok;
+    fenetre.SpeedButton10->click();
+    ok = CapturesAnalyse(analyse, sortie, "en") && ok;
+    fenetre.SpeedButton9->click();
+  } else {
+    ok = false;
+  }
   korvalo::Form1 = nullptr;
   return ok ? 0 : 1;
 }
