@@ -95,6 +95,11 @@ enum class TA : int {
   Camp,
   NordSud,
   EstOuest,
+  PrecisionSeuil,
+  Rappel,
+  XEtoilePoints,
+  VPoints,
+  AxeSeuil,
   TexteObservation,   // %1 variant, %2 side, %3 points, %4 prediction, %5 tricks, %6 error
   NB
 };

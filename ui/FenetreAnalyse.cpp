@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QScatterSeries>
 #include <QToolTip>
 #include <QValueAxis>
 #include <QHBoxLayout>
@@ -301,8 +302,15 @@ QWidget* TFenetreAnalyse::CreeVueSeuils() {
   VulnerabiliteSeuils->setObjectName(QStringLiteral("VulnerabiliteSeuils"));
   UniteSeuils = new QComboBox(vue);
   UniteSeuils->setObjectName(QStringLiteral("UniteSeuils"));
+  for (int q = 0; q < NB_QUESTIONS; ++q) QuestionSeuils->addItem(QString::fromUtf8(Questions[q].Nom));
+  EtiquetteVarianteSeuils = Etiquette(vue, QStringLiteral("EtiquetteVarianteSeuils"));
+  VarianteSeuils = new QComboBox(vue);
+  VarianteSeuils->setObjectName(QStringLiteral("VarianteSeuils"));
   haut->addWidget(EtiquetteQuestion);
   haut->addWidget(QuestionSeuils);
+  haut->addSpacing(12);
+  haut->addWidget(EtiquetteVarianteSeuils);
+  haut->addWidget(VarianteSeuils);
   haut->addSpacing(12);
   haut->addWidget(EtiquetteVulnerabilite);
   haut->addWidget(VulnerabiliteSeuils);
@@ -319,7 +327,11 @@ QWidget* TFenetreAnalyse::CreeVueSeuils() {
   partage->setStretchFactor(0, 3);
   partage->setStretchFactor(1, 2);
   l->addWidget(partage, 1);
-  for (QComboBox* c : {QuestionSeuils, VulnerabiliteSeuils, UniteSeuils})
+  connect(QuestionSeuils, &QComboBox::currentIndexChanged, this, [this] {
+    ChoixVariantesSeuils();
+    RemplitSeuils();
+  });
+  for (QComboBox* c : {VarianteSeuils, VulnerabiliteSeuils, UniteSeuils})
     connect(c, &QComboBox::currentIndexChanged, this, [this] { RemplitSeuils(); });
   return vue;
 }
@@ -422,6 +434,8 @@ void TFenetreAnalyse::FaitLangue() {
   EtiquetteAuMoins->setText(T(TA::AuMoins));
   EtiquetteQuestion->setText(T(TA::Question));
   EtiquetteVulnerabilite->setText(T(TA::Vulnerabilite));
+  EtiquetteVarianteSeuils->setText(T(TA::Variante));
+  ChoixVariantesSeuils();
   Relabel(VulnerabiliteSeuils, {T(TA::NonVulnerable), T(TA::Vulnerable)});
   Relabel(UniteSeuils, {T(TA::EnImps), T(TA::EnPoints)});
   EtiquetteSystemeDonnes->setText(T(TA::Systeme));
@@ -782,10 +796,80 @@ void TFenetreAnalyse::RemplitCourbes() {
   }
 }
 
+void TFenetreAnalyse::ChoixVariantesSeuils() {
+  QStringList noms;
+  for (int k : VariantesDe(std::max(0, QuestionSeuils->currentIndex()))) noms << NomVariante(k);
+  Relabel(VarianteSeuils, noms);
+}
+
 void TFenetreAnalyse::RemplitSeuils() {
-  Remplit(TableSeuils, {T(TA::Systeme)});
+  const bool imp = UniteSeuils->currentIndex() != 1;
+  Remplit(TableSeuils, {T(TA::Systeme), QStringLiteral("n"), QStringLiteral("X*"), QStringLiteral("V(X*)"),
+                        QStringLiteral("V_cf"), T(TA::Bas95), T(TA::Haut95), QStringLiteral("V_max"),
+                        T(TA::Efficacite), T(TA::PrecisionSeuil), T(TA::Rappel), T(TA::XEtoilePoints),
+                        T(TA::VPoints)});
   ViderGraphique(GraphiqueSeuils);
-  GraphiqueSeuils->chart()->setTitle(T(TA::AnalyseIndisponible));
+  if (!resultat_) return;
+  const int q = std::max(0, QuestionSeuils->currentIndex());
+  const std::vector<int> variantes = VariantesDe(q);
+  const int k = variantes[static_cast<std::size_t>(std::clamp(VarianteSeuils->currentIndex(), 0,
+                                                              static_cast<int>(variantes.size()) - 1))];
+  const bool vulnerable = VulnerabiliteSeuils->currentIndex() == 1;
+  std::vector<const TLigneSeuil*> lignes;
+  for (const auto& l : resultat_->Seuils.Lignes)
+    if (l.Question == q && l.Variante == k && l.Vulnerable == vulnerable) lignes.push_back(&l);
+  TableSeuils->setRowCount(static_cast<int>(lignes.size()));
+  int rang = 0;
+  auto entier = [](const std::optional<int>& x) { return x ? std::optional<double>(*x) : std::nullopt; };
+  for (const TLigneSeuil* l : lignes) {
+    TableSeuils->setItem(rang, 0, ItemSysteme(IndiceSysteme(l->Systeme)));
+    const std::optional<double> valeurs[] = {static_cast<double>(l->n), entier(l->XEtoile), l->V, l->Vcf.Valeur,
+                                             l->Vcf.Bas, l->Vcf.Haut, l->Vmax, l->Efficacite, l->Precision,
+                                             l->Rappel, entier(l->XEtoileTpp), l->VTpp};
+    const int decimales[] = {0, 0, 3, 3, 3, 3, 3, 3, 3, 3, 0, 1};
+    for (int c = 0; c < 12; ++c) TableSeuils->setItem(rang, c + 1, new TItemNombre(valeurs[c], decimales[c]));
+    ++rang;
+  }
+  TableSeuils->setSortingEnabled(true);
+  TableSeuils->resizeColumnsToContents();
+
+  // V(X) per system, its best threshold marked.
+  QChart* chart = GraphiqueSeuils->chart();
+  chart->setTitle(QStringLiteral("%1 · %2 · %3").arg(QuestionSeuils->currentText(), NomVariante(k),
+                                                     VulnerabiliteSeuils->currentText()));
+  double bas = 0, haut = 0;
+  for (const TLigneSeuil* l : lignes) {
+    if (l->n == 0) continue;
+    for (double v : imp ? l->CourbeImp : l->CourbeTpp) {
+      bas = std::min(bas, v);
+      haut = std::max(haut, v);
+    }
+  }
+  const double marge = std::max(0.05, (haut - bas) * 0.08);
+  QValueAxis* x = Axe(chart, Qt::AlignBottom, T(TA::AxeSeuil), 0, SEUIL_MAX);
+  x->setLabelFormat(QStringLiteral("%d"));
+  x->setTickCount(18);
+  QValueAxis* y = Axe(chart, Qt::AlignLeft, imp ? T(TA::AxeImps) : T(TA::AxePointsTotaux), bas - marge, haut + marge);
+  for (const TLigneSeuil* l : lignes) {
+    if (l->n == 0) continue;
+    const int s = IndiceSysteme(l->Systeme);
+    auto* courbe = new QLineSeries;
+    courbe->setName(NomCourtSysteme(s));
+    courbe->setPen(QPen(CouleurSysteme(s), 2));
+    const auto& v = imp ? l->CourbeImp : l->CourbeTpp;
+    for (int X = 0; X <= SEUIL_MAX; ++X) courbe->append(X, v[static_cast<std::size_t>(X)]);
+    Attache(chart, courbe, x, y);
+    const std::optional<int> etoile = imp ? l->XEtoile : l->XEtoileTpp;
+    if (etoile) {
+      auto* point = new QScatterSeries;
+      point->setName(QStringLiteral("X* %1 = %2").arg(NomCourtSysteme(s)).arg(*etoile));
+      point->setColor(CouleurSysteme(s));
+      point->setMarkerSize(11);
+      point->append(*etoile, v[static_cast<std::size_t>(*etoile)]);
+      Attache(chart, point, x, y);
+      CacheLegende(chart, point);
+    }
+  }
 }
 
 void TFenetreAnalyse::RemplitDonnes() {

@@ -71,7 +71,8 @@ class TFenetreAnalyse : public QWidget {
   QWidget* GraphiquesCourbes;
   // Thresholds.
   QLabel *EtiquetteQuestion, *EtiquetteVulnerabilite;
-  QComboBox *QuestionSeuils, *VulnerabiliteSeuils, *UniteSeuils;
+  QLabel* EtiquetteVarianteSeuils;
+  QComboBox *QuestionSeuils, *VarianteSeuils, *VulnerabiliteSeuils, *UniteSeuils;
   QChartView* GraphiqueSeuils;
   QTableWidget* TableSeuils;
   // Deals.
@@ -105,6 +106,7 @@ class TFenetreAnalyse : public QWidget {
   void RemplitClassement();
   void RemplitCourbes();
   void RemplitSeuils();
+  void ChoixVariantesSeuils();
   void RemplitDonnes();
   void MontreDonneChoisie();
   QString TexteCamp(const TObservation& o) const;

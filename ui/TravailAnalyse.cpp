@@ -19,6 +19,8 @@ std::optional<TResultatAnalyse> CalculeAnalyse(const TEntreeAnalyse& entree, con
   if (r.Passe.Annulee || annule) return std::nullopt;
   r.Precision = CalculePrecision(r.Passe.Observations, r.Passe.Lettres);
   if (annule) return std::nullopt;
+  r.Seuils = CalculeSeuils(r.Passe.Observations, r.Passe.Lettres, {false, true});
+  if (annule) return std::nullopt;
   return r;
 }
 

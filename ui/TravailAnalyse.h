@@ -19,6 +19,7 @@
 #include "LigneReference.h"
 #include "Observations.h"
 #include "Precision.h"
+#include "Seuils.h"
 #include "Parametres.h"
 #include "VariablesGlobales.h"
 
@@ -37,6 +38,7 @@ struct TResultatAnalyse {
   TEntreeAnalyse Entree;
   TPasseReference Passe;         // identity, observations, the deals themselves
   TTableauPrecision Precision;   // the scoreboard of the six systems
+  TTableauSeuils Seuils;         // every question, not vulnerable and vulnerable
 };
 
 // Progress: deals done, share of the file read (0..1).

@@ -21,6 +21,7 @@
 #include "TextesFenetreAnalyse.h"
 #include "TravailAnalyse.h"
 #include "Precision.h"
+#include "Seuils.h"
 
 namespace korvalo::test {
 namespace {
@@ -212,6 +213,22 @@ TEST_F(AnalyseTest, UnRunCompletTravailleSurLaCopieDesParametresPriseAuClic) {
       EXPECT_GE(t->item(i - 1, 3)->data(Qt::UserRole).toDouble(), t->item(i, 3)->data(Qt::UserRole).toDouble());
     EXPECT_EQ(a->TablePaires->rowCount(), 15);
     EXPECT_FALSE(a->GraphiqueClassement->chart()->series().isEmpty());
+  }
+  // The thresholds view: the library's X* and cross-fitted values.
+  const TTableauSeuils seuils = CalculeSeuils(passe.Observations, passe.Lettres, {false, true});
+  a->QuestionSeuils->setCurrentIndex(0);
+  a->VarianteSeuils->setCurrentIndex(1);
+  a->VulnerabiliteSeuils->setCurrentIndex(1);
+  ASSERT_EQ(a->TableSeuils->rowCount(), 6);
+  for (const auto& l : seuils.Lignes) {
+    if (l.Question != 0 || l.Variante != 2 || !l.Vulnerable) continue;
+    for (int i = 0; i < 6; ++i) {
+      if (LettreSysteme(a->TableSeuils->item(i, 0)->data(Qt::UserRole).toInt()) != l.Systeme) continue;
+      EXPECT_EQ(a->TableSeuils->item(i, 2)->text(), l.XEtoile ? QString::number(*l.XEtoile) : QString());
+      if (l.Vcf.Valeur) {
+        EXPECT_EQ(a->TableSeuils->item(i, 4)->data(Qt::UserRole).toDouble(), *l.Vcf.Valeur);
+      }
+    }
   }
   // The deals view: the 50 largest errors, the first one drawn.
   a->Onglets->setCurrentIndex(3);
