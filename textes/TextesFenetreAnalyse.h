@@ -100,6 +100,17 @@ enum class TA : int {
   XEtoilePoints,
   VPoints,
   AxeSeuil,
+  ObjectifLesDeux,
+  ObjectifSansAtout,
+  ObjectifCouleur,
+  ObjectifImps,
+  Echelle,
+  RmseSansAtout,
+  RmseCouleur,
+  TitreTenue,
+  PasseAjustement,    // %1 pass, %2 objective
+  AjustementSansDonnes,
+  Difference,
   TexteObservation,   // %1 variant, %2 side, %3 points, %4 prediction, %5 tricks, %6 error
   NB
 };

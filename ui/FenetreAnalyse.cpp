@@ -140,7 +140,14 @@ TFenetreAnalyse::TFenetreAnalyse(QWidget* principale, TExecutionAnalyse::TCalcul
   Onglets->addTab(CreeVueCourbes(), QString());
   Onglets->addTab(CreeVueSeuils(), QString());
   Onglets->addTab(CreeVueDonnes(), QString());
-  Onglets->addTab(CreeVueAjustement(), QString());
+  VueFit = new TVueAjustement;
+  VueFit->SurApplique = [this](int systeme, const TParametresSysteme& P) {
+    // Unsaved edits of the grid, kept by Save or the save question.
+    ParametresSystemes[systeme] = P;
+    if (auto* principale = dynamic_cast<TForm1*>(parentWidget())) principale->Initialise();
+    VerifiePerime();
+  };
+  Onglets->addTab(VueFit, QString());
   racine->addWidget(Onglets, 1);
 
   connect(BoutonLancer, &QPushButton::clicked, this, [this] { Lance(); });
@@ -152,6 +159,7 @@ TFenetreAnalyse::TFenetreAnalyse(QWidget* principale, TExecutionAnalyse::TCalcul
   };
   execution_->SurTermine = [this](std::shared_ptr<const TResultatAnalyse> r) {
     resultat_ = std::move(r);
+    VueFit->MontreDonnes(std::shared_ptr<const std::vector<TDonneReference>>(resultat_, &resultat_->Passe.Donnes));
     etat_ = TEtat::Pret;
     perime_ = false;
     VerifiePerime();
@@ -377,45 +385,6 @@ QWidget* TFenetreAnalyse::CreeVueDonnes() {
   return vue;
 }
 
-QWidget* TFenetreAnalyse::CreeVueAjustement() {
-  auto* vue = new QWidget;
-  vue->setObjectName(QStringLiteral("VueAjustement"));
-  auto* l = new QVBoxLayout(vue);
-  auto* haut = new QHBoxLayout;
-  EtiquettePersonnel = Etiquette(vue, QStringLiteral("EtiquettePersonnel"));
-  PersonnelAjustement = new QComboBox(vue);
-  PersonnelAjustement->setObjectName(QStringLiteral("PersonnelAjustement"));
-  PersonnelAjustement->addItems({NomCourtSysteme(2), NomCourtSysteme(3)});
-  EtiquetteObjectif = Etiquette(vue, QStringLiteral("EtiquetteObjectif"));
-  ObjectifAjustement = new QComboBox(vue);
-  ObjectifAjustement->setObjectName(QStringLiteral("ObjectifAjustement"));
-  BoutonAjuster = new QPushButton(vue);
-  BoutonAjuster->setObjectName(QStringLiteral("BoutonAjuster"));
-  BoutonAnnulerAjustement = new QPushButton(vue);
-  BoutonAnnulerAjustement->setObjectName(QStringLiteral("BoutonAnnulerAjustement"));
-  ProgressionAjustement = new QProgressBar(vue);
-  ProgressionAjustement->setObjectName(QStringLiteral("ProgressionAjustement"));
-  ProgressionAjustement->setRange(0, 1);
-  ProgressionAjustement->setValue(0);
-  BoutonAppliquer = new QPushButton(vue);
-  BoutonAppliquer->setObjectName(QStringLiteral("BoutonAppliquer"));
-  for (QWidget* w : std::initializer_list<QWidget*>{EtiquettePersonnel, PersonnelAjustement, EtiquetteObjectif,
-                                                   ObjectifAjustement, BoutonAjuster, BoutonAnnulerAjustement})
-    haut->addWidget(w);
-  haut->addWidget(ProgressionAjustement, 1);
-  haut->addWidget(BoutonAppliquer);
-  l->addLayout(haut);
-  EtatAjustement = Etiquette(vue, QStringLiteral("EtatAjustement"));
-  EtatAjustement->setWordWrap(true);
-  l->addWidget(EtatAjustement);
-  TableAjustement = CreeTable(vue, QStringLiteral("TableAjustement"));
-  l->addWidget(TableAjustement, 1);
-  for (QWidget* w : std::initializer_list<QWidget*>{BoutonAjuster, BoutonAnnulerAjustement, BoutonAppliquer,
-                                                   ObjectifAjustement, PersonnelAjustement})
-    w->setEnabled(false);
-  return vue;
-}
-
 void TFenetreAnalyse::FaitLangue() {
   setWindowTitle(T(TA::TitreFenetre));
   EtiquetteDonnes->setText(T(TA::Donnes));
@@ -441,12 +410,7 @@ void TFenetreAnalyse::FaitLangue() {
   EtiquetteSystemeDonnes->setText(T(TA::Systeme));
   TitreErreurs->setText(T(TA::GrandesErreurs));
   TitrePaires->setText(T(TA::Comparaisons));
-  EtiquettePersonnel->setText(T(TA::Personnel));
-  EtiquetteObjectif->setText(T(TA::Objectif));
-  BoutonAjuster->setText(T(TA::Ajuster));
-  BoutonAnnulerAjustement->setText(T(TA::Annuler));
-  BoutonAppliquer->setText(T(TA::Appliquer));
-  EtatAjustement->setText(T(TA::AjustementIndisponible));
+  VueFit->FaitLangue();
   for (const TBoutonsExport* b : {&ExportClassement, &ExportCourbes, &ExportSeuils, &ExportDonnes}) {
     if (b->Png) b->Png->setText(T(TA::ExporterPng));
     if (b->Svg) b->Svg->setText(T(TA::ExporterSvg));

@@ -22,6 +22,7 @@
 #include "DiagrammeDonne.h"
 #include "Disposition.h"
 #include "TravailAnalyse.h"
+#include "VueAjustement.h"
 
 class QChartView;
 class QChart;
@@ -81,11 +82,7 @@ class TFenetreAnalyse : public QWidget {
   QTableWidget* TableErreurs;
   TDiagrammeDonne* Diagramme;
   // Fit.
-  QLabel *EtiquettePersonnel, *EtiquetteObjectif, *EtatAjustement;
-  QComboBox *PersonnelAjustement, *ObjectifAjustement;
-  QPushButton *BoutonAjuster, *BoutonAnnulerAjustement, *BoutonAppliquer;
-  QProgressBar* ProgressionAjustement;
-  QTableWidget* TableAjustement;
+  TVueAjustement* VueFit;
 
   // The export buttons of each view: PNG, SVG, CSV (null where a view has
   // no such export).
@@ -99,7 +96,6 @@ class TFenetreAnalyse : public QWidget {
   QWidget* CreeVueCourbes();
   QWidget* CreeVueSeuils();
   QWidget* CreeVueDonnes();
-  QWidget* CreeVueAjustement();
   TBoutonsExport CreeExports(QWidget* parent, QWidget* graphique, QTableWidget* table, const QString& nom);
   void MontreResultat();
   void MontreEtat();

@@ -22,6 +22,7 @@
 #include "TravailAnalyse.h"
 #include "Precision.h"
 #include "Seuils.h"
+#include "Grille.h"
 
 namespace korvalo::test {
 namespace {
@@ -244,6 +245,43 @@ TEST_F(AnalyseTest, UnRunCompletTravailleSurLaCopieDesParametresPriseAuClic) {
   a->Execution().Attend();
   EXPECT_FALSE(a->Perime());
   EXPECT_FALSE(a->Etat->isVisible());
+}
+
+TEST_F(AnalyseTest, LAjustementSurLesDonnesDuRunPuisAppliquerDonneDesModificationsNonEnregistrees) {
+  InstalleReference();
+  TFenetreAnalyse* a = Ouvre();
+  ASSERT_NE(a, nullptr);
+  EXPECT_FALSE(a->VueFit->BoutonAjuster->isEnabled());  // no deals yet
+  Clique(a->BoutonLancer);
+  a->Execution().Attend();
+  ASSERT_NE(a->Resultat(), nullptr);
+  ASSERT_TRUE(a->VueFit->BoutonAjuster->isEnabled());
+  const TParametresSysteme avant = ParametresSystemes[2];
+  const auto fichier = LignesFichier(dossierDonnees_ + "ParametresDesComptesDePoints.txt");
+  a->VueFit->ChoixObjectif->setCurrentIndex(1);
+  Clique(a->VueFit->BoutonAjuster);
+  a->VueFit->Attend();
+  ASSERT_TRUE(a->VueFit->AUnResultat()) << a->VueFit->EtatAjustement->text().toStdString();
+  EXPECT_EQ(a->VueFit->TableAjustement->rowCount(), 26);
+  EXPECT_EQ(a->VueFit->TableTenue->rowCount(), 5);
+  auto memes = [](const TParametresSysteme& x, const TParametresSysteme& y) {
+    for (int j = 1; j <= 25; ++j)
+      if (Emplacement(x, j) != Emplacement(y, j)) return false;
+    return x.Honneurs == y.Honneurs;
+  };
+  // Nothing changes before Apply.
+  EXPECT_TRUE(memes(ParametresSystemes[2], avant));
+  Clique(a->VueFit->BoutonAppliquer);
+  for (int j = 1; j <= 25; ++j) {
+    const QString montre = a->VueFit->TableAjustement->item(j, 2)->text();
+    EXPECT_EQ(QString::number(static_cast<double>(Emplacement(ParametresSystemes[2], j))), montre) << j;
+    // The grid shows the applied value.
+    EXPECT_EQ(IndiceChoix(j, Emplacement(ParametresSystemes[2], j)), Form1->Choix[2][j]->currentIndex()) << j;
+  }
+  // Unsaved: the file is as it was, and the analysis is stale when a value changed.
+  EXPECT_EQ(LignesFichier(dossierDonnees_ + "ParametresDesComptesDePoints.txt"), fichier);
+  a->VerifiePerime();
+  EXPECT_EQ(a->Perime(), !memes(ParametresSystemes[2], avant));
 }
 
 TEST_F(AnalyseTest, AnnulerArreteLeRunSansDemiResultat) {

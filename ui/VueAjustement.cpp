@@ -1,0 +1,278 @@
+#include "VueAjustement.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QVBoxLayout>
+
+#include <optional>
+
+#include "Ajustement.h"
+#include "Comptage.h"
+#include "Disposition.h"
+#include "Observations.h"
+#include "Tenue.h"
+#include "Textes.h"
+#include "TextesFenetreAnalyse.h"
+
+namespace korvalo {
+
+struct TIssueAjustement {
+  int Systeme = 2;
+  TResultatAjustement Resultat;
+  TTenue Tenue;
+};
+
+namespace {
+
+QString T(TA id) { return QString::fromStdString(TexteFenetre(id)); }
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+const ObjectifAjustement Objectifs[] = {ObjectifAjustement::LesDeux, ObjectifAjustement::SansAtout,
+                                        ObjectifAjustement::Couleur, ObjectifAjustement::Imps};
+
+QTableWidgetItem* Nombre(const std::optional<double>& x, int decimales) {
+  auto* item = new QTableWidgetItem(x ? QString::number(*x, 'f', decimales) : QString());
+  item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return item;
+}
+
+QTableWidget* Table(QWidget* parent, const QString& nom) {
+  auto* t = new QTableWidget(parent);
+  t->setObjectName(nom);
+  t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  t->verticalHeader()->setVisible(false);
+  t->horizontalHeader()->setStretchLastSection(true);
+  return t;
+}
+
+void Entetes(QTableWidget* t, const QStringList& entetes) {
+  t->clearContents();
+  t->setRowCount(0);
+  t->setColumnCount(static_cast<int>(entetes.size()));
+  t->setHorizontalHeaderLabels(entetes);
+}
+
+QString Valeur(const TParametresSysteme& P, int j) {
+  if (j == 0) return Q(Textes[P.Honneurs == 'M' ? EchelleMilton : EchellePetkov]).simplified();
+  return QString::number(static_cast<double>(Emplacement(P, j)));
+}
+
+}  // namespace
+
+TVueAjustement::TVueAjustement(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("VueAjustement"));
+  auto* l = new QVBoxLayout(this);
+  auto* haut = new QHBoxLayout;
+  auto etiquette = [this](const char* nom) {
+    auto* e = new QLabel(this);
+    e->setObjectName(QLatin1String(nom));
+    return e;
+  };
+  EtiquettePersonnel = etiquette("EtiquettePersonnel");
+  EtiquetteObjectif = etiquette("EtiquetteObjectif");
+  PersonnelAjustement = new QComboBox(this);
+  PersonnelAjustement->setObjectName(QStringLiteral("PersonnelAjustement"));
+  PersonnelAjustement->addItems({QStringLiteral("P-A"), QStringLiteral("P-B")});
+  ChoixObjectif = new QComboBox(this);
+  ChoixObjectif->setObjectName(QStringLiteral("ChoixObjectif"));
+  BoutonAjuster = new QPushButton(this);
+  BoutonAjuster->setObjectName(QStringLiteral("BoutonAjuster"));
+  BoutonAnnulerAjustement = new QPushButton(this);
+  BoutonAnnulerAjustement->setObjectName(QStringLiteral("BoutonAnnulerAjustement"));
+  ProgressionAjustement = new QProgressBar(this);
+  ProgressionAjustement->setObjectName(QStringLiteral("ProgressionAjustement"));
+  BoutonAppliquer = new QPushButton(this);
+  BoutonAppliquer->setObjectName(QStringLiteral("BoutonAppliquer"));
+  for (QWidget* w : std::initializer_list<QWidget*>{EtiquettePersonnel, PersonnelAjustement, EtiquetteObjectif,
+                                                   ChoixObjectif, BoutonAjuster, BoutonAnnulerAjustement})
+    haut->addWidget(w);
+  haut->addWidget(ProgressionAjustement, 1);
+  haut->addWidget(BoutonAppliquer);
+  l->addLayout(haut);
+  EtatAjustement = etiquette("EtatAjustement");
+  EtatAjustement->setWordWrap(true);
+  l->addWidget(EtatAjustement);
+  auto* tables = new QHBoxLayout;
+  TableAjustement = Table(this, QStringLiteral("TableAjustement"));
+  auto* droite = new QVBoxLayout;
+  TitreTenue = etiquette("TitreTenue");
+  TitreTenue->setWordWrap(true);
+  TableTenue = Table(this, QStringLiteral("TableTenue"));
+  droite->addWidget(TitreTenue);
+  droite->addWidget(TableTenue, 1);
+  tables->addWidget(TableAjustement, 3);
+  tables->addLayout(droite, 4);
+  l->addLayout(tables, 1);
+  connect(BoutonAjuster, &QPushButton::clicked, this, [this] { Lance(); });
+  connect(BoutonAnnulerAjustement, &QPushButton::clicked, this, [this] { Annule(); });
+  connect(BoutonAppliquer, &QPushButton::clicked, this, [this] {
+    if (issue_ && SurApplique) SurApplique(issue_->Systeme, issue_->Resultat.Ajustes);
+  });
+  FaitLangue();
+}
+
+TVueAjustement::~TVueAjustement() {
+  if (!fil_) return;
+  *annule_ = true;
+  fil_->wait();
+  delete fil_;
+}
+
+void TVueAjustement::FaitLangue() {
+  EtiquettePersonnel->setText(T(TA::Personnel));
+  EtiquetteObjectif->setText(T(TA::Objectif));
+  const int i = ChoixObjectif->currentIndex();
+  ChoixObjectif->clear();
+  ChoixObjectif->addItems({T(TA::ObjectifLesDeux), T(TA::ObjectifSansAtout), T(TA::ObjectifCouleur), T(TA::ObjectifImps)});
+  ChoixObjectif->setCurrentIndex(std::max(0, i));
+  BoutonAjuster->setText(T(TA::Ajuster));
+  BoutonAnnulerAjustement->setText(T(TA::Annuler));
+  BoutonAppliquer->setText(T(TA::Appliquer));
+  TitreTenue->setText(T(TA::TitreTenue));
+  MontreEtat();
+  MontreResultat();
+}
+
+void TVueAjustement::MontreDonnes(std::shared_ptr<const std::vector<TDonneReference>> donnes) {
+  donnes_ = std::move(donnes);
+  MontreEtat();
+}
+
+void TVueAjustement::Lance() {
+  if (fil_ || !donnes_ || donnes_->empty()) return;
+  const int systeme = PersonnelAjustement->currentIndex() == 1 ? 3 : 2;
+  const ObjectifAjustement objectif = Objectifs[std::clamp(ChoixObjectif->currentIndex(), 0, 3)];
+  // The start: the editor's values now, unsaved edits included.
+  const TParametresSysteme depart = ParametresSystemes[systeme];
+  annule_ = std::make_shared<std::atomic<bool>>(false);
+  auto annule = annule_;
+  auto donnes = donnes_;
+  auto sortie = std::make_shared<std::shared_ptr<TIssueAjustement>>();
+  auto erreur = std::make_shared<QString>();
+  issue_.reset();
+  message_.clear();
+  fil_ = QThread::create([this, donnes, depart, objectif, systeme, annule, sortie, erreur] {
+    try {
+      std::vector<TDonneReference> plis[3];
+      std::vector<std::int32_t> numeros[3];
+      for (std::size_t i = 0; i < donnes->size(); ++i) {
+        const auto d = static_cast<std::int32_t>(i + 1);
+        plis[PliDe(d)].push_back((*donnes)[i]);
+        numeros[PliDe(d)].push_back(d);
+      }
+      const TDonnesComptees pli1 = CompteDonnes(plis[1], numeros[1]);
+      const TDonnesComptees pli2 = CompteDonnes(plis[2], numeros[2]);
+      TOptionsAjustement options;
+      options.Objectif = objectif;
+      options.Annulation = annule.get();
+      options.Progression = [this](const TProgressionAjustement& p) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, p] {
+              ProgressionAjustement->setValue(
+                  std::min(ProgressionAjustement->maximum(), (p.Passe - 1) * (NB_RANGS_GRILLE + 1) + p.Emplacement + 1));
+              ProgressionAjustement->setFormat(T(TA::PasseAjustement).arg(p.Passe).arg(p.Objectif, 0, 'g', 6));
+            },
+            Qt::QueuedConnection);
+      };
+      auto issue = std::make_shared<TIssueAjustement>();
+      issue->Systeme = systeme;
+      issue->Resultat = Ajuste(pli1, depart, options);
+      if (issue->Resultat.Annule || *annule) return;
+      issue->Tenue = MesureTenue(pli1, pli2, depart, issue->Resultat.Ajustes);
+      if (*annule) return;
+      *sortie = std::move(issue);
+    } catch (const std::exception& e) {
+      *erreur = QString::fromStdString(e.what());
+    } catch (...) {
+      *erreur = QStringLiteral("?");
+    }
+  });
+  connect(fil_, &QThread::finished, this, [this, annule, sortie, erreur] {
+    fil_->wait();
+    fil_->deleteLater();
+    fil_ = nullptr;
+    // Cancelled: nothing of the half-done search is shown.
+    if (!*annule && *sortie) issue_ = std::move(*sortie);
+    else message_ = erreur->isEmpty() ? T(TA::Annule) : T(TA::ErreurCalcul).arg(*erreur);
+    MontreEtat();
+    MontreResultat();
+  });
+  ProgressionAjustement->setRange(0, 10 * (NB_RANGS_GRILLE + 1));
+  ProgressionAjustement->setValue(0);
+  ProgressionAjustement->setFormat(QString());
+  fil_->start(QThread::LowPriority);
+  MontreEtat();
+  MontreResultat();
+}
+
+void TVueAjustement::Annule() {
+  if (annule_) *annule_ = true;
+}
+
+void TVueAjustement::Attend() {
+  while (fil_) {
+    fil_->wait(20);
+    QCoreApplication::processEvents();
+  }
+}
+
+void TVueAjustement::MontreEtat() {
+  const bool enCours = fil_ != nullptr;
+  const bool donnes = donnes_ && !donnes_->empty();
+  BoutonAjuster->setEnabled(!enCours && donnes);
+  BoutonAnnulerAjustement->setEnabled(enCours);
+  PersonnelAjustement->setEnabled(!enCours);
+  ChoixObjectif->setEnabled(!enCours);
+  BoutonAppliquer->setEnabled(!enCours && issue_ != nullptr);
+  if (!enCours) {
+    ProgressionAjustement->setRange(0, 1);
+    ProgressionAjustement->setValue(issue_ ? 1 : 0);
+    ProgressionAjustement->setFormat(QString());
+  }
+  QString texte = message_;
+  if (!donnes && !enCours) texte = T(TA::AjustementSansDonnes);
+  EtatAjustement->setText(texte);
+  EtatAjustement->setVisible(!texte.isEmpty());
+}
+
+void TVueAjustement::MontreResultat() {
+  Entetes(TableAjustement, {T(TA::Parametre), T(TA::Depart), T(TA::Ajuste)});
+  Entetes(TableTenue, {QString(), T(TA::Depart), T(TA::Ajuste), T(TA::Difference), T(TA::Bas95), T(TA::Haut95)});
+  if (!issue_) return;
+  const TResultatAjustement& r = issue_->Resultat;
+  TableAjustement->setRowCount(NB_RANGS_GRILLE + 1);
+  for (int j = 0; j <= NB_RANGS_GRILLE; ++j) {
+    const QString depart = Valeur(r.Depart, j), ajuste = Valeur(r.Ajustes, j);
+    TableAjustement->setItem(j, 0, new QTableWidgetItem(j == 0 ? T(TA::Echelle) : Q(Textes[j]).trimmed()));
+    TableAjustement->setItem(j, 1, new QTableWidgetItem(depart));
+    auto* item = new QTableWidgetItem(ajuste);
+    if (depart != ajuste) {
+      QFont gras = item->font();
+      gras.setBold(true);
+      item->setFont(gras);
+      item->setBackground(QColor(0xFF, 0xF2, 0xC0));
+    }
+    TableAjustement->setItem(j, 2, item);
+  }
+  TableAjustement->resizeColumnsToContents();
+
+  const TTenue& t = issue_->Tenue;
+  TableTenue->setRowCount(2 + NB_QUESTIONS);
+  auto ligne = [this](int rang, const QString& nom, const std::optional<double> (&v)[5]) {
+    TableTenue->setItem(rang, 0, new QTableWidgetItem(nom));
+    for (int c = 0; c < 5; ++c) TableTenue->setItem(rang, c + 1, Nombre(v[c], 4));
+  };
+  ligne(0, T(TA::RmseSansAtout), {t.Depart.Rmse2, t.Ajuste.Rmse2, t.dRmse2.Valeur, t.dRmse2.Bas, t.dRmse2.Haut});
+  ligne(1, T(TA::RmseCouleur), {t.Depart.Rmse6, t.Ajuste.Rmse6, t.dRmse6.Valeur, t.dRmse6.Bas, t.dRmse6.Haut});
+  for (int q = 0; q < NB_QUESTIONS; ++q) {
+    std::optional<double> d;
+    if (t.Depart.V[q] && t.Ajuste.V[q]) d = *t.Ajuste.V[q] - *t.Depart.V[q];
+    ligne(2 + q, QStringLiteral("V(X*) %1").arg(QLatin1String(NOMS_QUESTIONS[q])),
+          {t.Depart.V[q], t.Ajuste.V[q], d, std::nullopt, std::nullopt});
+  }
+  TableTenue->resizeColumnsToContents();
+}
+
+}  // namespace korvalo
