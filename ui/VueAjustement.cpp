@@ -162,7 +162,6 @@ void TVueAjustement::Lance() {
         numeros[PliDe(d)].push_back(d);
       }
       const TDonnesComptees pli1 = CompteDonnes(plis[1], numeros[1]);
-      const TDonnesComptees pli2 = CompteDonnes(plis[2], numeros[2]);
       TOptionsAjustement options;
       options.Objectif = objectif;
       options.Annulation = annule.get();
@@ -180,7 +179,7 @@ void TVueAjustement::Lance() {
       issue->Systeme = systeme;
       issue->Resultat = Ajuste(pli1, depart, options);
       if (issue->Resultat.Annule || *annule) return;
-      issue->Tenue = MesureTenue(pli1, pli2, depart, issue->Resultat.Ajustes);
+      issue->Tenue = MesureTenue(*donnes, systeme == 2 ? 'A' : 'B', depart, issue->Resultat.Ajustes);
       if (*annule) return;
       *sortie = std::move(issue);
     } catch (const std::exception& e) {
@@ -259,17 +258,17 @@ void TVueAjustement::MontreResultat() {
   TableAjustement->resizeColumnsToContents();
 
   const TTenue& t = issue_->Tenue;
-  TableTenue->setRowCount(2 + NB_QUESTIONS);
+  TableTenue->setRowCount(2 + NB_QUESTIONS_AJUSTEMENT);
   auto ligne = [this](int rang, const QString& nom, const std::optional<double> (&v)[5]) {
     TableTenue->setItem(rang, 0, new QTableWidgetItem(nom));
     for (int c = 0; c < 5; ++c) TableTenue->setItem(rang, c + 1, Nombre(v[c], 4));
   };
   ligne(0, T(TA::RmseSansAtout), {t.Depart.Rmse2, t.Ajuste.Rmse2, t.dRmse2.Valeur, t.dRmse2.Bas, t.dRmse2.Haut});
   ligne(1, T(TA::RmseCouleur), {t.Depart.Rmse6, t.Ajuste.Rmse6, t.dRmse6.Valeur, t.dRmse6.Bas, t.dRmse6.Haut});
-  for (int q = 0; q < NB_QUESTIONS; ++q) {
+  for (int q = 0; q < NB_QUESTIONS_AJUSTEMENT; ++q) {
     std::optional<double> d;
     if (t.Depart.V[q] && t.Ajuste.V[q]) d = *t.Ajuste.V[q] - *t.Depart.V[q];
-    ligne(2 + q, QStringLiteral("V(X*) %1").arg(QLatin1String(NOMS_QUESTIONS[q])),
+    ligne(2 + q, QStringLiteral("V(X*) %1").arg(QLatin1String(NomQuestion(q))),
           {t.Depart.V[q], t.Ajuste.V[q], d, std::nullopt, std::nullopt});
   }
   TableTenue->resizeColumnsToContents();
