@@ -169,7 +169,7 @@ std::vector<std::string> PrecisionCsv(const TIdentiteReference& id, const TTable
   }
   l.push_back(
       "system,variant,n,b,bias,rmse,rmse_lo,rmse_hi,mae,mae_lo,mae_hi,r,r_lo,r_hi,r2,exact,exact_lo,exact_hi,"
-      "within1,within1_lo,within1_hi");
+      "within1,within1_lo,within1_hi,floor,explained");
   for (const auto& r : t.Lignes) {
     std::string s = std::string(1, r.Systeme) + "," + Entier(r.Variante) + "," + Entier(r.n) + "," + NombreCsv(r.b) +
                     "," + NombreCsv(r.Biais);
@@ -177,6 +177,7 @@ std::vector<std::string> PrecisionCsv(const TIdentiteReference& id, const TTable
     s += "," + NombreCsv(r.R2);
     for (const TEstimation* e : {&r.Exact, &r.Within1})
       s += "," + NombreCsv(e->Valeur) + "," + NombreCsv(e->Bas) + "," + NombreCsv(e->Haut);
+    s += "," + NombreCsv(r.Plancher) + "," + NombreCsv(r.Explique);
     l.push_back(s);
   }
   return l;
@@ -201,7 +202,7 @@ std::vector<std::string> PrecisionJson(const TIdentiteReference& id, const TTabl
     s += ", \"r2\": " + NombreJson(r.R2);
     ajoute("exact", r.Exact);
     ajoute("within1", r.Within1);
-    s += "}";
+    s += ", \"floor\": " + NombreJson(r.Plancher) + ", \"explained\": " + NombreJson(r.Explique) + "}";
     if (i + 1 < t.Lignes.size()) s += ",";
     l.push_back(s);
   }
@@ -231,10 +232,15 @@ std::vector<std::string> PrecisionTexte(const TIdentiteReference& id, const TTab
     l.push_back("");
     l.push_back(std::string(TexteDAnalyse(TexteAnalyse::Variante)) + " " + Entier(k) + " (" +
                 (EtiquettesProgression[k] + 1) + ")");
-    l.push_back(TexteDAnalyse(TexteAnalyse::EnTetePrecision));
     std::vector<const TLignePrecision*> rang;
+    std::optional<double> plancher;
     for (const auto& r : t.Lignes)
-      if (r.Variante == k) rang.push_back(&r);
+      if (r.Variante == k) {
+        rang.push_back(&r);
+        if (r.Plancher) plancher = r.Plancher;
+      }
+    if (plancher) l.push_back(Gauche(TexteDAnalyse(TexteAnalyse::Plancher), 27) + NombreCsv(plancher, 4));
+    l.push_back(TexteDAnalyse(plancher ? TexteAnalyse::EnTetePrecisionPlancher : TexteAnalyse::EnTetePrecision));
     // Ranked by RMSE; rows without one last, in the order given.
     std::stable_sort(rang.begin(), rang.end(), [](const TLignePrecision* a, const TLignePrecision* b) {
       if (!a->Rmse.Valeur || !b->Rmse.Valeur) return a->Rmse.Valeur.has_value() && !b->Rmse.Valeur.has_value();
@@ -248,7 +254,8 @@ std::vector<std::string> PrecisionTexte(const TIdentiteReference& id, const TTab
       std::snprintf(n, sizeof n, "%9ld", r->n);
       l.push_back(num + Gauche(NomSysteme(r->Systeme), 16) + n + Cellule(r->Rmse.Valeur, 9, 4) + "  " +
                   Intervalle(r->Rmse, 4) + Cellule(r->Mae.Valeur, 9, 4) + Cellule(r->r.Valeur, 9, 4) +
-                  Cellule(r->Exact.Valeur, 9, 4) + Cellule(r->Within1.Valeur, 9, 4) + Cellule(r->b, 9, 4));
+                  Cellule(r->Exact.Valeur, 9, 4) + Cellule(r->Within1.Valeur, 9, 4) + Cellule(r->b, 9, 4) +
+                  (plancher ? Cellule(r->Explique, 11, 4) : std::string()));
     }
     bool titre = false;
     for (const auto& p : t.Paires) {
@@ -405,6 +412,44 @@ std::vector<std::string> SeuilsTexte(const TIdentiteReference& id, const TTablea
                       LibelleVerdict(p.Verdict));
         }
       }
+  return l;
+}
+
+std::vector<std::string> PlancherCsv(const TResultatPlancher& p) {
+  std::vector<std::string> l = LignesIdentiteCsv(p.Identite);
+  l.push_back("strain,pairs,k,floor,floor_lo,floor_hi");
+  for (const auto& [nom, f] : {std::pair<const char*, const TPlancher*>{"nt", &p.SansAtout}, {"suit", &p.Couleur}})
+    l.push_back(std::string(nom) + "," + Entier(f->Paires) + "," + Entier(p.K) + "," + NombreCsv(f->Valeur.Valeur) +
+                "," + NombreCsv(f->Valeur.Bas) + "," + NombreCsv(f->Valeur.Haut));
+  return l;
+}
+
+std::vector<std::string> PlancherJson(const TResultatPlancher& p) {
+  std::vector<std::string> l;
+  l.push_back("{");
+  l.push_back("  \"identity\": " + IdentiteJson(p.Identite) + ",");
+  l.push_back("  \"rows\": [");
+  int i = 0;
+  for (const auto& [nom, f] : {std::pair<const char*, const TPlancher*>{"nt", &p.SansAtout}, {"suit", &p.Couleur}})
+    l.push_back(std::string("    {\"strain\": \"") + nom + "\", \"pairs\": " + Entier(f->Paires) + ", \"k\": " +
+                Entier(p.K) + ", \"floor\": " + NombreJson(f->Valeur.Valeur) + ", \"floor_lo\": " +
+                NombreJson(f->Valeur.Bas) + ", \"floor_hi\": " + NombreJson(f->Valeur.Haut) + "}" + (i++ == 0 ? "," : ""));
+  l.push_back("  ]");
+  l.push_back("}");
+  return l;
+}
+
+std::vector<std::string> PlancherTexte(const TResultatPlancher& p) {
+  std::vector<std::string> l;
+  l.push_back(TexteDAnalyse(TexteAnalyse::TitrePlancher));
+  for (auto& x : LignesIdentiteTexte(p.Identite)) l.push_back(x);
+  l.push_back("");
+  l.push_back(TexteDAnalyse(TexteAnalyse::EnTetePlancher));
+  for (const auto& [nom, f] : {std::pair<const char*, const TPlancher*>{"nt", &p.SansAtout}, {"suit", &p.Couleur}}) {
+    char debut[64];
+    std::snprintf(debut, sizeof debut, "  %-6s %7ld %4d ", nom, f->Paires, p.K);
+    l.push_back(debut + Cellule(f->Valeur.Valeur, 10, 4) + "  " + Intervalle(f->Valeur, 4));
+  }
   return l;
 }
 

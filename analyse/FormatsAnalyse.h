@@ -8,6 +8,7 @@
 
 #include "Observations.h"
 #include "Precision.h"
+#include "Plancher.h"
 #include "Seuils.h"
 
 namespace korvalo {
@@ -32,6 +33,10 @@ std::vector<std::string> SeuilsCsv(const TIdentiteReference& identite, const TTa
                                    bool courbes);
 std::vector<std::string> SeuilsJson(const TIdentiteReference& identite, const TTableauSeuils& t, bool courbes);
 std::vector<std::string> SeuilsTexte(const TIdentiteReference& identite, const TTableauSeuils& t);
+
+std::vector<std::string> PlancherCsv(const TResultatPlancher& p);
+std::vector<std::string> PlancherJson(const TResultatPlancher& p);
+std::vector<std::string> PlancherTexte(const TResultatPlancher& p);
 
 // System name of the reports for a letter.
 std::string NomSysteme(char lettre);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "Messages.h"
 #include "Simulation.h"
@@ -107,20 +108,36 @@ std::vector<std::pair<std::string, std::string>> AnalyseManifeste(const std::str
   return cles;
 }
 
-void LitManifeste(TIdentiteReference& id) {
-  id.CheminManifeste = id.Chemin + ".manifest";
-  id.Cles.clear();
-  std::unique_ptr<std::FILE, FermeFichier> f(std::fopen(id.CheminManifeste.c_str(), "rb"));
-  if (!f) {
-    id.Manifeste = EtatManifeste::Absent;
-    return;
-  }
+namespace {
+
+// The text of a small file (at most 1 MiB read); nullopt when it cannot be opened.
+std::optional<std::string> LitPetitFichier(const std::string& chemin) {
+  std::unique_ptr<std::FILE, FermeFichier> f(std::fopen(chemin.c_str(), "rb"));
+  if (!f) return std::nullopt;
   std::string texte;
   char tampon[4096];
   std::size_t lus;
   while ((lus = std::fread(tampon, 1, sizeof tampon, f.get())) > 0 && texte.size() < (1 << 20))
     texte.append(tampon, lus);
-  auto cles = AnalyseManifeste(texte);
+  return texte;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> LitClesManifeste(const std::string& chemin) {
+  const auto texte = LitPetitFichier(chemin);
+  return texte ? AnalyseManifeste(*texte) : std::vector<std::pair<std::string, std::string>>{};
+}
+
+void LitManifeste(TIdentiteReference& id) {
+  id.CheminManifeste = id.Chemin + ".manifest";
+  id.Cles.clear();
+  const auto texte = LitPetitFichier(id.CheminManifeste);
+  if (!texte) {
+    id.Manifeste = EtatManifeste::Absent;
+    return;
+  }
+  auto cles = AnalyseManifeste(*texte);
   std::string sha, lignes;
   for (const auto& [cle, valeur] : cles) {
     if (cle == "sha256") sha = Minuscules(valeur);
@@ -155,12 +172,12 @@ std::vector<TObservation> ObservationsSysteme(const std::vector<TDonneReference>
   return obs;
 }
 
-TPasseReference PasseReference(const std::string& chemin, const TOptionsPasse& options) {
-  TPasseReference passe;
-  passe.Lettres = LettresValides(options.Lettres);
-  if (passe.Lettres.empty()) throw ErreurEvaluation("unknown system letters: " + options.Lettres);
-  passe.Identite.Chemin = chemin;
-
+TIdentiteReference LitFichierDonnes(const std::string& chemin, long N, const ProgressionAnalyse& progression,
+                                    const std::atomic<bool>* annulation, const TraitementDonne& traitement,
+                                    bool* annulee) {
+  TIdentiteReference identite;
+  identite.Chemin = chemin;
+  if (annulee) *annulee = false;
   std::unique_ptr<std::FILE, FermeFichier> f(std::fopen(chemin.c_str(), "rb"));
   if (!f) {
     const int err = errno;
@@ -177,11 +194,9 @@ TPasseReference PasseReference(const std::string& chemin, const TOptionsPasse& o
   if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) != 1)
     throw ErreurEvaluation("SHA-256: OpenSSL could not start a digest");
 
-  const long N = options.NbDonnes;  // 0: all
-  auto brouillon = std::make_unique<TBrouillon>();
   std::vector<char> tampon(BLOC);
   std::string reste;  // start of a line not yet ended, while it is still to be parsed
-  long lignes = 0;
+  long lignes = 0, traitees = 0;
   bool ligneOuverte = false;  // bytes after the last line end
   bool debutFichier = true;
   double lusTotal = 0;
@@ -198,12 +213,9 @@ TPasseReference PasseReference(const std::string& chemin, const TOptionsPasse& o
     TDonneReference donne;
     const ResultatLigne r = AnalyseLigneReference(ligne, donne);
     if (!r) throw ErreurEvaluation(MessageLigneReference(chemin, numero, r));
-    Ajoute(donne, static_cast<std::int32_t>(numero), passe.Lettres, options.Parametres, brouillon->Cumuls,
-           passe.Observations);
-    if (options.GardeDonnes) passe.Donnes.push_back(donne);
-    passe.NbDonnes = numero;
-    if ((numero & 4095) == 0 && options.Progression)
-      options.Progression(numero, tailleFichier > 0 ? lusTotal / tailleFichier : 0.0);
+    traitement(numero, donne);
+    traitees = numero;
+    if ((numero & 4095) == 0 && progression) progression(numero, tailleFichier > 0 ? lusTotal / tailleFichier : 0.0);
   };
 
   for (;;) {
@@ -248,9 +260,9 @@ TPasseReference PasseReference(const std::string& chemin, const TOptionsPasse& o
       }
       p = nl + 1;
     }
-    if (options.Annulation && options.Annulation->load()) {
-      passe.Annulee = true;
-      return passe;
+    if (annulation && annulation->load()) {
+      if (annulee) *annulee = true;
+      return identite;
     }
   }
   if (ligneOuverte) {
@@ -263,14 +275,31 @@ TPasseReference PasseReference(const std::string& chemin, const TOptionsPasse& o
   EVP_DigestFinal_ex(ctx.get(), empreinte, &taille);
   static const char hex[] = "0123456789abcdef";
   for (unsigned int i = 0; i < taille; ++i) {
-    passe.Identite.Sha256 += hex[empreinte[i] >> 4];
-    passe.Identite.Sha256 += hex[empreinte[i] & 15];
+    identite.Sha256 += hex[empreinte[i] >> 4];
+    identite.Sha256 += hex[empreinte[i] & 15];
   }
-  passe.Identite.Lignes = lignes;
+  identite.Lignes = lignes;
   if (lignes == 0 || (N > 0 && lignes < N)) throw ErreurEvaluation(MessageReferenceTropCourte(chemin, lignes, N > 0 ? N : 1));
-  passe.Identite.LignesUtilisees = passe.NbDonnes;
-  LitManifeste(passe.Identite);
-  if (options.Progression) options.Progression(passe.NbDonnes, 1.0);
+  identite.LignesUtilisees = traitees;
+  LitManifeste(identite);
+  if (progression) progression(traitees, 1.0);
+  return identite;
+}
+
+TPasseReference PasseReference(const std::string& chemin, const TOptionsPasse& options) {
+  TPasseReference passe;
+  passe.Lettres = LettresValides(options.Lettres);
+  if (passe.Lettres.empty()) throw ErreurEvaluation("unknown system letters: " + options.Lettres);
+  auto brouillon = std::make_unique<TBrouillon>();
+  passe.Identite = LitFichierDonnes(
+      chemin, options.NbDonnes, options.Progression, options.Annulation,
+      [&](long numero, const TDonneReference& donne) {
+        Ajoute(donne, static_cast<std::int32_t>(numero), passe.Lettres, options.Parametres, brouillon->Cumuls,
+               passe.Observations);
+        if (options.GardeDonnes) passe.Donnes.push_back(donne);
+        passe.NbDonnes = numero;
+      },
+      &passe.Annulee);
   return passe;
 }
 

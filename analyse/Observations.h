@@ -51,6 +51,9 @@ struct TIdentiteReference {
 // `lines` keys against the identity's; fills Manifeste, CheminManifeste, Cles.
 void LitManifeste(TIdentiteReference& identite);
 
+// The keys of a manifest file (empty when it cannot be read).
+std::vector<std::pair<std::string, std::string>> LitClesManifeste(const std::string& chemin);
+
 // Parses the `key = value` lines of a manifest text; blank lines and lines
 // starting with '#' are skipped, a line without '=' is ignored.
 std::vector<std::pair<std::string, std::string>> AnalyseManifeste(const std::string& texte);
@@ -76,6 +79,15 @@ struct TPasseReference {
   std::vector<TDonneReference> Donnes;     // index d - 1, when GardeDonnes
   bool Annulee = false;
 };
+
+// Reads a file of reference lines in blocks, hashing every byte: calls
+// `traitement` with each of lines 1..N (0 = all) parsed, and returns the
+// file's identity (manifest read). Throws ErreurEvaluation naming the file and
+// line. With `annulation` set, stops after the current block (*annulee).
+using TraitementDonne = std::function<void(long numero, const TDonneReference& donne)>;
+TIdentiteReference LitFichierDonnes(const std::string& chemin, long N, const ProgressionAnalyse& progression,
+                                    const std::atomic<bool>* annulation, const TraitementDonne& traitement,
+                                    bool* annulee = nullptr);
 
 // The pass. Throws ErreurEvaluation naming the file and line (missing file,
 // unreadable or malformed line, fewer lines than asked) or a bad letter.

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "Emplacements.h"
 #include "FormatsAnalyse.h"
 #include "Messages.h"
 #include "Observations.h"
@@ -34,6 +35,7 @@ const std::map<std::string, TCommande>& Commandes() {
   static const std::map<std::string, TCommande> c = {
       {"scoreboard", {{"--deals", "--systems", "--format"}, {"--pairs"}}},
       {"thresholds", {{"--deals", "--systems", "--vul", "--format"}, {"--pairs", "--curves"}}},
+      {"floor", {{"--file", "--k", "--format"}, {}}},
   };
   return c;
 }
@@ -129,7 +131,9 @@ int TableauDePrecision(const TArguments& a, const PreparationDonnees& prepare) {
   NombreDeDonnes(a);
   const std::string chemin = prepare(a.dossier);
   const TPasseReference passe = PasseReference(chemin, Options(a, lettres));
-  const TTableauPrecision t = CalculePrecision(passe.Observations, lettres);
+  TTableauPrecision t = CalculePrecision(passe.Observations, lettres);
+  if (const auto plancher = PlancherAssocie(passe.Identite, TrouveFichierLivre("data/FichierPlancher.txt")))
+    AppliquePlancher(t, *plancher);
   if (format == "csv") Ecrit(PrecisionCsv(passe.Identite, t, a.drapeaux.count("--pairs") > 0));
   else if (format == "json") Ecrit(PrecisionJson(passe.Identite, t));
   else Ecrit(PrecisionTexte(passe.Identite, t));
@@ -161,6 +165,32 @@ int TableauDesSeuils(const TArguments& a, const PreparationDonnees& prepare) {
   return 0;
 }
 
+int Plancher(const TArguments& a, const PreparationDonnees& prepare) {
+  const std::string format = Format(a);
+  int K = 0;
+  if (auto it = a.valeurs.find("--k"); it != a.valeurs.end()) {
+    const std::string& v = it->second;
+    if (v.empty() || v.size() > 5 || v.find_first_not_of("0123456789") != std::string::npos || std::stoi(v) < 2)
+      Refuse(ValeurIncorrecte("--k", v));
+    K = std::stoi(v);
+  }
+  TResultatPlancher p;
+  if (auto it = a.valeurs.find("--file"); it != a.valeurs.end()) {
+    p = CalculePlancher(it->second, K);
+  } else {
+    // The floor set of the deals in use: beside the reference file, or the shipped one.
+    const std::string reference = prepare(a.dossier);
+    const TIdentiteReference id = LitFichierDonnes(reference, 0, {}, nullptr, [](long, const TDonneReference&) {});
+    const auto associe = PlancherAssocie(id, TrouveFichierLivre("data/FichierPlancher.txt"));
+    if (!associe) throw ErreurEvaluation(TexteDAnalyse(TexteAnalyse::PlancherAbsent) + reference);
+    p = K ? CalculePlancher(associe->Identite.Chemin, K) : *associe;
+  }
+  if (format == "csv") Ecrit(PlancherCsv(p));
+  else if (format == "json") Ecrit(PlancherJson(p));
+  else Ecrit(PlancherTexte(p));
+  return 0;
+}
+
 }  // namespace
 
 std::optional<int> ExecuteCommandeAnalyse(int argc, char** argv, const PreparationDonnees& prepare) {
@@ -178,6 +208,7 @@ std::optional<int> ExecuteCommandeAnalyse(int argc, char** argv, const Preparati
   try {
     const TArguments a = Lit(argc, argv, it->second);
     if (nom == "thresholds") return TableauDesSeuils(a, prepare);
+    if (nom == "floor") return Plancher(a, prepare);
     return TableauDePrecision(a, prepare);
   } catch (const ErreurArguments& e) {
     const std::string m = e.message + "\n";

@@ -21,7 +21,9 @@ std::string MessageUsage() {
       "                                           à combien de points demander la manche ou le chelem (IMP, TPP)\n"
       "  fit --system A|B [--objective nt|suit|both|imps] [--deals N] [--start current|defaults]\n"
       "      [--passes P] [--write] [--format text|json]\n"
-      "                                           ajuste Personnel A ou B aux donnes (pli 1), bilan sur le pli 2",
+      "                                           ajuste Personnel A ou B aux donnes (pli 1), bilan sur le pli 2\n"
+      "  floor [--file FICHIER] [--k K] [--format text|csv|json]\n"
+      "                                           plancher de bruit (levées que les mains adverses décident)",
       "usage: korvalo-cli [--data-dir FOLDER] [--lang fr|en] COMMAND\n"
       "  evaluate --system S --deals N [--save]   evaluates system S (1..6) on N deals (1..100000)\n"
       "  values --system S                        values of system S\n"
@@ -35,7 +37,9 @@ std::string MessageUsage() {
       "                                           at how many points to bid game or slam (IMPs, total points)\n"
       "  fit --system A|B [--objective nt|suit|both|imps] [--deals N] [--start current|defaults]\n"
       "      [--passes P] [--write] [--format text|json]\n"
-      "                                           fits Personnel A or B to the deals (fold 1), held-out report on fold 2");
+      "                                           fits Personnel A or B to the deals (fold 1), held-out report on fold 2\n"
+      "  floor [--file FILE] [--k K] [--format text|csv|json]\n"
+      "                                           noise floor (tricks the opponents' hands decide)");
 }
 
 std::string MessageArgumentInconnu(const std::string& argument) {

@@ -56,6 +56,19 @@ constexpr Traduction Traductions[] = {
     {TexteAnalyse::EnTetePlancher, "  strain   pairs    k      floor  [95 % interval ]",
      "  jeu      paires   k   plancher  [intervalle 95 %]"},
     {TexteAnalyse::ValeurOption, "invalid value for ", "valeur incorrecte pour "},
+    {TexteAnalyse::Ligne, ", line ", ", ligne "},
+    {TexteAnalyse::PlancherNonMultiple, ": the line count is not a multiple of K = ",
+     " : le nombre de lignes n'est pas un multiple de K = "},
+    {TexteAnalyse::PlancherMainsNordSud, ": the North-South hands differ from those of line ",
+     " : les mains de Nord-Sud diffèrent de celles de la ligne "},
+    {TexteAnalyse::Plancher, "Noise floor (RMSE)", "Plancher de bruit (REQM)"},
+    {TexteAnalyse::Explique, "explained", "expliqué"},
+    {TexteAnalyse::EnTetePrecisionPlancher,
+     "  #  system                  n     RMSE  [95 % interval ]      MAE        r    exact  within1        b  explained",
+     "  #  système                 n     REQM  [intervalle 95 %]     EMA        r   exacts    à ±1        b    expliqué"},
+    {TexteAnalyse::PlancherAbsent,
+     "No floor set (FichierPlancher.txt with a manifest naming the SHA-256 of the reference file) for ",
+     "Aucun jeu de plancher (FichierPlancher.txt dont le manifeste nomme le SHA-256 du fichier de référence) pour "},
 };
 
 constexpr bool DansLOrdre() {

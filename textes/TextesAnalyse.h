@@ -31,6 +31,13 @@ enum class TexteAnalyse : int {
   TitrePlancher,
   EnTetePlancher,
   ValeurOption,
+  Ligne,
+  PlancherNonMultiple,
+  PlancherMainsNordSud,
+  Plancher,
+  Explique,
+  EnTetePrecisionPlancher,
+  PlancherAbsent,
   Nombre
 };
 

@@ -88,6 +88,7 @@ TEST_F(CliAnalyse, ArgumentsRefusesAvecLUsage) {
       {"scoreboard", "--deals", "0"},     {"scoreboard", "--deals", "-3"},   {"scoreboard", "--deals", "x"},
       {"scoreboard", "--vul", "none"},    {"scoreboard", "--deals"},         {"scoreboard", "extra"},
       {"thresholds", "--vul", "yes"},     {"thresholds", "--curves", "--pairs"}, {"thresholds", "--k", "3"},
+      {"floor", "--k", "1"},              {"floor", "--k", "x"},             {"floor", "--pairs"},
   };
   for (const auto& arguments : cas) {
     const Resultat r = Lance(arguments);
@@ -121,7 +122,7 @@ TEST_F(CliAnalyse, TableauCsvPairesJsonTexte) {
   EXPECT_EQ(l[3], "# manifest = none");
   EXPECT_EQ(l[4],
             "system,variant,n,b,bias,rmse,rmse_lo,rmse_hi,mae,mae_lo,mae_hi,r,r_lo,r_hi,r2,exact,exact_lo,exact_hi,"
-            "within1,within1_lo,within1_hi");
+            "within1,within1_lo,within1_hi,floor,explained");
   EXPECT_EQ(l[5].substr(0, 10), "F,1,200,0.");
   EXPECT_EQ(l.back().substr(0, 4), "C,6,");
 
@@ -143,6 +144,52 @@ TEST_F(CliAnalyse, TableauCsvPairesJsonTexte) {
   ASSERT_EQ(r.statut, 0) << r.erreur;
   EXPECT_NE(r.sortie.find("Variant 6 (PS_Total)"), std::string::npos) << r.sortie;
   EXPECT_NE(r.sortie.find("Lines                 300"), std::string::npos) << r.sortie;
+}
+
+std::string Empreinte(const std::string& sortie) { return sortie.substr(11, 64); }
+
+// A floor set beside the reference file, named by its manifest: the floor
+// command reads it, and the scoreboard gains its floor and explained columns.
+TEST_F(CliAnalyse, PlancherEtColonnesDuTableau) {
+  Resultat r = Lance({"floor"});
+  EXPECT_EQ(r.statut, 1);
+  EXPECT_NE(r.erreur.find("FichierPlancher.txt"), std::string::npos) << r.erreur;
+
+  // Each of shipped lines 2..4 twice: the same tricks, so both floors are 0.
+  std::string plancher;
+  for (const std::string& l : Lignes(PremieresLignes(3))) plancher += l + "\n" + l + "\n";
+  const std::string chemin = dossier + "/FichierPlancher.txt";
+  // The first start put the shipped set (of other deals) and its manifest there.
+  fs::remove(chemin + ".manifest");
+  EcritOctets(chemin, plancher);
+  r = Lance({"floor", "--file", chemin, "--k", "2", "--format", "csv"});
+  ASSERT_EQ(r.statut, 0) << r.erreur;
+  auto l = Lignes(r.sortie);
+  ASSERT_EQ(l.size(), 3u + 3);
+  EXPECT_EQ(l[2], "# manifest = none");
+  EXPECT_EQ(l[3], "strain,pairs,k,floor,floor_lo,floor_hi");
+  EXPECT_EQ(l[4], "nt,3,2,0.0000000000,0.0000000000,0.0000000000");
+  const std::string shaPlancher = Empreinte(l[0]);
+  EXPECT_EQ(Lance({"floor", "--file", chemin, "--k", "4"}).statut, 1);
+
+  r = Lance({"scoreboard", "--format", "csv", "--systems", "Z"});
+  ASSERT_EQ(r.statut, 0) << r.erreur;
+  l = Lignes(r.sortie);
+  EXPECT_EQ(l[3].substr(l[3].size() - 16), ",floor,explained");
+  EXPECT_EQ(l[4].substr(l[4].size() - 2), ",,");  // no floor set yet
+  const std::string shaReference = Empreinte(l[0]);
+
+  EcritOctets(chemin + ".manifest", "kind = floor\nk = 2\nlines = 6\nsha256 = " + shaPlancher +
+                                        "\nreference_sha256 = " + shaReference + "\n");
+  r = Lance({"scoreboard", "--format", "csv", "--systems", "Z"});
+  ASSERT_EQ(r.statut, 0) << r.erreur;
+  l = Lignes(r.sortie);
+  ASSERT_EQ(l.size(), 4u + 6);
+  EXPECT_NE(l[4].find(",0.0000000000,0."), std::string::npos) << l[4];  // variant 1: floor 0, explained
+  EXPECT_EQ(l[6].substr(l[6].size() - 2), ",,");                         // variant 3: none
+  r = Lance({"floor", "--format", "json"});
+  ASSERT_EQ(r.statut, 0) << r.erreur;
+  EXPECT_NE(r.sortie.find("\"reference_sha256\": \"" + shaReference), std::string::npos) << r.sortie;
 }
 
 TEST_F(CliAnalyse, SeuilsCsvPairesCourbes) {
