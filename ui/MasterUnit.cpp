@@ -56,7 +56,7 @@ QSize EcranImpose;
 std::function<bool(const QString&)> OuvreDocument = [](const QString& chemin) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(chemin));
 };
-bool ParametresAMettreDeCote = false, ValeursAMettreDeCote = false;
+TChargement ChargementDonnees;
 int NbAffichagesProgression = 0;
 
 namespace {
@@ -75,9 +75,7 @@ const std::string& Donnees() {
   return DossierDonnees;
 }
 
-std::string CheminParametres() { return Donnees() + NOM_FICHIER_PARAMETRES; }
-std::string CheminValeurs() { return Donnees() + NOM_FICHIER_VALEURS; }
-std::string CheminReference() { return Donnees() + NOM_FICHIER_REFERENCE; }
+std::string CheminReference() { return korvalo::CheminReference(Donnees()); }
 
 // Paths as the user's system writes them.
 std::string Natif(const std::string& chemin) { return QDir::toNativeSeparators(Q(chemin)).toStdString(); }
@@ -111,17 +109,6 @@ std::string TexteErreur(const std::exception& e) {
   if (const auto* f = dynamic_cast<const ErreurFichier*>(&e)) return MessageErreurFichier(*f);
   if (dynamic_cast<const ErreurEvaluation*>(&e)) return e.what();
   return MessageErreurInattendue(e.what());
-}
-
-// The first save over a file that could not be read at start keeps the old
-// one under another name and says where.
-void MetDeCoteSiIllisible(bool& aMettreDeCote, const std::string& chemin) {
-  if (!aMettreDeCote) return;
-  if (Existe(chemin)) {
-    const std::string nouveau = MetDeCoteFichierIllisible(chemin);
-    BoiteInformation(Q(MessageFichierMisDeCote(Natif(chemin), Natif(nouveau))));
-  }
-  aMettreDeCote = false;
 }
 
 }  // namespace
@@ -274,36 +261,22 @@ void TForm1::ChargeDonnees() {
     ParametresParDefaut();
     return;
   }
-  SupprimeTemporaireOrphelin(CheminParametres());
-  SupprimeTemporaireOrphelin(CheminValeurs());
-
-  if (Existe(CheminParametres())) {
-    try {
-      LireParametresDesComptesDePoints(CheminParametres());
-    } catch (const ErreurFichier& e) {
-      // Never half a file: the defaults, and the file kept for the user.
-      ParametresParDefaut();
-      ParametresAMettreDeCote = true;
-      BoiteInformation(Q(MessageParametresIllisibles(MessageErreurFichier(e))));
-    }
-  } else {
-    ParametresParDefaut();
-    EnregistrerParametresDesComptesDePoints(CheminParametres(), SeparateurDecimalUtilisateur());
-  }
-
-  if (Existe(CheminValeurs())) {
-    try {
-      RelireValeursDesComptesDePoints(CheminValeurs());
-    } catch (const ErreurFichier& e) {
-      for (auto& v : ValeursSystemes) v = TValeursSysteme{};
-      ValeursAMettreDeCote = true;
-      BoiteInformation(Q(MessageValeursIllisibles(MessageErreurFichier(e))));
-    }
-  }
+  ChargementDonnees =
+      korvalo::ChargeDonnees(DossierDonnees, PolitiqueChargement::DefautsEtAvis, ParametresSystemes, ValeursSystemes);
+  // Never half a file: the defaults, and the file kept for the user.
+  if (const auto& e = ChargementDonnees.parametresIllisibles)
+    BoiteInformation(Q(MessageParametresIllisibles(MessageErreurFichier(*e))));
+  if (const auto& e = ChargementDonnees.valeursIllisibles)
+    BoiteInformation(Q(MessageValeursIllisibles(MessageErreurFichier(*e))));
+  if (ChargementDonnees.parametresCoupes)
+    BoiteInformation(Q(MessageFichierCoupe(Natif(korvalo::CheminParametres(DossierDonnees)))));
+  if (ChargementDonnees.valeursCoupees)
+    BoiteInformation(Q(MessageFichierCoupe(Natif(korvalo::CheminValeurs(DossierDonnees)))));
 
   // A newcomer's first evaluation works out of the box; when no deals are
   // shipped the evaluation says how to make some.
-  InstalleFichierReference(DossierDonnees);
+  if (InstalleFichierReference(DossierDonnees) == InstallationReference::Completee)
+    BoiteInformation(Q(MessageReferenceCompletee(Natif(CheminReference()))));
 }
 
 void TForm1::FaitGlyphs() {
@@ -631,41 +604,23 @@ void TForm1::AffichePresentation() {
   if (!OuvreDocument(Q(FichierAide))) BoiteInformation(Q(MessageAideNonOuverte(Natif(FichierAide))));
 }
 
-void TForm1::EnregistreFichiers() {
-  MetDeCoteSiIllisible(ParametresAMettreDeCote, CheminParametres());
-  EnregistrerParametresDesComptesDePoints(CheminParametres(), SeparateurDecimalUtilisateur());
-  MetDeCoteSiIllisible(ValeursAMettreDeCote, CheminValeurs());
-  EnregistrerValeursDesComptesDePoints(CheminValeurs(), SeparateurDecimalUtilisateur());
+void TForm1::EnregistreFichiers(int systemeEvalue) {
+  EnregistreDonnees(Donnees(), ParametresSystemes, ValeursSystemes, systemeEvalue, SeparateurDecimalUtilisateur(),
+                    ChargementDonnees, [](const std::string& ancien, const std::string& nouveau) {
+                      BoiteInformation(Q(MessageFichierMisDeCote(Natif(ancien), Natif(nouveau))));
+                    });
 }
 
 void TForm1::Enregistrer() {
   const QString question = Q(Textes[QuestionSauvegarde] + Natif(DossierDonnees) + Textes[SuiteSauvegarde]);
-  if (BoiteConfirmation(QString::fromUtf8(LegendeConfirmation), question, TBoutons::OkAnnuler)) EnregistreFichiers();
+  if (BoiteConfirmation(QString::fromUtf8(LegendeConfirmation), question, TBoutons::OkAnnuler)) EnregistreFichiers(0);
 }
 
 void TForm1::RelitFichiers() {
   // Each file on its own: a failure keeps what is in memory for that file.
-  try {
-    const auto copie = std::to_array(ParametresSystemes);
-    try {
-      LireParametresDesComptesDePoints(CheminParametres());
-    } catch (...) {
-      std::copy(copie.begin(), copie.end(), ParametresSystemes);
-      throw;
-    }
-  } catch (const ErreurFichier& e) {
-    BoiteInformation(Q(MessageErreurFichier(e)));
-  }
-  try {
-    if (Existe(CheminValeurs())) {
-      RelireValeursDesComptesDePoints(CheminValeurs());
-    } else {
-      // Nothing was ever saved: no system has stored values.
-      for (auto& v : ValeursSystemes) v = TValeursSysteme{};
-    }
-  } catch (const ErreurFichier& e) {
-    BoiteInformation(Q(MessageErreurFichier(e)));
-  }
+  const TRelecture r = RelitDonnees(Donnees(), ParametresSystemes, ValeursSystemes);
+  if (r.parametres) BoiteInformation(Q(MessageErreurFichier(*r.parametres)));
+  if (r.valeurs) BoiteInformation(Q(MessageErreurFichier(*r.valeurs)));
 }
 
 void TForm1::DemandeEnregistrementParametresEtValeurs() {
@@ -674,7 +629,7 @@ void TForm1::DemandeEnregistrementParametresEtValeurs() {
     AdopteNouvellesValeurs();
     // A failed write leaves the report open, so that the question can be
     // answered again.
-    EnregistreFichiers();
+    EnregistreFichiers(SystemeEvalue);
   } else {
     RelitFichiers();
     Initialise();

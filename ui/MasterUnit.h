@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "DossierDonnees.h"
 #include "BoutonImage.h"
 #include "Disposition.h"
 
@@ -46,9 +47,9 @@ extern QSize EcranImpose;
 // none could. Tests replace it so that no viewer is started.
 extern std::function<bool(const QString& chemin)> OuvreDocument;
 
-// Files that existed at start but could not be read: renamed aside before the
-// first save replaces them.
-extern bool ParametresAMettreDeCote, ValeursAMettreDeCote;
+// What the start found in the data folder; it holds the files that existed
+// but could not be read, renamed aside before the first save replaces them.
+extern TChargement ChargementDonnees;
 
 // Number of report-area repaints made by the progress display of the last
 // run (2 and every 1000th deal).
@@ -132,7 +133,8 @@ class TForm1 : public QWidget {
   void LieBoutons();
   void RendFocusNeutre();
   void PlaceTitre();
-  void EnregistreFichiers();
+  // systemeEvalue: the system whose new values are saved (0: none).
+  void EnregistreFichiers(int systemeEvalue);
   void RelitFichiers();
   void MontreChoix(int c, int j);
   bool miseAJourEnCours_ = false;

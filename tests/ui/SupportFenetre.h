@@ -145,8 +145,7 @@ class FenetreTest : public testing::Test {
     NouvellesValeurs = TValeursSysteme{};
     SystemeEvalue = 0;
     RapportOuvert = false;
-    ParametresAMettreDeCote = false;
-    ValeursAMettreDeCote = false;
+    ChargementDonnees = TChargement{};
     NbAffichagesProgression = 0;
   }
 
