@@ -1,74 +1,73 @@
 #include "TextesAnalyse.h"
 
-#include "Textes.h"
+#include "Bilingue.h"
 
 namespace korvalo {
 
 namespace {
 
-// English then French, one row per text.
+// One row per text, in the order of TexteAnalyse.
 struct Traduction {
   TexteAnalyse numero;
-  const char* anglais;
-  const char* francais;
+  Bilingue texte;
 };
 
 constexpr Traduction Traductions[] = {
-    {TexteAnalyse::Fichier, "Reference file", "Fichier de référence"},
-    {TexteAnalyse::Empreinte, "SHA-256", "SHA-256"},
-    {TexteAnalyse::Lignes, "Lines", "Lignes"},
-    {TexteAnalyse::LignesUtilisees, "Lines used", "Lignes utilisées"},
-    {TexteAnalyse::Manifeste, "Manifest", "Manifeste"},
-    {TexteAnalyse::ManifesteAbsent, "none", "aucun"},
-    {TexteAnalyse::ManifestePerime, "stale (does not match the file), ignored",
-     "périmé (ne correspond pas au fichier), ignoré"},
-    {TexteAnalyse::TitrePrecision, "Accuracy of the counts: tricks predicted from points (cross-fitted on odd/even deals)",
-     "Précision des comptes : levées prédites par les points (ajustement croisé donnes impaires/paires)"},
-    {TexteAnalyse::Variante, "Variant", "Variante"},
+    {TexteAnalyse::Fichier, {.francais = "Fichier de référence", .anglais = "Reference file"}},
+    {TexteAnalyse::Empreinte, {.francais = "SHA-256", .anglais = "SHA-256"}},
+    {TexteAnalyse::Lignes, {.francais = "Lignes", .anglais = "Lines"}},
+    {TexteAnalyse::LignesUtilisees, {.francais = "Lignes utilisées", .anglais = "Lines used"}},
+    {TexteAnalyse::Manifeste, {.francais = "Manifeste", .anglais = "Manifest"}},
+    {TexteAnalyse::ManifesteAbsent, {.francais = "aucun", .anglais = "none"}},
+    {TexteAnalyse::ManifestePerime, {.francais = "périmé (ne correspond pas au fichier), ignoré",
+      .anglais = "stale (does not match the file), ignored"}},
+    {TexteAnalyse::TitrePrecision, {.francais = "Précision des comptes : levées prédites par les points (ajustement croisé donnes impaires/paires)",
+      .anglais = "Accuracy of the counts: tricks predicted from points (cross-fitted on odd/even deals)"}},
+    {TexteAnalyse::Variante, {.francais = "Variante", .anglais = "Variant"}},
     {TexteAnalyse::EnTetePrecision,
-     "  #  system                  n     RMSE  [95 % interval ]      MAE        r    exact  within1        b",
-     "  #  système                 n     REQM  [intervalle 95 %]     EMA        r   exacts    à ±1        b"},
-    {TexteAnalyse::PairesPrecision, "  Pairs (difference of RMSE, first minus second):",
-     "  Paires (différence de REQM, premier moins second) :"},
-    {TexteAnalyse::EnTetePaires, "  first            second                   d  [95 % interval   ]  verdict",
-     "  premier          second                   d  [intervalle 95 %  ]  verdict"},
+     {.francais = "  #  système                 n     REQM  [intervalle 95 %]     EMA        r   exacts    à ±1        b",
+      .anglais = "  #  system                  n     RMSE  [95 % interval ]      MAE        r    exact  within1        b"}},
+    {TexteAnalyse::PairesPrecision, {.francais = "  Paires (différence de REQM, premier moins second) :",
+      .anglais = "  Pairs (difference of RMSE, first minus second):"}},
+    {TexteAnalyse::EnTetePaires, {.francais = "  premier          second                   d  [intervalle 95 %  ]  verdict",
+      .anglais = "  first            second                   d  [95 % interval   ]  verdict"}},
     {TexteAnalyse::MethodeIntervalles,
-     "Intervals: 95 %, normal approximation over per-deal sums (delta method); prediction = table of the other fold.",
-     "Intervalles : 95 %, approximation normale sur les sommes par donne (méthode delta) ; prédiction = table de l'autre moitié."},
-    {TexteAnalyse::VerdictMieux, "better", "meilleur"},
-    {TexteAnalyse::VerdictMoins, "worse", "moins bon"},
-    {TexteAnalyse::VerdictAucun, "no difference", "pas de différence"},
-    {TexteAnalyse::TitreSeuils, "Decision value: bid the higher contract at S >= X* points (IMPs per observation)",
-     "Valeur de décision : demander le contrat supérieur à S >= X* points (IMP par observation)"},
-    {TexteAnalyse::Question, "Question", "Question"},
-    {TexteAnalyse::NonVulnerable, "not vulnerable", "non vulnérable"},
-    {TexteAnalyse::Vulnerable, "vulnerable", "vulnérable"},
+     {.francais = "Intervalles : 95 %, approximation normale sur les sommes par donne (méthode delta) ; prédiction = table de l'autre moitié.",
+      .anglais = "Intervals: 95 %, normal approximation over per-deal sums (delta method); prediction = table of the other fold."}},
+    {TexteAnalyse::VerdictMieux, {.francais = "meilleur", .anglais = "better"}},
+    {TexteAnalyse::VerdictMoins, {.francais = "moins bon", .anglais = "worse"}},
+    {TexteAnalyse::VerdictAucun, {.francais = "pas de différence", .anglais = "no difference"}},
+    {TexteAnalyse::TitreSeuils, {.francais = "Valeur de décision : demander le contrat supérieur à S >= X* points (IMP par observation)",
+      .anglais = "Decision value: bid the higher contract at S >= X* points (IMPs per observation)"}},
+    {TexteAnalyse::Question, {.francais = "Question", .anglais = "Question"}},
+    {TexteAnalyse::NonVulnerable, {.francais = "non vulnérable", .anglais = "not vulnerable"}},
+    {TexteAnalyse::Vulnerable, {.francais = "vulnérable", .anglais = "vulnerable"}},
     {TexteAnalyse::EnTeteSeuils,
-     "  #  system                  n   X*  V(X*)     V_cf  [95 % interval ]    V_max  effic.  X*tpp   V tpp",
-     "  #  système                 n   X*  V(X*)     V_cf  [intervalle 95 %]   V_max  effic.  X*tpp   V tpp"},
-    {TexteAnalyse::PairesSeuils, "  Pairs (difference of V_cf, first minus second; higher is better):",
-     "  Paires (différence de V_cf, premier moins second ; plus haut est meilleur) :"},
+     {.francais = "  #  système                 n   X*  V(X*)     V_cf  [intervalle 95 %]   V_max  effic.  X*tpp   V tpp",
+      .anglais = "  #  system                  n   X*  V(X*)     V_cf  [95 % interval ]    V_max  effic.  X*tpp   V tpp"}},
+    {TexteAnalyse::PairesSeuils, {.francais = "  Paires (différence de V_cf, premier moins second ; plus haut est meilleur) :",
+      .anglais = "  Pairs (difference of V_cf, first minus second; higher is better):"}},
     {TexteAnalyse::MethodeSeuils,
-     "X* is fitted on one half of the deals (odd/even) and applied to the other (V_cf); intervals 95 %, normal approximation over deals.",
-     "X* est ajusté sur une moitié des donnes (impaires/paires) et appliqué à l'autre (V_cf) ; intervalles 95 %, approximation normale sur les donnes."},
-    {TexteAnalyse::TitrePlancher, "Noise floor: RMSE no count of North-South's hands can go below",
-     "Plancher de bruit : REQM qu'aucun compte des mains de Nord-Sud ne peut passer"},
-    {TexteAnalyse::EnTetePlancher, "  strain   pairs    k      floor  [95 % interval ]",
-     "  jeu      paires   k   plancher  [intervalle 95 %]"},
-    {TexteAnalyse::ValeurOption, "invalid value for ", "valeur incorrecte pour "},
-    {TexteAnalyse::Ligne, ", line ", ", ligne "},
-    {TexteAnalyse::PlancherNonMultiple, ": the line count is not a multiple of K = ",
-     " : le nombre de lignes n'est pas un multiple de K = "},
-    {TexteAnalyse::PlancherMainsNordSud, ": the North-South hands differ from those of line ",
-     " : les mains de Nord-Sud diffèrent de celles de la ligne "},
-    {TexteAnalyse::Plancher, "Noise floor (RMSE)", "Plancher de bruit (REQM)"},
-    {TexteAnalyse::Explique, "explained", "expliqué"},
+     {.francais = "X* est ajusté sur une moitié des donnes (impaires/paires) et appliqué à l'autre (V_cf) ; intervalles 95 %, approximation normale sur les donnes.",
+      .anglais = "X* is fitted on one half of the deals (odd/even) and applied to the other (V_cf); intervals 95 %, normal approximation over deals."}},
+    {TexteAnalyse::TitrePlancher, {.francais = "Plancher de bruit : REQM qu'aucun compte des mains de Nord-Sud ne peut passer",
+      .anglais = "Noise floor: RMSE no count of North-South's hands can go below"}},
+    {TexteAnalyse::EnTetePlancher, {.francais = "  jeu      paires   k   plancher  [intervalle 95 %]",
+      .anglais = "  strain   pairs    k      floor  [95 % interval ]"}},
+    {TexteAnalyse::ValeurOption, {.francais = "valeur incorrecte pour ", .anglais = "invalid value for "}},
+    {TexteAnalyse::Ligne, {.francais = ", ligne ", .anglais = ", line "}},
+    {TexteAnalyse::PlancherNonMultiple, {.francais = " : le nombre de lignes n'est pas un multiple de K = ",
+      .anglais = ": the line count is not a multiple of K = "}},
+    {TexteAnalyse::PlancherMainsNordSud, {.francais = " : les mains de Nord-Sud diffèrent de celles de la ligne ",
+      .anglais = ": the North-South hands differ from those of line "}},
+    {TexteAnalyse::Plancher, {.francais = "Plancher de bruit (REQM)", .anglais = "Noise floor (RMSE)"}},
+    {TexteAnalyse::Explique, {.francais = "expliqué", .anglais = "explained"}},
     {TexteAnalyse::EnTetePrecisionPlancher,
-     "  #  system                  n     RMSE  [95 % interval ]      MAE        r    exact  within1        b  explained",
-     "  #  système                 n     REQM  [intervalle 95 %]     EMA        r   exacts    à ±1        b    expliqué"},
+     {.francais = "  #  système                 n     REQM  [intervalle 95 %]     EMA        r   exacts    à ±1        b    expliqué",
+      .anglais = "  #  system                  n     RMSE  [95 % interval ]      MAE        r    exact  within1        b  explained"}},
     {TexteAnalyse::PlancherAbsent,
-     "No floor set (FichierPlancher.txt with a manifest naming the SHA-256 of the reference file) for ",
-     "Aucun jeu de plancher (FichierPlancher.txt dont le manifeste nomme le SHA-256 du fichier de référence) pour "},
+     {.francais = "Aucun jeu de plancher (FichierPlancher.txt dont le manifeste nomme le SHA-256 du fichier de référence) pour ",
+      .anglais = "No floor set (FichierPlancher.txt with a manifest naming the SHA-256 of the reference file) for "}},
 };
 
 constexpr bool DansLOrdre() {
@@ -82,8 +81,7 @@ static_assert(DansLOrdre(), "one row per text, in the order of TexteAnalyse");
 }  // namespace
 
 const char* TexteDAnalyse(TexteAnalyse t) {
-  const Traduction& tr = Traductions[static_cast<int>(t)];
-  return LangueAnglaise() ? tr.anglais : tr.francais;
+  return Traduit(Traductions[static_cast<int>(t)].texte);
 }
 
 }  // namespace korvalo

@@ -1,0 +1,45 @@
+#pragma once
+// One text in both languages: the one way the workbench pairs its French and
+// English texts (the tables of textes/ and every message). Each pair is
+// written {.francais = "...", .anglais = "..."}; a pair in the other order or
+// missing a language does not compile, so the two cannot be swapped unseen.
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace korvalo {
+
+// The text of one language: a string literal, known while compiling. No
+// default constructor, so that a pair missing a language does not compile.
+class TexteLangue {
+ public:
+  consteval TexteLangue(const char* texte) : texte_(texte) {
+    if (texte == nullptr) throw "a text of a pair is null";  // not a constant: a compile error
+  }
+  constexpr const char* c_str() const { return texte_; }
+
+ private:
+  const char* texte_;
+};
+
+struct Bilingue {
+  // Written by no one: a pair written without designators, {"...", "..."},
+  // would initialise it and does not compile.
+  struct Garde {
+    explicit Garde() = default;
+  };
+  [[no_unique_address]] Garde garde{};
+  TexteLangue francais;
+  TexteLangue anglais;
+};
+
+// The text in the current language (Langue, Textes.h).
+const char* Traduit(const Bilingue& texte);
+
+// modele with %1 .. %9 replaced by valeurs[0] .. valeurs[8], in one pass: a
+// value holding "%1" is copied as it is. A sentence keeps its words around
+// the values in each language.
+std::string Insere(std::string_view modele, std::initializer_list<std::string_view> valeurs);
+
+}  // namespace korvalo
