@@ -176,6 +176,9 @@ int main(int argc, char** argv) {
     std::printf("analysis: %ld deals, click to scoreboard %.2f s, memory %+.0f MiB (resident %.0f MiB)\n",
                 analyse->Resultat() ? analyse->Resultat()->Passe.NbDonnes : 0L, chrono.elapsed() / 1000.0,
                 MemoireMio() - avant, MemoireMio());
+    // A fit of Personnel A on the same deals, for the Fit view.
+    analyse->VueFit->Lance();
+    analyse->VueFit->Attend();
     ok = CapturesAnalyse(analyse, sortie, "fr") && ok;
     fenetre.SpeedButton10->click();
     ok = CapturesAnalyse(analyse, sortie, "en") && ok;

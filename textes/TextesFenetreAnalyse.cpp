@@ -43,7 +43,7 @@ constexpr Traduction TraductionsAnalyse[] = {
     {TA::Ecrit, {.francais = "Écrit : %1", .anglais = "Written: %1"}},
     {TA::AxePoints, {.francais = "Points", .anglais = "Points"}},
     {TA::AxeLevees, {.francais = "Levées", .anglais = "Tricks"}},
-    {TA::AxeImps, {.francais = "IMP par observation (une par donne à SA)", .anglais = "IMPs per observation (one per deal at NT)"}},
+    {TA::AxeImps, {.francais = "IMP par observation", .anglais = "IMPs per observation"}},
     {TA::AxePointsTotaux, {.francais = "Points de marque par observation", .anglais = "Total points per observation"}},
     {TA::AxeRmse, {.francais = "RMSE (levées)", .anglais = "RMSE (tricks)"}},
     {TA::Plancher, {.francais = "Plancher de bruit", .anglais = "Noise floor"}},

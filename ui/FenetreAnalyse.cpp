@@ -12,6 +12,7 @@
 #include <QValueAxis>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QRegularExpression>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -36,21 +37,36 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QString TexteIdentite(const TIdentiteReference& identite) {
   QStringList lignes;
-  for (const auto& l : LignesIdentiteTexte(identite)) lignes << QString::fromStdString(l).trimmed();
+  // The report pads its labels into a column; here a label and its value are
+  // one phrase.
+  static const QRegularExpression colonne(QStringLiteral("^(\\S.*?) {2,}"));
+  for (const auto& l : LignesIdentiteTexte(identite))
+    lignes << QString::fromStdString(l).trimmed().replace(colonne, QStringLiteral("\\1 "));
   return lignes.join(QStringLiteral(" · "));
 }
 
 QString NomVariante(int k) { return Q(Textes[LibelleVariante1 + k - 1]).trimmed(); }
 
-QChartView* CreeGraphique(QWidget* parent, const QString& nom) {
+QChart* NouveauGraphique() {
   auto* chart = new QChart;
   chart->setAnimationOptions(QChart::NoAnimation);
   chart->legend()->setAlignment(Qt::AlignBottom);
-  auto* vue = new QChartView(chart, parent);
+  return chart;
+}
+
+QChartView* CreeGraphique(QWidget* parent, const QString& nom) {
+  auto* vue = new QChartView(NouveauGraphique(), parent);
   vue->setObjectName(nom);
   vue->setRenderHint(QPainter::Antialiasing);
   vue->setMinimumSize(320, 240);
   return vue;
+}
+
+// A variant's name can be long: the list shows it whole, the closed box asks
+// for no more than this, so that no view is wider than a 1024-pixel screen.
+void RetrecitChoix(QComboBox* choix) {
+  choix->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  choix->setMinimumContentsLength(26);
 }
 
 QTableWidget* CreeTable(QWidget* parent, const QString& nom) {
@@ -221,6 +237,7 @@ QWidget* TFenetreAnalyse::CreeVueClassement() {
   EtiquetteVarianteClassement = Etiquette(vue, QStringLiteral("EtiquetteVarianteClassement"));
   VarianteClassement = new QComboBox(vue);
   VarianteClassement->setObjectName(QStringLiteral("VarianteClassement"));
+  RetrecitChoix(VarianteClassement);
   haut->addWidget(EtiquetteVarianteClassement);
   haut->addWidget(VarianteClassement);
   TableClassement = CreeTable(vue, QStringLiteral("TableClassement"));
@@ -247,6 +264,9 @@ QWidget* TFenetreAnalyse::CreeVueClassement() {
   partage->addWidget(bas);
   partage->setStretchFactor(0, 2);
   partage->setStretchFactor(1, 3);
+  // Shares rather than the tables' size hints, which would squeeze the chart.
+  bas->setSizes({3000, 2000});
+  partage->setSizes({2000, 3000});
   l->addWidget(partage, 1);
   connect(VarianteClassement, &QComboBox::currentIndexChanged, this, [this] { RemplitClassement(); });
   return vue;
@@ -260,6 +280,7 @@ QWidget* TFenetreAnalyse::CreeVueCourbes() {
   EtiquetteVarianteCourbes = Etiquette(vue, QStringLiteral("EtiquetteVarianteCourbes"));
   VarianteCourbes = new QComboBox(vue);
   VarianteCourbes->setObjectName(QStringLiteral("VarianteCourbes"));
+  RetrecitChoix(VarianteCourbes);
   EtiquetteSystemesCourbes = Etiquette(vue, QStringLiteral("EtiquetteSystemesCourbes"));
   haut->addWidget(EtiquetteVarianteCourbes);
   haut->addWidget(VarianteCourbes);
@@ -272,14 +293,16 @@ QWidget* TFenetreAnalyse::CreeVueCourbes() {
     haut->addWidget(SystemesCourbes[s]);
     connect(SystemesCourbes[s], &QCheckBox::toggled, this, [this] { RemplitCourbes(); });
   }
-  haut->addSpacing(12);
+  haut->addStretch(1);
+  // A second row, so that the view fits a 1024-pixel screen.
+  auto* second = new QHBoxLayout;
   EtiquetteAuMoins = Etiquette(vue, QStringLiteral("EtiquetteAuMoins"));
   AuMoins = new QSpinBox(vue);
   AuMoins->setObjectName(QStringLiteral("AuMoins"));
   AuMoins->setRange(0, LEVEES_MAX);
   AuMoins->setValue(9);
-  haut->addWidget(EtiquetteAuMoins);
-  haut->addWidget(AuMoins);
+  second->addWidget(EtiquetteAuMoins);
+  second->addWidget(AuMoins);
   GraphiquesCourbes = new QWidget(vue);
   GraphiquesCourbes->setObjectName(QStringLiteral("GraphiquesCourbes"));
   auto* lg = new QHBoxLayout(GraphiquesCourbes);
@@ -289,8 +312,9 @@ QWidget* TFenetreAnalyse::CreeVueCourbes() {
   lg->addWidget(GraphiqueMoyennes);
   lg->addWidget(GraphiquePart);
   ExportCourbes = CreeExports(vue, GraphiquesCourbes, nullptr, QStringLiteral("courbes"));
-  haut->addLayout(LigneBoutons(ExportCourbes), 1);
+  second->addLayout(LigneBoutons(ExportCourbes), 1);
   l->addLayout(haut);
+  l->addLayout(second);
   l->addWidget(GraphiquesCourbes, 1);
   connect(VarianteCourbes, &QComboBox::currentIndexChanged, this, [this] { RemplitCourbes(); });
   connect(AuMoins, &QSpinBox::valueChanged, this, [this] { RemplitCourbes(); });
@@ -314,6 +338,7 @@ QWidget* TFenetreAnalyse::CreeVueSeuils() {
   EtiquetteVarianteSeuils = Etiquette(vue, QStringLiteral("EtiquetteVarianteSeuils"));
   VarianteSeuils = new QComboBox(vue);
   VarianteSeuils->setObjectName(QStringLiteral("VarianteSeuils"));
+  RetrecitChoix(VarianteSeuils);
   haut->addWidget(EtiquetteQuestion);
   haut->addWidget(QuestionSeuils);
   haut->addSpacing(12);
@@ -327,8 +352,9 @@ QWidget* TFenetreAnalyse::CreeVueSeuils() {
   TableSeuils = CreeTable(vue, QStringLiteral("TableSeuils"));
   TableSeuils->setSortingEnabled(true);
   ExportSeuils = CreeExports(vue, GraphiqueSeuils, TableSeuils, QStringLiteral("seuils"));
-  haut->addLayout(LigneBoutons(ExportSeuils), 1);
+  haut->addStretch(1);
   l->addLayout(haut);
+  l->addLayout(LigneBoutons(ExportSeuils));
   auto* partage = new QSplitter(Qt::Vertical, vue);
   partage->addWidget(GraphiqueSeuils);
   partage->addWidget(TableSeuils);
@@ -356,6 +382,7 @@ QWidget* TFenetreAnalyse::CreeVueDonnes() {
   EtiquetteVarianteDonnes = Etiquette(vue, QStringLiteral("EtiquetteVarianteDonnes"));
   VarianteDonnes = new QComboBox(vue);
   VarianteDonnes->setObjectName(QStringLiteral("VarianteDonnes"));
+  RetrecitChoix(VarianteDonnes);
   haut->addWidget(EtiquetteSystemeDonnes);
   haut->addWidget(SystemeDonnes);
   haut->addSpacing(12);
@@ -427,6 +454,7 @@ void TFenetreAnalyse::Lance() {
   for (int c = 0; c <= NB_SYSTEMES_PARAMETRIQUES; ++c) entree.Parametres[c] = ParametresSystemes[c];
   entree.CheminReference = (DossierDonnees.empty() ? CalculeDossierDonnees() : DossierDonnees) +
                            NOM_FICHIER_REFERENCE;
+  entree.CheminPlancherLivre = TrouveFichierLivre("data/FichierPlancher.txt");
   entree.NbDonnes = NbDonnes->value();
   fait_ = 0;
   part_ = 0;
@@ -543,14 +571,12 @@ void Remplit(QTableWidget* table, const QStringList& entetes) {
   table->setHorizontalHeaderLabels(entetes);
 }
 
+// A new chart each time: Qt Charts keeps drawing the titles of axes removed
+// from a chart, so a relabelled chart would show both languages.
 void ViderGraphique(QChartView* vue) {
-  QChart* chart = vue->chart();
-  chart->removeAllSeries();
-  for (QAbstractAxis* axe : chart->axes()) {
-    chart->removeAxis(axe);
-    delete axe;
-  }
-  chart->setTitle(QString());
+  QChart* ancien = vue->chart();
+  vue->setChart(NouveauGraphique());
+  delete ancien;
 }
 
 QValueAxis* Axe(QChart* chart, Qt::Alignment ou, const QString& titre, double bas, double haut) {
@@ -640,6 +666,7 @@ void TFenetreAnalyse::RemplitClassement() {
   axeX->setStartValue(0.5);
   chart->addAxis(axeX, Qt::AlignBottom);
   QValueAxis* axeY = Axe(chart, Qt::AlignLeft, T(TA::AxeRmse), std::max(0.0, bas - marge), haut + marge);
+  axeY->applyNiceNumbers();
   const double pied = axeY->min();
   int i = 0;
   for (const TLignePrecision* l : lignes) {
@@ -709,7 +736,14 @@ void TFenetreAnalyse::RemplitCourbes() {
   QValueAxis* y1 = Axe(moyennes, Qt::AlignLeft, T(TA::AxeLevees), 0, LEVEES_MAX);
   QValueAxis* x2 = Axe(part, Qt::AlignBottom, T(TA::AxePoints), smin, smax);
   QValueAxis* y2 = Axe(part, Qt::AlignLeft, T(TA::AxePart), 0, 100);
-  for (QValueAxis* a : {x1, x2}) a->setLabelFormat(QStringLiteral("%d"));
+  // Points on round numbers, whatever the range of the totals.
+  for (QValueAxis* a : {x1, x2}) {
+    a->setLabelFormat(QStringLiteral("%d"));
+    a->setTickType(QValueAxis::TicksDynamic);
+    a->setTickAnchor(0);
+    a->setTickInterval(5);
+  }
+  y2->setLabelFormat(QStringLiteral("%d"));
   y1->setTickCount(14);
   y1->setLabelFormat(QStringLiteral("%d"));
   for (const auto& [s, points] : courbes) {
@@ -814,6 +848,7 @@ void TFenetreAnalyse::RemplitSeuils() {
   x->setLabelFormat(QStringLiteral("%d"));
   x->setTickCount(18);
   QValueAxis* y = Axe(chart, Qt::AlignLeft, imp ? T(TA::AxeImps) : T(TA::AxePointsTotaux), bas - marge, haut + marge);
+  y->applyNiceNumbers();
   for (const TLigneSeuil* l : lignes) {
     if (l->n == 0) continue;
     const int s = IndiceSysteme(l->Systeme);

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "Plancher.h"
+
 
 namespace korvalo {
 
@@ -18,6 +20,8 @@ std::optional<TResultatAnalyse> CalculeAnalyse(const TEntreeAnalyse& entree, con
   r.Passe = PasseReference(entree.CheminReference, options);
   if (r.Passe.Annulee || annule) return std::nullopt;
   r.Precision = CalculePrecision(r.Passe.Observations, r.Passe.Lettres);
+  if (const auto plancher = PlancherAssocie(r.Passe.Identite, entree.CheminPlancherLivre))
+    AppliquePlancher(r.Precision, *plancher);
   if (annule) return std::nullopt;
   r.Seuils = CalculeSeuils(r.Passe.Observations, r.Passe.Lettres, {false, true});
   if (annule) return std::nullopt;

@@ -30,6 +30,7 @@ using TParametresAnalyse = std::array<TParametresSysteme, NB_SYSTEMES_PARAMETRIQ
 struct TEntreeAnalyse {
   TParametresAnalyse Parametres{};  // SEF, A, B at index 1..3 (0 unused)
   std::string CheminReference;
+  std::string CheminPlancherLivre;  // the shipped floor set, used when it names these deals
   int NbDonnes = 0;  // 0: every line of the file
 };
 

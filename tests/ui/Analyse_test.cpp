@@ -7,10 +7,13 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QLineSeries>
 #include <QTableWidget>
 #include <QThread>
+#include <QToolTip>
 
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <map>
 
@@ -23,6 +26,8 @@
 #include "Precision.h"
 #include "Seuils.h"
 #include "Grille.h"
+#include "LigneReference.h"
+#include "Plancher.h"
 
 namespace korvalo::test {
 namespace {
@@ -398,6 +403,118 @@ TEST_F(AnalyseTest, ExportsParLeDialogueEtUneEcritureRateeDitPourquoi) {
   chemin.clear();
   Clique(a->ExportClassement.Csv);
   EXPECT_EQ(script_.Informations.size(), 1u);
+}
+
+TEST_F(AnalyseTest, LePlancherDesDonnesDuRunDonneLaPartExpliqueeEtSaLigne) {
+  InstalleReference();
+  TFenetreAnalyse* a = Ouvre();
+  ASSERT_NE(a, nullptr);
+  a->NbDonnes->setValue(0);
+  Clique(a->BoutonLancer);
+  a->Execution().Attend();
+  ASSERT_NE(a->Resultat(), nullptr);
+  a->VarianteClassement->setCurrentIndex(0);
+  // No floor set for these deals: an empty column and no line.
+  for (int i = 0; i < 6; ++i) EXPECT_TRUE(a->TableClassement->item(i, 12)->text().isEmpty());
+  const QString plancher = QString::fromStdString(TexteFenetre(TA::Plancher));
+  auto ligneDuPlancher = [&] {
+    for (QAbstractSeries* serie : a->GraphiqueClassement->chart()->series())
+      if (serie->name() == plancher) return true;
+    return false;
+  };
+  EXPECT_FALSE(ligneDuPlancher());
+
+  // A floor set of three pairs (K = 2: East and West swapped, North's NT
+  // tricks one more) beside the reference, its manifest naming these deals.
+  const std::string reference = (dossierDonnees_ + "FichierReference.txt").toStdString();
+  const std::string chemin = (dossierDonnees_ + "FichierPlancher.txt").toStdString();
+  const auto lignes = LignesFichier(dossierDonnees_ + "FichierReference.txt");
+  std::string texte;
+  for (int j = 0; j < 3; ++j) {
+    TDonneReference d;
+    ASSERT_TRUE(AnalyseLigneReference(lignes[static_cast<std::size_t>(j)].toStdString(), d));
+    texte += FormateLigneReference(d) + "\r\n";
+    std::swap(d.Mains[2], d.Mains[4]);
+    d.Levees[1][5] = static_cast<std::uint8_t>(d.Levees[1][5] == 13 ? 12 : d.Levees[1][5] + 1);
+    texte += FormateLigneReference(d) + "\r\n";
+  }
+  EcritFichierDonnees(QStringLiteral("FichierPlancher.txt"), QByteArray::fromStdString(texte));
+  auto rien = [](long, const TDonneReference&) {};
+  const TIdentiteReference ref = LitFichierDonnes(reference, 0, {}, nullptr, rien);
+  const TIdentiteReference set = LitFichierDonnes(chemin, 0, {}, nullptr, rien);
+  EcritFichierDonnees(QStringLiteral("FichierPlancher.txt.manifest"),
+                      QByteArray::fromStdString("kind = floor\nsha256 = " + set.Sha256 + "\nlines = 6\nk = 2\n" +
+                                                "reference_sha256 = " + ref.Sha256 + "\n"));
+  Clique(a->BoutonLancer);
+  a->Execution().Attend();
+  const auto r = a->Resultat();
+  ASSERT_NE(r, nullptr);
+  TTableauPrecision attendu = CalculePrecision(r->Passe.Observations, r->Passe.Lettres);
+  const auto p = PlancherAssocie(ref);
+  ASSERT_TRUE(p);
+  EXPECT_NEAR(*p->SansAtout.Valeur.Valeur, std::sqrt(0.5), 1e-12);
+  AppliquePlancher(attendu, *p);
+  int vus = 0;
+  for (const auto& l : attendu.Lignes) {
+    if (l.Variante != 1) continue;
+    ASSERT_TRUE(l.Explique);
+    for (int i = 0; i < 6; ++i)
+      if (LettreSysteme(a->TableClassement->item(i, 0)->data(Qt::UserRole).toInt()) == l.Systeme) {
+        EXPECT_EQ(a->TableClassement->item(i, 12)->data(Qt::UserRole).toDouble(), *l.Explique) << l.Systeme;
+        ++vus;
+      }
+  }
+  EXPECT_EQ(vus, 6);
+  EXPECT_TRUE(ligneDuPlancher());
+}
+
+TEST_F(AnalyseTest, SurvolerUneCourbeMontreLesNombresEtLeCompteDObservations) {
+  InstalleReference();
+  TFenetreAnalyse* a = Ouvre();
+  ASSERT_NE(a, nullptr);
+  Clique(a->BoutonLancer);
+  a->Execution().Attend();
+  const auto r = a->Resultat();
+  ASSERT_NE(r, nullptr);
+  a->Onglets->setCurrentIndex(1);
+  a->VarianteCourbes->setCurrentIndex(0);
+  const auto points = LeveesParPoints(r->Passe.Observations, 1, 1);
+  ASSERT_FALSE(points.empty());
+  const TPointsLevees& p = points[points.size() / 2];
+  QLineSeries* moyenne = nullptr;
+  for (QAbstractSeries* serie : a->GraphiqueMoyennes->chart()->series())
+    if (serie->name() == QStringLiteral("SEF")) moyenne = qobject_cast<QLineSeries*>(serie);
+  ASSERT_NE(moyenne, nullptr);
+  emit moyenne->hovered(QPointF(p.Points, p.Moyenne), true);
+  const QString bulle = QToolTip::text();
+  EXPECT_TRUE(bulle.contains(QString::number(p.Moyenne, 'f', 2))) << bulle.toStdString();
+  EXPECT_TRUE(bulle.contains(QString::number(p.n))) << bulle.toStdString();
+  QToolTip::hideText();
+}
+
+TEST_F(AnalyseTest, AnnulerLAjustementNeLaisseNiResultatNiAppliquer) {
+  InstalleReference();
+  TFenetreAnalyse* a = Ouvre();
+  ASSERT_NE(a, nullptr);
+  Clique(a->BoutonLancer);
+  a->Execution().Attend();
+  ASSERT_NE(a->Resultat(), nullptr);
+  TVueAjustement* v = a->VueFit;
+  Clique(v->BoutonAjuster);
+  v->Attend();
+  ASSERT_TRUE(v->AUnResultat());
+  // A second fit cancelled at once: the earlier result goes too, nothing to apply.
+  Clique(v->BoutonAjuster);
+  EXPECT_TRUE(v->BoutonAnnulerAjustement->isEnabled());
+  EXPECT_FALSE(v->BoutonAppliquer->isEnabled());
+  Clique(v->BoutonAnnulerAjustement);
+  v->Attend();
+  EXPECT_FALSE(v->AUnResultat());
+  EXPECT_EQ(v->TableAjustement->rowCount(), 0);
+  EXPECT_EQ(v->TableTenue->rowCount(), 0);
+  EXPECT_FALSE(v->BoutonAppliquer->isEnabled());
+  EXPECT_TRUE(v->BoutonAjuster->isEnabled());
+  EXPECT_EQ(v->EtatAjustement->text(), QString::fromStdString(TexteFenetre(TA::Annule)));
 }
 
 TEST(DiagrammeDonne, MainsPointsEtCartes) {
