@@ -20,7 +20,9 @@ for f in bin/korvalo bin/korvalo-cli \
          share/korvalo/Images/XGA/Joker.bmp share/korvalo/Images/SXGA/email.bmp \
          share/korvalo/Help/Aide_KV_Fr.pdf share/korvalo/Help/Aide_KV_An.pdf \
          share/korvalo/data/FichierReference.txt \
-         share/applications/korvalo.desktop share/icons/hicolor/64x64/apps/korvalo.png; do
+         share/applications/korvalo.desktop share/icons/hicolor/64x64/apps/korvalo.png \
+         share/man/man1/korvalo.1.gz share/man/man1/korvalo-cli.1.gz \
+         share/doc/korvalo/copyright share/doc/korvalo/changelog.gz; do
   [ -f "$prefixe/$f" ] || echec "not installed: $f"
 done
 # Whatever of data/ is shipped beside the deals goes too.
@@ -28,6 +30,7 @@ for f in "$source"/data/FichierReference* "$source"/data/FichierPlancher*; do
   [ -e "$f" ] || continue
   [ -f "$prefixe/share/korvalo/data/$(basename "$f")" ] || echec "not installed: data/$(basename "$f")"
 done
+gzip -t "$prefixe/share/man/man1/korvalo.1.gz" || echec "korvalo.1.gz is not gzip"
 grep -q '^Exec=korvalo$' "$prefixe/share/applications/korvalo.desktop" || echec "the menu entry does not start korvalo"
 
 # No path of the build or source tree in an installed program.
