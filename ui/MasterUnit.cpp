@@ -528,7 +528,14 @@ void TForm1::AjustePolicesAuxTextes() {
 
 void TForm1::PlaceTitre() {
   FixeCouleurs(Label1, Qt::white, Marine, true);
-  Label1->setFont(PoliceCellule(NomTimes, TaillePolice(Disposition, -24), true));
+  QFont police = PoliceCellule(NomTimes, TaillePolice(Disposition, -24), true);
+  // In a client area smaller than the screen (under a window manager) the
+  // title line is shrunk to end before the title plate; on a bare screen it
+  // runs beneath the plate, as designed.
+  const QRect ecran = screen() ? screen()->geometry() : QRect();
+  if (zone_.isValid() && ecran.isValid() && (zone_.width() < ecran.width() || zone_.height() < ecran.height()))
+    police = PoliceQuiTient(police, {Q(Titre)}, Disposition.BoutonTitre.Gauche - GaucheTitre(Disposition) - 8);
+  Label1->setFont(police);
   Label1->setText(Q(Titre));
   Label1->move(GaucheTitre(Disposition), HautTitre(Disposition));
   Label1->adjustSize();
