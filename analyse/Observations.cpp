@@ -1,14 +1,12 @@
 #include "Observations.h"
 
-#include <openssl/evp.h>
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
 
+#include "Empreinte.h"
+#include "FichierManifeste.h"
+#include "FichierTexte.h"
 #include "Messages.h"
 #include "Simulation.h"
 
@@ -18,25 +16,11 @@ namespace {
 
 constexpr std::size_t BLOC = 1 << 20;
 
-std::string Nettoie(std::string s) {
-  const auto debut = s.find_first_not_of(" \t\r");
-  if (debut == std::string::npos) return "";
-  const auto fin = s.find_last_not_of(" \t\r");
-  return s.substr(debut, fin - debut + 1);
-}
-
 std::string Minuscules(std::string s) {
   for (char& c : s)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return s;
 }
-
-struct FermeFichier {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-struct LibereContexte {
-  void operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); }
-};
 
 // The scoring of the pass: one tally block per pass (CompteDonne fills it; the
 // analysis keeps its own records).
@@ -92,52 +76,15 @@ std::string LettresValides(const std::string& lettres) {
   return lettres;
 }
 
-std::vector<std::pair<std::string, std::string>> AnalyseManifeste(const std::string& texte) {
-  std::vector<std::pair<std::string, std::string>> cles;
-  std::size_t p = 0;
-  while (p <= texte.size()) {
-    std::size_t nl = texte.find('\n', p);
-    if (nl == std::string::npos) nl = texte.size();
-    const std::string ligne = Nettoie(texte.substr(p, nl - p));
-    p = nl + 1;
-    if (ligne.empty() || ligne[0] == '#') continue;
-    const auto egal = ligne.find('=');
-    if (egal == std::string::npos) continue;
-    cles.emplace_back(Nettoie(ligne.substr(0, egal)), Nettoie(ligne.substr(egal + 1)));
-  }
-  return cles;
-}
-
-namespace {
-
-// The text of a small file (at most 1 MiB read); nullopt when it cannot be opened.
-std::optional<std::string> LitPetitFichier(const std::string& chemin) {
-  std::unique_ptr<std::FILE, FermeFichier> f(std::fopen(chemin.c_str(), "rb"));
-  if (!f) return std::nullopt;
-  std::string texte;
-  char tampon[4096];
-  std::size_t lus;
-  while ((lus = std::fread(tampon, 1, sizeof tampon, f.get())) > 0 && texte.size() < (1 << 20))
-    texte.append(tampon, lus);
-  return texte;
-}
-
-}  // namespace
-
-std::vector<std::pair<std::string, std::string>> LitClesManifeste(const std::string& chemin) {
-  const auto texte = LitPetitFichier(chemin);
-  return texte ? AnalyseManifeste(*texte) : std::vector<std::pair<std::string, std::string>>{};
-}
-
 void LitManifeste(TIdentiteReference& id) {
   id.CheminManifeste = id.Chemin + ".manifest";
   id.Cles.clear();
-  const auto texte = LitPetitFichier(id.CheminManifeste);
-  if (!texte) {
+  std::optional<Manifeste> lu = LitManifesteTolerant(id.CheminManifeste);
+  if (!lu) {
     id.Manifeste = EtatManifeste::Absent;
     return;
   }
-  auto cles = AnalyseManifeste(*texte);
+  auto cles = std::move(lu->cles);
   std::string sha, lignes;
   for (const auto& [cle, valeur] : cles) {
     if (cle == "sha256") sha = Minuscules(valeur);
@@ -178,22 +125,18 @@ TIdentiteReference LitFichierDonnes(const std::string& chemin, long N, const Pro
   TIdentiteReference identite;
   identite.Chemin = chemin;
   if (annulee) *annulee = false;
-  std::unique_ptr<std::FILE, FermeFichier> f(std::fopen(chemin.c_str(), "rb"));
-  if (!f) {
-    const int err = errno;
-    struct stat s;
-    if (err == ENOENT && ::stat(chemin.c_str(), &s) != 0) throw ErreurEvaluation(MessageReferenceIntrouvable(chemin));
-    throw ErreurEvaluation(MessageErreurFichier(
-        ErreurFichier(ErreurFichier::Genre::Ouverture, chemin, 0, "", "cannot open: " + std::string(std::strerror(err)))));
+  if (const EtatChemin etat = EtatDe(chemin); etat == EtatChemin::Absent || etat == EtatChemin::LienCasse)
+    throw ErreurEvaluation(MessageReferenceIntrouvable(chemin));
+  std::optional<TFichier> f;
+  double tailleFichier = 0;
+  try {
+    f.emplace(TFichier::OuvreLecture(chemin, "cannot open"));
+    tailleFichier = static_cast<double>(f->Taille());
+  } catch (const ErreurFichier& e) {
+    throw ErreurEvaluation(MessageErreurFichier(e));
   }
-  struct stat etat;
-  const double tailleFichier =
-      (::fstat(::fileno(f.get()), &etat) == 0 && etat.st_size > 0) ? static_cast<double>(etat.st_size) : 0.0;
 
-  std::unique_ptr<EVP_MD_CTX, LibereContexte> ctx(EVP_MD_CTX_new());
-  if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) != 1)
-    throw ErreurEvaluation("SHA-256: OpenSSL could not start a digest");
-
+  Sha256 sha;
   std::vector<char> tampon(BLOC);
   std::string reste;  // start of a line not yet ended, while it is still to be parsed
   long lignes = 0, traitees = 0;
@@ -201,17 +144,12 @@ TIdentiteReference LitFichierDonnes(const std::string& chemin, long N, const Pro
   bool debutFichier = true;
   double lusTotal = 0;
 
-  auto traite = [&](long numero, std::string_view ligne) {
-    if (!ligne.empty() && ligne.back() == '\r') ligne.remove_suffix(1);
-    DefautLigne defaut{};
-    bool refusee = true;
-    if (ligne.size() > LONGUEUR_MAX_LIGNE) defaut = DefautLigne::TropLongue;
-    else if (ligne.find('\0') != std::string_view::npos) defaut = DefautLigne::OctetNul;
-    else if (ligne.find('\r') != std::string_view::npos) defaut = DefautLigne::RetourChariotSeul;
-    else refusee = false;
-    if (refusee) throw ErreurEvaluation(MessageLigneIllisible(chemin, numero, defaut));
+  // debut..fin: one line, with its line feed when it has one; the program's line rule.
+  auto traite = [&](long numero, const char* debut, const char* fin) {
+    const TLigne ligne = LigneSuivante(debut, fin);
+    if (ligne.defaut != DefautLigne::Aucun) throw ErreurEvaluation(MessageLigneIllisible(chemin, numero, ligne.defaut));
     TDonneReference donne;
-    const ResultatLigne r = AnalyseLigneReference(ligne, donne);
+    const ResultatLigne r = AnalyseLigneReference(ligne.texte, donne);
     if (!r) throw ErreurEvaluation(MessageLigneReference(chemin, numero, r));
     traitement(numero, donne);
     traitees = numero;
@@ -219,15 +157,16 @@ TIdentiteReference LitFichierDonnes(const std::string& chemin, long N, const Pro
   };
 
   for (;;) {
-    const std::size_t lus = std::fread(tampon.data(), 1, BLOC, f.get());
-    if (lus == 0) {
-      if (std::ferror(f.get()))
-        throw ErreurEvaluation(
-            MessageErreurFichier(ErreurFichier(ErreurFichier::Genre::Ouverture, chemin, 0, "", "read error")));
-      break;
+    std::size_t lus = 0;
+    try {
+      lus = f->Lit(tampon.data(), BLOC);
+    } catch (const ErreurFichier&) {
+      throw ErreurEvaluation(
+          MessageErreurFichier(ErreurFichier(ErreurFichier::Genre::Ouverture, chemin, 0, "", "read error")));
     }
+    if (lus == 0) break;
     lusTotal += static_cast<double>(lus);
-    EVP_DigestUpdate(ctx.get(), tampon.data(), lus);
+    sha.Ajoute(tampon.data(), lus);
     const char* p = tampon.data();
     const char* const fin = p + lus;
     if (debutFichier) {
@@ -251,10 +190,10 @@ TIdentiteReference LitFichierDonnes(const std::string& chemin, long N, const Pro
       ligneOuverte = false;
       if (aAnalyser) {
         if (reste.empty()) {
-          traite(lignes, std::string_view(p, static_cast<std::size_t>(nl - p)));
+          traite(lignes, p, nl + 1);
         } else {
-          reste.append(p, static_cast<std::size_t>(nl - p));
-          traite(lignes, reste);
+          reste.append(p, static_cast<std::size_t>(nl + 1 - p));
+          traite(lignes, reste.data(), reste.data() + reste.size());
           reste.clear();
         }
       }
@@ -267,17 +206,10 @@ TIdentiteReference LitFichierDonnes(const std::string& chemin, long N, const Pro
   }
   if (ligneOuverte) {
     ++lignes;
-    if (N == 0 || lignes <= N) traite(lignes, reste);
+    if (N == 0 || lignes <= N) traite(lignes, reste.data(), reste.data() + reste.size());
   }
 
-  unsigned char empreinte[EVP_MAX_MD_SIZE];
-  unsigned int taille = 0;
-  EVP_DigestFinal_ex(ctx.get(), empreinte, &taille);
-  static const char hex[] = "0123456789abcdef";
-  for (unsigned int i = 0; i < taille; ++i) {
-    identite.Sha256 += hex[empreinte[i] >> 4];
-    identite.Sha256 += hex[empreinte[i] & 15];
-  }
+  identite.Sha256 = sha.Hex();
   identite.Lignes = lignes;
   if (lignes == 0 || (N > 0 && lignes < N)) throw ErreurEvaluation(MessageReferenceTropCourte(chemin, lignes, N > 0 ? N : 1));
   identite.LignesUtilisees = traitees;

@@ -51,13 +51,6 @@ struct TIdentiteReference {
 // `lines` keys against the identity's; fills Manifeste, CheminManifeste, Cles.
 void LitManifeste(TIdentiteReference& identite);
 
-// The keys of a manifest file (empty when it cannot be read).
-std::vector<std::pair<std::string, std::string>> LitClesManifeste(const std::string& chemin);
-
-// Parses the `key = value` lines of a manifest text; blank lines and lines
-// starting with '#' are skipped, a line without '=' is ignored.
-std::vector<std::pair<std::string, std::string>> AnalyseManifeste(const std::string& texte);
-
 // Progress: deals scored so far, share of the file's bytes read (0..1).
 using ProgressionAnalyse = std::function<void(long donnes, double part)>;
 

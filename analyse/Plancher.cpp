@@ -4,8 +4,10 @@
 #include <bit>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <random>
 
+#include "FichierManifeste.h"
 #include "Messages.h"
 #include "TextesAnalyse.h"
 
@@ -140,8 +142,8 @@ std::optional<TResultatPlancher> PlancherAssocie(const TIdentiteReference& refer
     if (!fs::is_regular_file(chemin, ec)) continue;
     // Only the manifest is read first: a floor set of other deals is not read at all.
     bool nomme = false;
-    for (const auto& [cle, valeur] : LitClesManifeste(chemin + ".manifest"))
-      nomme = nomme || (cle == "reference_sha256" && valeur == reference.Sha256);
+    if (const std::optional<Manifeste> m = LitManifesteTolerant(CheminManifeste(chemin)))
+      for (const auto& [cle, valeur] : m->cles) nomme = nomme || (cle == "reference_sha256" && valeur == reference.Sha256);
     if (!nomme) continue;
     // A manifest that no longer matches its file (stale) is ignored with the set.
     const TIdentiteReference id = LitFichierDonnes(chemin, 0, {}, nullptr, [](long, const TDonneReference&) {});

@@ -72,6 +72,10 @@ TEST_F(Manifestes, ParsesKeysAndRefusesOtherLines) {
     } catch (const std::runtime_error& e) {
       EXPECT_STREQ(e.what(), "dir/m.manifest, line 2: not a \"key = value\" line");
     }
+    // Read for showing (the analysis' reports), the bad line is passed over.
+    const Manifeste tolere = AnalyseManifeste(faux, "dir/m.manifest", true);
+    ASSERT_EQ(tolere.cles.size(), 1u);
+    EXPECT_EQ(Cle(tolere, "kind"), "floor");
   }
 }
 
