@@ -6,15 +6,15 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include "Dds.h"
 #include "Fichier.h"
 #include "Generation.h"
 #include "Hasard.h"
+#include "LecteurLignes.h"
 #include "LigneReference.h"
 #include "Verification.h"
 
@@ -69,25 +69,44 @@ std::string_view SansBlancs(std::string_view v) {
 
 }  // namespace
 
-FichierPbn LitPartiesPbn(std::string_view texte) {
-  FichierPbn fichier;
-  PartiePbn partie;
-  bool enCours = false;  // partie has at least one tag
-  std::string section;   // the tag whose data the following tokens are
-  long ligne = 1;
+namespace {
+
+// The game being read is over: handed over when it has a tag.
+void FinitPartie(LecturePbn& l, const RecoitPartie& recoit) {
+  if (l.enCours) {
+    ++l.parties;
+    recoit(std::move(l.partie));
+  }
+  l.partie = PartiePbn{};
+  l.enCours = false;
+  l.section.clear();
+}
+
+}  // namespace
+
+void LitLignePbn(LecturePbn& l, std::string_view texte, const RecoitPartie& recoit) {
   bool debutLigne = true;
   std::size_t i = 0;
   const std::size_t n = texte.size();
 
-  auto termine = [&] {
-    if (enCours) fichier.parties.push_back(std::move(partie));
-    partie = PartiePbn{};
-    enCours = false;
-    section.clear();
-  };
+  auto termine = [&] { FinitPartie(l, recoit); };
   auto finDeLigne = [&] {
     while (i < n && texte[i] != '\n') ++i;
   };
+  // A { comment of earlier lines: up to its }, the rest of the line is not a line start.
+  auto commentaire = [&] {
+    while (i < n && texte[i] != '}') {
+      if (texte[i] == '\n') ++l.ligne;
+      ++i;
+    }
+    l.dansCommentaire = i >= n;
+    if (!l.dansCommentaire) ++i;
+  };
+  if (l.dansCommentaire) {
+    commentaire();
+    if (l.dansCommentaire) return;
+    debutLigne = false;
+  }
 
   while (i < n) {
     if (debutLigne) {
@@ -106,21 +125,16 @@ FichierPbn LitPartiesPbn(std::string_view texte) {
     }
     const char c = texte[i];
     if (c == '\n') {
-      ++ligne, ++i, debutLigne = true;
+      ++l.ligne, ++i, debutLigne = true;
     } else if (Blanc(c)) {
       ++i;
     } else if (c == ';') {
       finDeLigne();
     } else if (c == '{') {
-      const long debut = ligne;
-      while (i < n && texte[i] != '}') {
-        if (texte[i] == '\n') ++ligne;
-        ++i;
-      }
-      if (i >= n) fichier.avertissements.push_back({debut, "comment { never closed"});
-      ++i;
+      l.debutCommentaire = l.ligne;
+      commentaire();
     } else if (c == '[') {
-      const long ligneTag = ligne;
+      const long ligneTag = l.ligne;
       ++i;
       while (i < n && Blanc(texte[i])) ++i;
       std::string nom;
@@ -140,19 +154,20 @@ FichierPbn LitPartiesPbn(std::string_view texte) {
         bon = bon && i < n && texte[i] == ']';
       }
       if (!bon) {
-        fichier.avertissements.push_back({ligneTag, "unreadable tag, ignored"});
-        section.clear();
+        l.avertissements.push_back({ligneTag, "unreadable tag, ignored"});
+        l.section.clear();
         finDeLigne();
         continue;
       }
       ++i;
+      PartiePbn& partie = l.partie;
       if ((nom == "Deal" && partie.aDonne) || (nom == "Board" && partie.aPlanche)) termine();
-      if (!enCours) {
-        enCours = true;
-        partie.numero = static_cast<long>(fichier.parties.size()) + 1;
+      if (!l.enCours) {
+        l.enCours = true;
+        partie.numero = l.parties + 1;
         partie.ligne = ligneTag;
       }
-      section = nom;
+      l.section = nom;
       if (nom == "Board") {
         partie.aPlanche = true, partie.planche = valeur;
       } else if (nom == "Deal") {
@@ -165,7 +180,7 @@ FichierPbn LitPartiesPbn(std::string_view texte) {
       }
     } else {
       // A token of the section data: a string or a run of non-blank characters.
-      JetonPbn jeton{"", ligne};
+      JetonPbn jeton{"", l.ligne};
       if (c == '"') {
         ++i;
         while (i < n && texte[i] != '"' && texte[i] != '\n') jeton.texte += texte[i++];
@@ -174,10 +189,29 @@ FichierPbn LitPartiesPbn(std::string_view texte) {
         while (i < n && !Blanc(texte[i]) && texte[i] != '\n' && texte[i] != '[' && texte[i] != '{' && texte[i] != ';')
           jeton.texte += texte[i++];
       }
-      if (section == "OptimumResultTable") partie.cellulesOrt.push_back(std::move(jeton));
+      if (l.section == "OptimumResultTable") l.partie.cellulesOrt.push_back(std::move(jeton));
     }
   }
-  termine();
+}
+
+void TermineLecturePbn(LecturePbn& l, const RecoitPartie& recoit) {
+  if (l.dansCommentaire) l.avertissements.push_back({l.debutCommentaire, "comment { never closed"});
+  l.dansCommentaire = false;
+  FinitPartie(l, recoit);
+}
+
+FichierPbn LitPartiesPbn(std::string_view texte) {
+  FichierPbn fichier;
+  LecturePbn lecture;
+  const RecoitPartie recoit = [&](PartiePbn&& partie) { fichier.parties.push_back(std::move(partie)); };
+  while (!texte.empty()) {
+    const std::size_t nl = texte.find('\n');
+    const std::size_t taille = nl == std::string_view::npos ? texte.size() : nl + 1;
+    LitLignePbn(lecture, texte.substr(0, taille), recoit);
+    texte.remove_prefix(taille);
+  }
+  TermineLecturePbn(lecture, recoit);
+  fichier.avertissements = std::move(lecture.avertissements);
   return fichier;
 }
 
@@ -329,102 +363,138 @@ std::string CleMains(const tcarreword& mains) {
 }
 
 struct DonneImportee {
-  const PartiePbn* partie = nullptr;
+  long ligneDonne = 0;  // of its Deal tag in the PBN file
+  std::string nom;      // NommePartie of its game
   TDonneReference donne;
   bool portee = false;       // the file carries a readable table, in portant
   bool aResoudre = false;    // DDS solves it (no table, or picked for the check)
   TDonneReference portant;
 };
 
-// Writes the old bytes then the new lines through the data library's atomic
-// replace: readers see the old or the new file, with the old file's mode.
-void RemplaceAtomiquement(const std::string& sortie, bool existe, const std::string& nouvelles) {
-  std::string anciennes;
+// Writes the old bytes, block by block, then the new lines through the data library's atomic replace:
+// readers see the old or the new file, with the old file's mode.
+void RemplaceAtomiquement(const std::string& sortie, bool existe, const std::vector<DonneImportee>& donnes) {
+  std::optional<TFichier> ancien;
   unsigned droits = 0644;
   if (existe) {
-    std::ifstream f(sortie, std::ios::binary);
-    if (!f) throw std::runtime_error("cannot read " + sortie + ": " + std::strerror(errno));
-    anciennes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    try {
+      ancien.emplace(TFichier::OuvreLecture(sortie, "cannot read"));
+    } catch (const ErreurFichier& e) {
+      if (e.erreurSysteme != 0) throw std::runtime_error("cannot read " + sortie + ": " + std::strerror(e.erreurSysteme));
+      throw;
+    }
     struct stat etat {};
     if (::stat(sortie.c_str(), &etat) == 0) droits = etat.st_mode & 07777;
   }
   RemplaceFichier(
       sortie,
       [&](const Ecrivain& ecrit) {
-        ecrit(anciennes);
-        ecrit(nouvelles);
+        std::vector<char> bloc(1 << 16);
+        if (ancien)
+          for (std::size_t lus; (lus = ancien->Lit(bloc.data(), bloc.size())) > 0;) ecrit(std::string_view(bloc.data(), lus));
+        std::string lignes;
+        for (const DonneImportee& d : donnes) {
+          lignes += FormateLigneReference(d.donne) + "\r\n";
+          if (lignes.size() >= (1 << 16)) {
+            ecrit(lignes);
+            lignes.clear();
+          }
+        }
+        ecrit(lignes);
       },
       droits);
+}
+
+// The deals the output already holds, read line by line: false (with the message) when it cannot be added to.
+bool LitSortie(const std::string& sortie, std::map<std::string, std::string>& prises, long& existantes,
+               std::string& refus) {
+  std::optional<TFichier> f;
+  try {
+    f.emplace(TFichier::OuvreLecture(sortie, "cannot open"));
+  } catch (const ErreurFichier& e) {
+    if (e.erreurSysteme != 0) throw std::runtime_error("cannot open " + sortie + ": " + std::strerror(e.erreurSysteme));
+    throw;
+  }
+  TLecteurLignes lecteur(*f);
+  long lignes = 0;  // complete ones
+  bool coupee = false;
+  for (std::string_view l; LigneDuFlux(lecteur, l);) {
+    if (l.back() != '\n') {
+      coupee = true;
+      break;
+    }
+    ++lignes;
+    if (!refus.empty()) continue;  // the first bad line is the one named, unless the file was cut
+    l.remove_suffix(1);
+    if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+    TDonneReference d;
+    const ResultatLigne r = AnalyseLigneReference(l, d);
+    if (!r) {
+      refus = sortie + ":" + std::to_string(lignes) + ": " + DecritErreurLigne(r) + "; repair the file before adding to it";
+      continue;
+    }
+    prises.emplace(CleMains(d.Mains), "line " + std::to_string(lignes) + " of " + sortie);
+  }
+  if (coupee)
+    refus = sortie + ":" + std::to_string(lignes + 1) + ": the last line has no line end; repair the file before adding to it";
+  existantes = lignes;
+  return refus.empty();
 }
 
 }  // namespace
 
 int ImportePbn(const OptionsImport& options, RapportImport& rapport) {
   auto message = [&](std::string texte) { rapport.messages.push_back(std::move(texte)); };
-  std::ifstream f(options.pbn, std::ios::binary);
-  if (!f) {
-    message("cannot open " + options.pbn + ": " + std::strerror(errno));
+  std::optional<TFichier> pbn;
+  try {
+    pbn.emplace(TFichier::OuvreLecture(options.pbn, "cannot open"));
+  } catch (const ErreurFichier& e) {
+    message(e.erreurSysteme != 0 ? "cannot open " + options.pbn + ": " + std::strerror(e.erreurSysteme) : e.what());
     return 1;
   }
-  const std::string texte((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  const FichierPbn fichier = LitPartiesPbn(texte);
-  for (const ProblemeFichier& a : fichier.avertissements)
-    message(options.pbn + ":" + std::to_string(a.ligne) + ": " + a.message);
 
-  // What the output already holds.
+  // What the output already holds, read first so that each game is checked against it as it is read.
   std::map<std::string, std::string> prises;  // deal key -> where it already is
   long existantes = 0;
+  std::string refusSortie;
   const bool existe = std::filesystem::exists(options.sortie);
-  if (existe && !options.ajout) {
-    message(options.sortie + " already exists: use --append to add to it");
-    return 1;
-  }
-  if (existe) {
-    const ContenuFichier contenu = LitFichierReference(options.sortie);
-    if (contenu.ligneCoupee) {
-      message(options.sortie + ":" + std::to_string(contenu.lignes.size() + 1) +
-              ": the last line has no line end; repair the file before adding to it");
-      return 1;
-    }
-    for (std::size_t j = 0; j < contenu.lignes.size(); ++j) {
-      TDonneReference d;
-      const ResultatLigne r = AnalyseLigneReference(contenu.lignes[j], d);
-      if (!r) {
-        message(options.sortie + ":" + std::to_string(j + 1) + ": " + DecritErreurLigne(r) +
-                "; repair the file before adding to it");
-        return 1;
-      }
-      prises.emplace(CleMains(d.Mains), "line " + std::to_string(j + 1) + " of " + options.sortie);
-    }
-    existantes = static_cast<long>(contenu.lignes.size());
-  }
+  if (existe && !options.ajout)
+    refusSortie = options.sortie + " already exists: use --append to add to it";
+  else if (existe)
+    LitSortie(options.sortie, prises, existantes, refusSortie);
 
-  rapport.parties = static_cast<long>(fichier.parties.size());
+  // The games, one at a time: only the deals to write are kept. Their messages follow the file's warnings.
+  std::vector<std::string> messagesParties;
   std::vector<DonneImportee> donnes;
-  for (const PartiePbn& partie : fichier.parties) {
+  long donnesVues = 0, mauvaises = 0, doublons = 0, tablesLues = 0;
+  bool desaccord = false;
+  const RecoitPartie traite = [&](PartiePbn&& partie) {
+    if (!refusSortie.empty()) return;
+    auto message = [&](std::string texte) { messagesParties.push_back(std::move(texte)); };
     const std::string ou = options.pbn + ":" + std::to_string(partie.aDonne ? partie.ligneDonne : partie.ligne) + ": " +
                            NommePartie(partie) + ": ";
     if (!partie.aDonne) {
       if (partie.aPlanche) {
-        ++rapport.mauvaises;
+        ++mauvaises;
         message(ou + "no Deal tag; skipped");
       }
-      continue;
+      return;
     }
-    ++rapport.donnes;
+    ++donnesVues;
     DonneImportee d;
-    d.partie = &partie;
+    d.ligneDonne = partie.ligneDonne;
+    d.nom = NommePartie(partie);
     const std::string erreur = AnalyseDealPbn(partie.donne, d.donne.Mains);
     if (!erreur.empty()) {
-      ++rapport.mauvaises;
+      ++mauvaises;
       message(ou + erreur + "; skipped");
-      continue;
+      return;
     }
-    const auto [place, nouvelle] = prises.emplace(CleMains(d.donne.Mains), NommePartie(partie) + " of " + options.pbn);
+    const auto [place, nouvelle] = prises.emplace(CleMains(d.donne.Mains), d.nom + " of " + options.pbn);
     if (!nouvelle) {
-      ++rapport.doublons;
+      ++doublons;
       message(ou + "the same deal as " + place->second + "; skipped");
-      continue;
+      return;
     }
     // The carried tables, when readable; two that disagree make the file's tables doubtful.
     std::uint8_t ddt[5][6] = {}, ort[5][6] = {};
@@ -434,29 +504,56 @@ int ImportePbn(const OptionsImport& options, RapportImport& rapport) {
       if (e.empty())
         aDdt = true;
       else
-        message(options.pbn + ":" + std::to_string(partie.ligneDdt) + ": " + NommePartie(partie) + ": " + e + "; ignored");
+        message(options.pbn + ":" + std::to_string(partie.ligneDdt) + ": " + d.nom + ": " + e + "; ignored");
     }
     if (partie.aOrt) {
       const std::string e = AnalyseOptimumResultTable(partie.enteteOrt, partie.cellulesOrt, ort);
       if (e.empty())
         aOrt = true;
       else
-        message(options.pbn + ":" + std::to_string(partie.ligneOrt) + ": " + NommePartie(partie) + ": " + e + "; ignored");
+        message(options.pbn + ":" + std::to_string(partie.ligneOrt) + ": " + d.nom + ": " + e + "; ignored");
     }
     if (aDdt && aOrt && !DecritDifferences(ddt, ort).empty()) {
       message(ou + "DoubleDummyTricks and OptimumResultTable disagree (" +
               DecritDifferences(ddt, ort, "DoubleDummyTricks", "OptimumResultTable") + ")");
-      rapport.desaccord = true;
+      desaccord = true;
     }
     if (aDdt || aOrt) {
       d.portee = true;
       std::memcpy(d.portant.Levees, aDdt ? ddt : ort, sizeof ddt);
-      ++rapport.portees;
+      ++tablesLues;
     } else {
       d.aResoudre = true;
     }
-    donnes.push_back(d);
+    donnes.push_back(std::move(d));
+  };
+  LecturePbn lecture;
+  std::string refusPbn;
+  try {
+    TLecteurLignes lecteur(*pbn);
+    for (std::string_view l; LigneDuFlux(lecteur, l);) LitLignePbn(lecture, l, traite);
+    TermineLecturePbn(lecture, traite);
+  } catch (const ErreurFichier& e) {
+    refusPbn = std::string(e.what()) + "; nothing imported";
   }
+  for (const ProblemeFichier& a : lecture.avertissements)
+    message(options.pbn + ":" + std::to_string(a.ligne) + ": " + a.message);
+  if (!refusPbn.empty()) {
+    message(refusPbn);
+    return 1;
+  }
+  if (!refusSortie.empty()) {
+    message(refusSortie);
+    return 1;
+  }
+  for (std::string& m : messagesParties) message(std::move(m));
+  rapport.parties = lecture.parties;
+  rapport.donnes = donnesVues;
+  rapport.mauvaises = mauvaises;
+  rapport.doublons = doublons;
+  rapport.portees = tablesLues;
+  rapport.desaccord = desaccord;
+
   if (rapport.donnes == 0) {
     message("no deal found in " + options.pbn);
     return 1;
@@ -505,8 +602,8 @@ int ImportePbn(const OptionsImport& options, RapportImport& rapport) {
     if (ecarts.empty()) continue;
     rapport.desaccord = true;
     ++rapport.desaccords;
-    message(options.pbn + ":" + std::to_string(d.partie->ligneDonne) + ": " + NommePartie(*d.partie) +
-            ": the carried table disagrees with DDS (" + ecarts + ")");
+    message(options.pbn + ":" + std::to_string(d.ligneDonne) + ": " + d.nom + ": the carried table disagrees with DDS (" +
+            ecarts + ")");
   }
   if (options.confiance) {
     if (rapport.desaccords > 0) {
@@ -520,11 +617,9 @@ int ImportePbn(const OptionsImport& options, RapportImport& rapport) {
     message(options.pbn + ": its double-dummy tables are not all right: DDS's results are used for every deal");
   }
 
-  std::string lignes;
-  for (const DonneImportee& d : donnes) lignes += FormateLigneReference(d.donne) + "\r\n";
   if (!donnes.empty()) {
     try {
-      RemplaceAtomiquement(options.sortie, existe, lignes);
+      RemplaceAtomiquement(options.sortie, existe, donnes);
     } catch (const std::exception& e) {
       message(std::string(e.what()) + "; " + options.sortie + " is unchanged");
       return 1;

@@ -12,6 +12,7 @@
 //     such as "N NT 13": declarer, strain (S H D C NT), tricks.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,24 @@ struct FichierPbn {
 // Splits the text of a PBN file into games (a blank line, or a second Deal or
 // Board tag, starts the next one); skips % lines, { } and ; comments.
 FichierPbn LitPartiesPbn(std::string_view texte);
+
+// The same, line after line, for a file read as a stream: each game is handed
+// to `recoit` as soon as it ends. What carries from one line to the next:
+struct LecturePbn {
+  std::vector<ProblemeFichier> avertissements;  // text that could not be read
+  long parties = 0;  // games handed over
+  PartiePbn partie;  // the game being read
+  bool enCours = false;  // partie has at least one tag
+  std::string section;   // the tag whose data the following tokens are
+  long ligne = 1;
+  bool dansCommentaire = false;  // inside a { comment begun on line debutCommentaire
+  long debutCommentaire = 0;
+};
+using RecoitPartie = std::function<void(PartiePbn&&)>;
+// One line of the text, its line feed included when it has one.
+void LitLignePbn(LecturePbn& lecture, std::string_view ligne, const RecoitPartie& recoit);
+// The end of the text: the last game, and a comment never closed.
+void TermineLecturePbn(LecturePbn& lecture, const RecoitPartie& recoit);
 
 // Each returns "" on success, otherwise what is wrong.
 std::string AnalyseDealPbn(std::string_view valeur, tcarreword& mains);

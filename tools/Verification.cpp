@@ -4,15 +4,15 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <iterator>
-#include <sstream>
 #include <stdexcept>
 #include <unordered_map>
 
 #include "Dds.h"
+#include "Empreinte.h"
 #include "FichierTexte.h"
+#include "LecteurLignes.h"
 #include "Hasard.h"
 
 namespace korvalo {
@@ -45,9 +45,30 @@ CleDonne Cle(const tcarreword& mains) {
   return cle;
 }
 
-// Through the data library's handle: a FIFO or a device in place of the file is refused, never read.
-std::string LitTout(const std::string& chemin) {
-  return TFichier::OuvreLecture(chemin, "cannot open").LitTout(std::uint64_t{16} << 30);
+// Reads the file line after line through the data library's handle (a FIFO or a device in place of the
+// file is refused, never read; a line over LONGUEUR_MAX_LIGNE_FLUX bytes stops the reading with the line
+// named). `ligne` gets each line with its line feed, numbered from 1.
+void ParcourtLignes(const std::string& chemin, Sha256* empreinte, bool sauteMarque,
+                    const std::function<void(long numero, std::string_view ligne)>& ligne) {
+  TFichier f = TFichier::OuvreLecture(chemin, "cannot open");
+  TLecteurLignes lecteur(f);
+  lecteur.empreinte = empreinte;
+  lecteur.sauteMarque = sauteMarque;
+  for (std::string_view l; LigneDuFlux(lecteur, l);) ligne(lecteur.numero, l);
+}
+
+// The file's fingerprint, read as the lines are (a file that never ends a line is refused here, unread).
+EmpreinteFichier EmpreinteFlux(const std::string& chemin) {
+  Sha256 sha;
+  long lignes = 0;
+  ParcourtLignes(chemin, &sha, false, [&](long numero, std::string_view) { lignes = numero; });
+  return {lignes, sha.Hex()};
+}
+
+// A line as the program reads it: its deal when it has no fault and parses.
+bool LigneValide(std::string_view ligne, TDonneReference& donne) {
+  const TLigne l = LigneSuivante(ligne.data(), ligne.data() + ligne.size());
+  return l.defaut == DefautLigne::Aucun && AnalyseLigneReference(l.texte, donne);
 }
 
 std::string Nombre(double x, int decimales) {
@@ -105,10 +126,11 @@ long Entier(const Manifeste& m, const char* cle, long defaut) {
 
 RapportVerification Verifie(const OptionsVerification& options) {
   RapportVerification rapport;
-  const std::string texte = LitTout(options.fichier);
   auto probleme = [&](long ligne, std::string message) { rapport.problemes.push_back({ligne, std::move(message)}); };
 
-  const EmpreinteFichier empreinte = EmpreinteDeTexte(texte);
+  // Three readings, none of which holds the file: its fingerprint (the manifest's checks depend on it), its
+  // lines, then the lines of the DDS sample.
+  const EmpreinteFichier empreinte = EmpreinteFlux(options.fichier);
   rapport.sha256 = empreinte.sha256;
   const std::string cheminManifeste = CheminManifeste(options.fichier);
   try {
@@ -184,42 +206,36 @@ RapportVerification Verifie(const OptionsVerification& options) {
     }
   }
 
-  std::vector<TDonneReference> donnes;  // the valid lines
-  std::vector<long> numeros;            // their line numbers
   std::unordered_map<CleDonne, long, HacheCle> vues;
   std::array<long, NB_FORMES> effectifs{};
 
   // The program's own line reader: a UTF-8 mark at the start is skipped, NUL bytes, CR without LF and
   // lines over 4096 characters are faults.
-  const char* p = texte.data();
-  const char* const finTexte = p + texte.size();
-  if (texte.size() >= 3 && texte.compare(0, 3, "\xEF\xBB\xBF") == 0) p += 3;
-  while (p < finTexte) {
-    const TLigne l = LigneSuivante(p, finTexte);
-    p = l.suite;
+  ParcourtLignes(options.fichier, nullptr, true, [&](long numero, std::string_view brute) {
+    const TLigne l = LigneSuivante(brute.data(), brute.data() + brute.size());
     const std::string_view ligne = l.texte;
-    const long numero = ++rapport.lignes;
+    rapport.lignes = numero;
     if (l.sansFin)
       probleme(numero, "the last line has no line end (a write cut short?); generate --append drops and redoes it");
-    else if (l.defaut == DefautLigne::Aucun && (l.suite - 2 < texte.data() || l.suite[-2] != '\r'))
+    else if (l.defaut == DefautLigne::Aucun && (l.suite - 2 < brute.data() || l.suite[-2] != '\r'))
       ++rapport.lignesLfSeul;
     if (l.defaut == DefautLigne::RetourChariotSeul) {
       probleme(numero, "carriage return inside the line: lines must end with CR LF");
-      continue;
+      return;
     }
     if (l.defaut == DefautLigne::OctetNul) {
       probleme(numero, "a NUL byte in the line");
-      continue;
+      return;
     }
     if (l.defaut == DefautLigne::TropLongue) {
       probleme(numero, "over " + std::to_string(LONGUEUR_MAX_LIGNE) + " characters");
-      continue;
+      return;
     }
     TDonneReference donne;
     const ResultatLigne r = AnalyseLigneReference(ligne, donne);
     if (!r) {
       probleme(numero, DecritErreurLigne(r));
-      continue;
+      return;
     }
     ++rapport.lignesValides;
     if (options.graine && donne.Mains != DonneAleatoire(*options.graine, static_cast<std::uint64_t>(numero)))
@@ -242,9 +258,7 @@ RapportVerification Verifie(const OptionsVerification& options) {
     // A floor set repeats North-South K times: only each pair's first re-deal is a random deal.
     if (!rapport.plancher || attendu.k <= 0 || (numero - 1) % attendu.k == 0)
       for (int p = 1; p <= 4; ++p) ++effectifs[static_cast<std::size_t>(IndexForme(donne.Mains[p]))];
-    donnes.push_back(donne);
-    numeros.push_back(numero);
-  }
+  });
   if (rapport.lignes == 0) probleme(0, "the file is empty");
 
   rapport.formes = TesteFormes(effectifs);
@@ -253,28 +267,45 @@ RapportVerification Verifie(const OptionsVerification& options) {
                     " on " + std::to_string(rapport.formes.degres) + " degrees of freedom, p = " +
                     Nombre(rapport.formes.p, 6) + " (below " + Nombre(options.seuil, 3) + ")");
 
-  // The sample: a partial Fisher-Yates over the valid lines, then in file order.
-  const std::size_t k = static_cast<std::size_t>(std::clamp<long>(options.echantillon, 0, static_cast<long>(donnes.size())));
+  // The sample: a partial Fisher-Yates over the ranks of the valid lines (only the moved places kept), then
+  // in file order; its lines are read again.
+  const std::size_t valides = static_cast<std::size_t>(rapport.lignesValides);
+  const std::size_t k = static_cast<std::size_t>(std::clamp<long>(options.echantillon, 0, rapport.lignesValides));
   if (k > 0) {
-    std::vector<std::size_t> indices(donnes.size());
-    for (std::size_t j = 0; j < indices.size(); ++j) indices[j] = j;
+    std::unordered_map<std::size_t, std::size_t> deplaces;
+    auto rang = [&](std::size_t j) {
+      const auto it = deplaces.find(j);
+      return it == deplaces.end() ? j : it->second;
+    };
+    std::vector<std::size_t> indices(k);
     Xoshiro256 hasard = GenerateurDonne(options.graineEchantillon, 0);
     for (std::size_t j = 0; j < k; ++j) {
-      const std::size_t choisi = j + static_cast<std::size_t>(hasard.Borne(indices.size() - j));
-      std::swap(indices[j], indices[choisi]);
+      const std::size_t choisi = j + static_cast<std::size_t>(hasard.Borne(valides - j));
+      indices[j] = rang(choisi);
+      deplaces[choisi] = rang(j);
     }
-    indices.resize(k);
     std::sort(indices.begin(), indices.end());
-    std::vector<TDonneReference> echantillon;
-    echantillon.reserve(k);
-    for (std::size_t j : indices) echantillon.push_back(donnes[j]);
+    std::vector<TDonneReference> donnes, echantillon;  // as the file has them, then as DDS solves them
+    std::vector<long> numeros;
+    donnes.reserve(k);
+    numeros.reserve(k);
+    std::size_t r = 0;
+    ParcourtLignes(options.fichier, nullptr, true, [&](long numero, std::string_view brute) {
+      TDonneReference donne;
+      if (donnes.size() == k || !LigneValide(brute, donne)) return;
+      if (r++ != indices[donnes.size()]) return;
+      donnes.push_back(donne);
+      numeros.push_back(numero);
+    });
+    if (donnes.size() != k) throw std::runtime_error(options.fichier + " changed while it was checked");
+    echantillon = donnes;
     ResoutDonnes(echantillon);
     rapport.resolues = static_cast<long>(k);
     for (std::size_t j = 0; j < k; ++j) {
-      const std::string ecarts = DecritDifferences(donnes[indices[j]].Levees, echantillon[j].Levees);
+      const std::string ecarts = DecritDifferences(donnes[j].Levees, echantillon[j].Levees);
       if (ecarts.empty()) continue;
       ++rapport.desaccords;
-      probleme(numeros[indices[j]], "the trick table differs from DDS: " + ecarts);
+      probleme(numeros[j], "the trick table differs from DDS: " + ecarts);
     }
   }
   std::stable_sort(rapport.problemes.begin(), rapport.problemes.end(),

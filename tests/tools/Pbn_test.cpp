@@ -345,7 +345,13 @@ TEST_F(Pbn, RefusesWhatItCannotAddTo) {
     const char* message;
   };
   const std::string un = LignesDonnesPbn(1, 1);
+  // 8 GiB that take no disk and have no line end: refused at line 1, not read whole.
+  DossierTemporaire ailleurs;
+  const std::string geant = ailleurs / "geant.pbn";
+  EcritFichier(geant, "");
+  std::filesystem::resize_file(geant, std::uintmax_t{8} << 30);
   const Cas cas[] = {
+      {"a PBN file that never ends a line", "", false, geant, "geant.pbn, line 1: no line end in the first"},
       {"output exists without --append", un, false, Donnee("faux.pbn"), "already exists: use --append"},
       {"output's last line cut", un.substr(0, un.size() - 2), true, Donnee("faux.pbn"), "ref.txt:1: the last line has no line end"},
       {"output has a bad line", "1 2 3\r\n", true, Donnee("faux.pbn"), "ref.txt:1: field 3"},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "Dds.h"
@@ -142,6 +143,27 @@ TEST_F(Verification, ChecksTheSeedWhenGiven) {
   ASSERT_EQ(r.problemes.size(), 8u);
   EXPECT_EQ(r.problemes[7].ligne, 8);
   EXPECT_NE(r.problemes[7].message.find("not deal 8 of seed 2"), std::string::npos) << r.problemes[7].message;
+}
+
+// A file that never ends a line (8 GiB that take no disk) is refused at that
+// line, with the file named, instead of being read whole.
+TEST_F(Verification, RefusesALineThatNeverEnds) {
+  const std::string chemin = dossier / "f.txt";
+  for (const auto& [debut, ligne] : {std::pair<std::string, int>{"", 1}, {huit, 9}}) {
+    SCOPED_TRACE(ligne);
+    EcritFichier(chemin, debut);
+    std::filesystem::resize_file(chemin, std::uintmax_t{8} << 30);
+    OptionsVerification o;
+    o.fichier = chemin;
+    try {
+      korvalo::Verifie(o);
+      ADD_FAILURE() << "not refused";
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(chemin + ", line " + std::to_string(ligne) + ": no line end in the first"),
+                std::string::npos)
+          << e.what();
+    }
+  }
 }
 
 // Distinct, complete deals whose hands are far too lopsided for random ones:
