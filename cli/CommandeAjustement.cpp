@@ -30,6 +30,7 @@
 #include "Textes.h"
 #include "TextesAjustement.h"
 #include "TextesFixes.h"
+#include "Usage.h"
 
 namespace korvalo {
 

@@ -14,6 +14,7 @@
 #include "Seuils.h"
 #include "Textes.h"
 #include "TextesAnalyse.h"
+#include "Usage.h"
 
 namespace korvalo {
 
@@ -55,7 +56,7 @@ struct TArguments {
 [[noreturn]] void Refuse(const std::string& message) { throw ErreurArguments{message + "\n" + MessageUsage()}; }
 
 std::string ValeurIncorrecte(const std::string& option, const std::string& valeur) {
-  return TexteDAnalyse(TexteAnalyse::ValeurOption) + option + (LangueAnglaise() ? ": " : " : ") + valeur;
+  return TexteDAnalyse(TexteAnalyse::ValeurOption) + option + DeuxPoints() + valeur;
 }
 
 TArguments Lit(int argc, char** argv, const TCommande& commande) {

@@ -26,6 +26,7 @@
 #include "Simulation.h"
 #include "Textes.h"
 #include "TextesFixes.h"
+#include "Usage.h"
 #include "Valeurs.h"
 
 namespace korvalo {

@@ -1,6 +1,6 @@
 #include "MessagesDonnees.h"
 
-#include "Textes.h"
+#include "Bilingue.h"
 
 namespace korvalo {
 
@@ -11,13 +11,13 @@ namespace {
 std::string Guillemets(std::string texte) {
   for (char& c : texte)
     if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
-  return LangueAnglaise() ? "\"" + texte + "\"" : "« " + texte + " »";
+  return Insere(Traduit({.francais = "« %1 »", .anglais = "\"%1\""}), {texte});
 }
 
 // "fichier, ligne n" / "file, line n".
 std::string Lieu(const std::string& chemin, long ligne) {
   std::string lieu = chemin;
-  if (ligne > 0) lieu += Choix(", ligne ", ", line ") + std::to_string(ligne);
+  if (ligne > 0) lieu += Traduit({.francais = ", ligne ", .anglais = ", line "}) + std::to_string(ligne);
   return lieu;
 }
 
@@ -36,68 +36,64 @@ std::string RaisonLigneInvalide(DefautLigne cause) {
   using C = DefautLigne;
   switch (cause) {
     case C::OctetNul:
-      return Choix("ligne illisible : elle contient un octet nul.", "unreadable line: it holds a NUL byte.");
+      return Traduit({.francais = "ligne illisible : elle contient un octet nul.", .anglais = "unreadable line: it holds a NUL byte."});
     case C::TropLongue:
-      return Choix("ligne illisible : plus de 4096 caractères.", "unreadable line: over 4096 characters.");
+      return Traduit({.francais = "ligne illisible : plus de 4096 caractères.", .anglais = "unreadable line: over 4096 characters."});
     case C::RetourChariotSeul:
-      return Choix("ligne illisible : fin de ligne CR seule.", "unreadable line: CR-only line end.");
+      return Traduit({.francais = "ligne illisible : fin de ligne CR seule.", .anglais = "unreadable line: CR-only line end."});
     case C::TexteEnTrop:
-      return Choix("texte après la dernière ligne attendue.", "text after the last expected line.");
+      return Traduit({.francais = "texte après la dernière ligne attendue.", .anglais = "text after the last expected line."});
     case C::Aucun:
       break;
   }
-  return Choix("ligne illisible.", "unreadable line.");
+  return Traduit({.francais = "ligne illisible.", .anglais = "unreadable line."});
 }
 
 std::string Champ(int champ) {
   if (champ <= NB_MAINS_LIGNE) {
     const int siege = (champ - 1) / 4 + 1, couleur = (champ - 1) % 4 + 1;
-    return std::string(Choix("champ ", "field ")) + std::to_string(champ) +
-           Choix(" (main du siège ", " (holding of seat ") + std::to_string(siege) +
-           Choix(", couleur ", ", suit ") + std::to_string(couleur) + ")";
+    return std::string(Traduit({.francais = "champ ", .anglais = "field "})) + std::to_string(champ) +
+           Traduit({.francais = " (main du siège ", .anglais = " (holding of seat "}) + std::to_string(siege) +
+           Traduit({.francais = ", couleur ", .anglais = ", suit "}) + std::to_string(couleur) + ")";
   }
   const int k = champ - NB_MAINS_LIGNE - 1;
-  return std::string(Choix("champ ", "field ")) + std::to_string(champ) +
-         Choix(" (levées du déclarant ", " (tricks of declarer ") + std::to_string(k / 5 + 1) +
-         Choix(", dénomination ", ", strain ") + std::to_string(k % 5 + 1) + ")";
+  return std::string(Traduit({.francais = "champ ", .anglais = "field "})) + std::to_string(champ) +
+         Traduit({.francais = " (levées du déclarant ", .anglais = " (tricks of declarer "}) + std::to_string(k / 5 + 1) +
+         Traduit({.francais = ", dénomination ", .anglais = ", strain "}) + std::to_string(k % 5 + 1) + ")";
 }
 
 }  // namespace
 
-const char* Choix(const char* francais, const char* anglais) { return LangueAnglaise() ? anglais : francais; }
-
-std::string DeuxPoints() { return Choix(" : ", ": "); }
+std::string DeuxPoints() { return Traduit({.francais = " : ", .anglais = ": "}); }
 
 std::string MessageErreurFichier(const ErreurFichier& e) {
   using G = ErreurFichier::Genre;
   const std::string lieu = Lieu(e.fichier, e.ligne);
   switch (e.genre) {
     case G::Ouverture:
-      return Choix("Impossible de lire le fichier ", "Cannot read the file ") + lieu + Raison(e) + ".";
+      return Traduit({.francais = "Impossible de lire le fichier ", .anglais = "Cannot read the file "}) + lieu + Raison(e) + ".";
     case G::Ecriture:
-      return Choix("Impossible d'écrire le fichier ", "Cannot write the file ") + lieu + Raison(e) + ".";
+      return Traduit({.francais = "Impossible d'écrire le fichier ", .anglais = "Cannot write the file "}) + lieu + Raison(e) + ".";
     case G::NombreInvalide:
-      return lieu + DeuxPoints() + Guillemets(e.trouve) + Choix(" n'est pas un nombre valide.", " is not a valid number.");
+      return lieu + DeuxPoints() + Guillemets(e.trouve) + Traduit({.francais = " n'est pas un nombre valide.", .anglais = " is not a valid number."});
     case G::HorsLimites:
-      return lieu + DeuxPoints() + Choix("la valeur ", "the value ") + Guillemets(e.trouve) +
-             Choix(" est hors limites.", " is out of range.");
+      return lieu + DeuxPoints() + Traduit({.francais = "la valeur ", .anglais = "the value "}) + Guillemets(e.trouve) +
+             Traduit({.francais = " est hors limites.", .anglais = " is out of range."});
     case G::FinPrematuree:
-      return lieu + DeuxPoints() + Choix("le fichier s'arrête avant sa dernière ligne.", "the file ends before its last line.");
+      return lieu + DeuxPoints() + Traduit({.francais = "le fichier s'arrête avant sa dernière ligne.", .anglais = "the file ends before its last line."});
     case G::LigneInvalide:
       return lieu + DeuxPoints() + RaisonLigneInvalide(e.cause);
     case G::EchelleInvalide:
       return lieu + DeuxPoints() + Guillemets(e.trouve) +
-             Choix(" n'est pas une échelle d'honneurs (M ou Z attendu).", " is not an honour scale (M or Z expected).");
+             Traduit({.francais = " n'est pas une échelle d'honneurs (M ou Z attendu).", .anglais = " is not an honour scale (M or Z expected)."});
   }
   return e.what();
 }
 
 std::string MessageReferenceTropCourte(const std::string& chemin, long lues, long demandees) {
-  if (LangueAnglaise())
-    return "The reference file " + chemin + " holds only " + std::to_string(lues) + " deals, " +
-           std::to_string(demandees) + " were asked.";
-  return "Le fichier de référence " + chemin + " ne contient que " + std::to_string(lues) + " donnes, " +
-         std::to_string(demandees) + " demandées.";
+  return Insere(Traduit({.francais = "Le fichier de référence %1 ne contient que %2 donnes, %3 demandées.",
+                         .anglais = "The reference file %1 holds only %2 deals, %3 were asked."}),
+                {chemin, std::to_string(lues), std::to_string(demandees)});
 }
 
 std::string MessageLigneReference(const std::string& chemin, long ligne, const ResultatLigne& r) {
@@ -106,21 +102,21 @@ std::string MessageLigneReference(const std::string& chemin, long ligne, const R
     case ErreurLigne::Aucune:
       break;
     case ErreurLigne::ChampVide:
-      return debut + Choix("valeur vide (espace en tête ou doublée, ou ligne trop courte).",
-                           "empty value (a leading or doubled space, or the line ends too early).");
+      return debut + Traduit({.francais = "valeur vide (espace en tête ou doublée, ou ligne trop courte).",
+                              .anglais = "empty value (a leading or doubled space, or the line ends too early)."});
     case ErreurLigne::PasUnEntier:
-      return debut + Guillemets(r.texte) + Choix(" n'est pas un entier.", " is not an integer.");
+      return debut + Guillemets(r.texte) + Traduit({.francais = " n'est pas un entier.", .anglais = " is not an integer."});
     case ErreurLigne::EspaceManquant:
-      return debut + Choix("la valeur ", "the value ") + Guillemets(r.texte) +
-             Choix(" n'est pas suivie d'une espace.", " is not followed by a space.");
+      return debut + Traduit({.francais = "la valeur ", .anglais = "the value "}) + Guillemets(r.texte) +
+             Traduit({.francais = " n'est pas suivie d'une espace.", .anglais = " is not followed by a space."});
     case ErreurLigne::MainHorsBornes:
-      return debut + Choix("la main ", "the holding ") + r.texte + Choix(" dépasse 8191.", " is above 8191.");
+      return debut + Traduit({.francais = "la main ", .anglais = "the holding "}) + r.texte + Traduit({.francais = " dépasse 8191.", .anglais = " is above 8191."});
     case ErreurLigne::LeveesHorsBornes:
-      return debut + Choix("le nombre de levées ", "the trick count ") + r.texte +
-             Choix(" dépasse 13.", " is above 13.");
+      return debut + Traduit({.francais = "le nombre de levées ", .anglais = "the trick count "}) + r.texte +
+             Traduit({.francais = " dépasse 13.", .anglais = " is above 13."});
     case ErreurLigne::DonneIncomplete:
-      return debut + Choix("les quatre mains ne forment pas une donne complète (13 cartes chacune, aucune carte en double).",
-                           "the four hands are not a complete deal (13 cards each, no card held twice).");
+      return debut + Traduit({.francais = "les quatre mains ne forment pas une donne complète (13 cartes chacune, aucune carte en double).",
+                              .anglais = "the four hands are not a complete deal (13 cards each, no card held twice)."});
   }
   return debut;
 }
@@ -129,12 +125,12 @@ std::string MessageLigneIllisible(const std::string& chemin, long ligne, DefautL
   const std::string debut = Lieu(chemin, ligne) + DeuxPoints();
   switch (defaut) {
     case DefautLigne::OctetNul:
-      return debut + Choix("la ligne contient un octet nul.", "the line holds a NUL byte.");
+      return debut + Traduit({.francais = "la ligne contient un octet nul.", .anglais = "the line holds a NUL byte."});
     case DefautLigne::RetourChariotSeul:
-      return debut + Choix("fin de ligne CR seule (les lignes finissent par CR LF ou LF).",
-                           "CR-only line end (lines end with CR LF or LF).");
+      return debut + Traduit({.francais = "fin de ligne CR seule (les lignes finissent par CR LF ou LF).",
+                              .anglais = "CR-only line end (lines end with CR LF or LF)."});
     case DefautLigne::TropLongue:
-      return debut + Choix("ligne de plus de 4096 caractères.", "line over 4096 characters.");
+      return debut + Traduit({.francais = "ligne de plus de 4096 caractères.", .anglais = "line over 4096 characters."});
     case DefautLigne::Aucun:
     case DefautLigne::TexteEnTrop:
       break;
@@ -144,22 +140,22 @@ std::string MessageLigneIllisible(const std::string& chemin, long ligne, DefautL
 
 std::string MessageReferenceIntrouvable(const std::string& chemin) {
   const std::string commande = "korvalo-donnes generate --count 100000 --seed 20261211 --output \"" + chemin + "\"";
-  if (LangueAnglaise())
-    return "The reference file " + chemin + " is missing. To make one (about 4 deals a second per core): " + commande;
-  return "Le fichier de référence " + chemin + " est introuvable. Pour en créer un (environ 4 donnes par seconde et par cœur) : " +
-         commande;
+  return Insere(Traduit({.francais = "Le fichier de référence %1 est introuvable. Pour en créer un (environ 4 donnes "
+                                     "par seconde et par cœur) : %2",
+                         .anglais = "The reference file %1 is missing. To make one (about 4 deals a second per core): %2"}),
+                {chemin, commande});
 }
 
 std::string MessageFichierCoupe(const std::string& chemin) {
   return chemin + DeuxPoints() +
-         Choix("la dernière ligne n'a pas de fin de ligne : le fichier a peut-être été coupé.",
-               "the last line has no line end: the file may have been cut.");
+         Traduit({.francais = "la dernière ligne n'a pas de fin de ligne : le fichier a peut-être été coupé.",
+                  .anglais = "the last line has no line end: the file may have been cut."});
 }
 
 std::string MessageReferenceCompletee(const std::string& chemin) {
   return chemin + DeuxPoints() +
-         Choix("fichier vide ou copie incomplète des donnes livrées, remplacé par le fichier livré complet.",
-               "empty file or incomplete copy of the shipped deals, replaced by the complete shipped file.");
+         Traduit({.francais = "fichier vide ou copie incomplète des donnes livrées, remplacé par le fichier livré complet.",
+                  .anglais = "empty file or incomplete copy of the shipped deals, replaced by the complete shipped file."});
 }
 
 }  // namespace korvalo

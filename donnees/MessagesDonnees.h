@@ -16,8 +16,6 @@ class ErreurEvaluation : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// French first, English second, so the two versions of a message stay together.
-const char* Choix(const char* francais, const char* anglais);
 // " : " in French, ": " in English.
 std::string DeuxPoints();
 

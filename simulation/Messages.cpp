@@ -2,68 +2,32 @@
 
 #include <cstring>
 
-#include "Textes.h"
+#include "Bilingue.h"
 
 namespace korvalo {
 
-std::string MessageUsage() {
-  return Choix(
-      "usage : korvalo-cli [--data-dir DOSSIER] [--lang fr|en] COMMANDE\n"
-      "  evaluate --system S --deals N [--save]   évalue le système S (1..6) sur N donnes (1..100000)\n"
-      "  values --system S                        valeurs du système S\n"
-      "  compare                                  comparaison des six systèmes\n"
-      "  overbids                                 bornes des surenchères\n"
-      "  hands --system S --deals N               points et levées de chaque donne, une ligne par observation\n"
-      "  bench                                    empreinte et durée des six systèmes sur data/FichierReference.txt\n"
-      "  scoreboard [--deals N] [--systems LETTRES] [--pairs] [--format text|csv|json]\n"
-      "                                           précision des comptes (REQM ...) avec intervalles à 95 %\n"
-      "  thresholds [--deals N] [--systems LETTRES] [--vul none|vul|both] [--pairs] [--curves] [--format text|csv|json]\n"
-      "                                           à combien de points demander la manche ou le chelem (IMP, TPP)\n"
-      "  fit --system A|B [--objective nt|suit|both|imps] [--deals N] [--start current|defaults]\n"
-      "      [--passes P] [--write] [--format text|json]\n"
-      "                                           ajuste Personnel A ou B aux donnes (pli 1), bilan sur le pli 2\n"
-      "  floor [--file FICHIER] [--k K] [--format text|csv|json]\n"
-      "                                           plancher de bruit (levées que les mains adverses décident)",
-      "usage: korvalo-cli [--data-dir FOLDER] [--lang fr|en] COMMAND\n"
-      "  evaluate --system S --deals N [--save]   evaluates system S (1..6) on N deals (1..100000)\n"
-      "  values --system S                        values of system S\n"
-      "  compare                                  comparison of the six systems\n"
-      "  overbids                                 bounds of overbids\n"
-      "  hands --system S --deals N               points and tricks of each deal, one line per observation\n"
-      "  bench                                    checksum and time of the six systems on data/FichierReference.txt\n"
-      "  scoreboard [--deals N] [--systems LETTERS] [--pairs] [--format text|csv|json]\n"
-      "                                           accuracy of the counts (RMSE ...) with 95 % intervals\n"
-      "  thresholds [--deals N] [--systems LETTERS] [--vul none|vul|both] [--pairs] [--curves] [--format text|csv|json]\n"
-      "                                           at how many points to bid game or slam (IMPs, total points)\n"
-      "  fit --system A|B [--objective nt|suit|both|imps] [--deals N] [--start current|defaults]\n"
-      "      [--passes P] [--write] [--format text|json]\n"
-      "                                           fits Personnel A or B to the deals (fold 1), held-out report on fold 2\n"
-      "  floor [--file FILE] [--k K] [--format text|csv|json]\n"
-      "                                           noise floor (tricks the opponents' hands decide)");
-}
-
 std::string MessageArgumentInconnu(const std::string& argument) {
-  return Choix("argument inconnu : ", "unknown argument: ") + argument;
+  return Traduit({.francais = "argument inconnu : ", .anglais = "unknown argument: "}) + argument;
 }
 
 std::string MessageValeurManquante(const std::string& option) {
-  return Choix("l'option ", "the option ") + option + Choix(" attend une valeur", " needs a value");
+  return Traduit({.francais = "l'option ", .anglais = "the option "}) + option + Traduit({.francais = " attend une valeur", .anglais = " needs a value"});
 }
 
 std::string MessageOptionRepetee(const std::string& option) {
-  return Choix("l'option ", "the option ") + option + Choix(" est donnée deux fois", " is given twice");
+  return Traduit({.francais = "l'option ", .anglais = "the option "}) + option + Traduit({.francais = " est donnée deux fois", .anglais = " is given twice"});
 }
 
 std::string MessageLangueInconnue(const std::string& langue) {
-  return Choix("langue inconnue : ", "unknown language: ") + langue + Choix(" (fr ou en)", " (fr or en)");
+  return Traduit({.francais = "langue inconnue : ", .anglais = "unknown language: "}) + langue + Traduit({.francais = " (fr ou en)", .anglais = " (fr or en)"});
 }
 
 std::string MessageFichierMesure(const std::string& chemin, int donnes) {
-  return chemin + DeuxPoints() + std::to_string(donnes) + Choix(" donnes", " deals");
+  return chemin + DeuxPoints() + std::to_string(donnes) + Traduit({.francais = " donnes", .anglais = " deals"});
 }
 
 std::string MessageSortieImpossible(int err) {
-  return std::string(Choix("korvalo-cli : impossible d'écrire la sortie standard", "korvalo-cli: cannot write the standard output")) +
+  return std::string(Traduit({.francais = "korvalo-cli : impossible d'écrire la sortie standard", .anglais = "korvalo-cli: cannot write the standard output"})) +
          " (" + std::strerror(err) + ")";
 }
 

@@ -8,8 +8,7 @@
 
 namespace korvalo {
 
-// korvalo-cli: usage, and what is wrong with the command line.
-std::string MessageUsage();
+// korvalo-cli: what is wrong with the command line (the usage text is cli/Usage.h).
 std::string MessageArgumentInconnu(const std::string& argument);
 std::string MessageValeurManquante(const std::string& option);
 std::string MessageOptionRepetee(const std::string& option);

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <new>
 
+#include "Bilingue.h"
 #include "Dialogues.h"
 #include "Emplacements.h"
 #include "Encheres.h"
@@ -247,7 +248,7 @@ void TForm1::FaitAdresses() {
 }
 
 void TForm1::FaitFichierAide() {
-  const std::string relatif = LangueAnglaise() ? "Help/Aide_KV_An.pdf" : "Help/Aide_KV_Fr.pdf";
+  const std::string relatif = Traduit({.francais = "Help/Aide_KV_Fr.pdf", .anglais = "Help/Aide_KV_An.pdf"});
   // The documents are made at build time: the build tree may hold them when
   // the program folder does not.
   const std::string trouve = TrouveFichierLivre(relatif);

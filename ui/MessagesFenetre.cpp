@@ -1,52 +1,55 @@
 #include "MessagesFenetre.h"
 
-#include "Textes.h"
+#include "Bilingue.h"
 
 namespace korvalo {
-
-namespace {
-
-std::string Choisit(const std::string& anglais, const std::string& francais) {
-  return LangueAnglaise() ? anglais : francais;
-}
-
-}  // namespace
 
 std::string MessageImagesManquantes(const std::string& dossier, const std::vector<std::string>& fichiers) {
   std::string liste;
   for (const auto& f : fichiers) liste += "\r  " + f;
-  return Choisit("These button images could not be loaded from " + dossier + ":" + liste +
-                     "\rThe buttons are shown without them.",
-                 "Ces images de boutons n'ont pas pu être chargées depuis " + dossier + " :" + liste +
-                     "\rLes boutons sont affichés sans elles.");
+  return Insere(Traduit({.francais = "Ces images de boutons n'ont pas pu être chargées depuis %1 :%2"
+                                     "\rLes boutons sont affichés sans elles.",
+                         .anglais = "These button images could not be loaded from %1:%2"
+                                    "\rThe buttons are shown without them."}),
+                {dossier, liste});
 }
 
 std::string MessageParametresIllisibles(const std::string& erreur) {
-  return Choisit(erreur + "\rThe default parameters are used. The unreadable file is kept: it will be renamed aside before the next save.",
-                 erreur + "\rLes paramètres par défaut sont utilisés. Le fichier illisible est conservé : il sera renommé avant le prochain enregistrement.");
+  return Insere(Traduit({.francais = "%1\rLes paramètres par défaut sont utilisés. Le fichier illisible est conservé : "
+                                     "il sera renommé avant le prochain enregistrement.",
+                         .anglais = "%1\rThe default parameters are used. The unreadable file is kept: "
+                                    "it will be renamed aside before the next save."}),
+                {erreur});
 }
 
 std::string MessageValeursIllisibles(const std::string& erreur) {
-  return Choisit(erreur + "\rEvery system counts as not evaluated. The unreadable file is kept: it will be renamed aside before the next save.",
-                 erreur + "\rTous les systèmes sont considérés comme non évalués. Le fichier illisible est conservé : il sera renommé avant le prochain enregistrement.");
+  return Insere(Traduit({.francais = "%1\rTous les systèmes sont considérés comme non évalués. Le fichier illisible est "
+                                     "conservé : il sera renommé avant le prochain enregistrement.",
+                         .anglais = "%1\rEvery system counts as not evaluated. The unreadable file is kept: "
+                                    "it will be renamed aside before the next save."}),
+                {erreur});
 }
 
 std::string MessageFichierMisDeCote(const std::string& ancien, const std::string& nouveau) {
-  return Choisit("The unreadable file " + ancien + " has been kept as " + nouveau + " before being replaced.",
-                 "Le fichier illisible " + ancien + " a été conservé sous le nom " + nouveau + " avant d'être remplacé.");
+  return Insere(Traduit({.francais = "Le fichier illisible %1 a été conservé sous le nom %2 avant d'être remplacé.",
+                         .anglais = "The unreadable file %1 has been kept as %2 before being replaced."}),
+                {ancien, nouveau});
 }
 
 std::string MessageAideIntrouvable(const std::string& chemin) {
-  return Choisit("The help document " + chemin + " is missing.", "Le document d'aide " + chemin + " est introuvable.");
+  return Insere(Traduit({.francais = "Le document d'aide %1 est introuvable.",
+                         .anglais = "The help document %1 is missing."}),
+                {chemin});
 }
 
 std::string MessageAideNonOuverte(const std::string& chemin) {
-  return Choisit("No program could open the help document " + chemin + ".",
-                 "Aucun programme n'a pu ouvrir le document d'aide " + chemin + ".");
+  return Insere(Traduit({.francais = "Aucun programme n'a pu ouvrir le document d'aide %1.",
+                         .anglais = "No program could open the help document %1."}),
+                {chemin});
 }
 
 std::string MessageErreurInattendue(const std::string& quoi) {
-  return Choisit("Unexpected error: " + quoi, "Erreur inattendue : " + quoi);
+  return Insere(Traduit({.francais = "Erreur inattendue : %1", .anglais = "Unexpected error: %1"}), {quoi});
 }
 
 }  // namespace korvalo

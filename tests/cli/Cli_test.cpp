@@ -422,5 +422,19 @@ TEST_F(Cli, AjustementEnregistreSeulementSurUneAmelioration) {
   EXPECT_EQ(LitOctets(parametres + ".avant-ajustement"), avant);
 }
 
+// The usage text, whole, in both languages (--help writes it on stdout).
+TEST_F(Cli, UsageEntierDansLesDeuxLangues) {
+  const std::pair<std::vector<std::string>, std::string> cas[] = {
+      {{"--help"}, "usage_fr.txt"},
+      {{"--lang", "en", "--help"}, "usage_en.txt"},
+  };
+  for (const auto& [arguments, fichier] : cas) {
+    const Resultat r = Lance(arguments);
+    EXPECT_EQ(r.statut, 0) << fichier;
+    EXPECT_EQ(r.sortie, LitOctets(std::string(KORVALO_SOURCE_DIR) + "/tests/cli/" + fichier));
+    EXPECT_EQ(r.erreur, "");
+  }
+}
+
 }  // namespace
 }  // namespace korvalo
