@@ -135,7 +135,8 @@ struct Demarrage {
 
 Demarrage Demarre(const Arguments& a) {
   Demarrage d{Dossier(a), {}};
-  d.chargement = ChargeDonnees(d.dossier, PolitiqueChargement::Arret, ParametresSystemes, ValeursSystemes);
+  d.chargement = ChargeDonnees(d.dossier, PolitiqueChargement::Arret, ParametresSystemes, ValeursSystemes,
+                               SeparateurDecimalUtilisateur());
   if (d.chargement.parametresCoupes) EcritLigne(stderr, MessageFichierCoupe(CheminParametres(d.dossier)));
   if (d.chargement.valeursCoupees) EcritLigne(stderr, MessageFichierCoupe(CheminValeurs(d.dossier)));
   return d;

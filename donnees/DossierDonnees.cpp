@@ -17,7 +17,7 @@ std::string CheminValeurs(const std::string& dossier) { return dossier + NOM_FIC
 std::string CheminReference(const std::string& dossier) { return dossier + NOM_FICHIER_REFERENCE; }
 
 TChargement ChargeDonnees(const std::string& dossier, PolitiqueChargement politique, TParametres& parametres,
-                          TValeurs& valeurs) {
+                          TValeurs& valeurs, char separateur) {
   TChargement c;
   const std::string cp = CheminParametres(dossier), cv = CheminValeurs(dossier);
   SupprimeTemporairesPerimes(dossier);
@@ -56,7 +56,7 @@ TChargement ChargeDonnees(const std::string& dossier, PolitiqueChargement politi
 
   // Written last, so that an unreadable values file stops korvalo-cli before any write.
   if (etatParametres == EtatChemin::Absent) {
-    EcritParametres(cp, parametres, SeparateurDecimalUtilisateur());
+    EcritParametres(cp, parametres, separateur);
     c.parametresParDefautEcrits = true;
   }
   return c;

@@ -38,9 +38,11 @@ struct TChargement {
 // file into valeurs when present (all "not evaluated" otherwise). The shipped
 // deals are InstalleFichierReference's (Emplacements.h). A file that is not a regular file (a FIFO, a device, a dangling link) is an
 // unreadable file, never read nor written over. Under Arret the first
-// unreadable file throws ErreurFichier before anything is written.
+// unreadable file throws ErreurFichier before anything is written. The
+// defaults are written with the caller's decimal separator (the window asks
+// Qt for the system's, korvalo-cli reads the locale variables).
 TChargement ChargeDonnees(const std::string& dossier, PolitiqueChargement politique, TParametres& parametres,
-                          TValeurs& valeurs);
+                          TValeurs& valeurs, char separateur);
 
 // Called when an unreadable file has been set aside (its old path and the new one).
 using AvisMiseDeCote = std::function<void(const std::string& ancien, const std::string& nouveau)>;

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -68,6 +69,10 @@ const QColor RougeClair(0xFF, 0x77, 0x77);    // $7777FF
 const QColor GrisClair(0xEE, 0xEE, 0xEE);     // $EEEEEE
 
 QString Q(const std::string& texte) { return QString::fromStdString(texte); }
+
+// The decimal separator of the system's regional settings, as Qt reads them;
+// the parameters file is written with it.
+char SeparateurDecimalSysteme() { return QLocale::system().decimalPoint() == QLatin1String(",") ? ',' : '.'; }
 
 // The data folder, made again when it could not be at start: a path never
 // falls back to the working directory.
@@ -262,8 +267,8 @@ void TForm1::ChargeDonnees() {
     ParametresParDefaut();
     return;
   }
-  ChargementDonnees =
-      korvalo::ChargeDonnees(DossierDonnees, PolitiqueChargement::DefautsEtAvis, ParametresSystemes, ValeursSystemes);
+  ChargementDonnees = korvalo::ChargeDonnees(DossierDonnees, PolitiqueChargement::DefautsEtAvis, ParametresSystemes,
+                                             ValeursSystemes, SeparateurDecimalSysteme());
   // Never half a file: the defaults, and the file kept for the user.
   if (const auto& e = ChargementDonnees.parametresIllisibles)
     BoiteInformation(Q(MessageParametresIllisibles(MessageErreurFichier(*e))));
@@ -613,7 +618,7 @@ void TForm1::AffichePresentation() {
 }
 
 void TForm1::EnregistreFichiers(int systemeEvalue) {
-  EnregistreDonnees(Donnees(), ParametresSystemes, ValeursSystemes, systemeEvalue, SeparateurDecimalUtilisateur(),
+  EnregistreDonnees(Donnees(), ParametresSystemes, ValeursSystemes, systemeEvalue, SeparateurDecimalSysteme(),
                     ChargementDonnees, [](const std::string& ancien, const std::string& nouveau) {
                       BoiteInformation(Q(MessageFichierMisDeCote(Natif(ancien), Natif(nouveau))));
                     });

@@ -33,8 +33,8 @@ struct Dossier : ::testing::Test {
   std::unique_ptr<Etat> etat = std::make_unique<Etat>();
   void SetUp() override { fs::create_directories(dossier); }
 
-  TChargement Charge(PolitiqueChargement politique) {
-    return ChargeDonnees(dossier, politique, etat->parametres, etat->valeurs);
+  TChargement Charge(PolitiqueChargement politique, char separateur = '.') {
+    return ChargeDonnees(dossier, politique, etat->parametres, etat->valeurs, separateur);
   }
 };
 
@@ -52,7 +52,7 @@ TEST_F(Dossier, ConcurrentSavesKeepEveryUpdate) {
       try {
         auto e = std::make_unique<Etat>();
         for (int tour = 1; tour <= TOURS; ++tour) {
-          TChargement c = ChargeDonnees(dossier, PolitiqueChargement::Arret, e->parametres, e->valeurs);
+          TChargement c = ChargeDonnees(dossier, PolitiqueChargement::Arret, e->parametres, e->valeurs, '.');
           e->valeurs[s].NbDonnes = 1000 * s + tour;
           e->valeurs[s].Moyenne[1][1] = static_cast<float>(tour);
           EnregistreDonnees(dossier, e->parametres, e->valeurs, s, tour % 2 ? '.' : ',', c);
@@ -170,6 +170,16 @@ TEST_F(Dossier, SavesWriteThroughSymbolicLinks) {
   EXPECT_TRUE(fs::is_symlink(parametres));
   EXPECT_EQ(LitLignes(cible)[26], "Z");
   EXPECT_TRUE(TemporairesDe(cible).empty());
+}
+
+// The first load writes the defaults with the separator its caller gives
+// (the window's comes from Qt, korvalo-cli's from the locale variables).
+TEST_F(Dossier, LesDefautsSontEcritsAvecLeSeparateurDonne) {
+  for (const char separateur : {',', '.'}) {
+    fs::remove(parametres);
+    EXPECT_TRUE(Charge(PolitiqueChargement::Arret, separateur).parametresParDefautEcrits);
+    EXPECT_EQ(LitLignes(parametres)[2], std::string("0") + separateur + "5");
+  }
 }
 
 // A last line without a line end is read, and said.

@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTimer>
 
 #include <cstring>
@@ -78,7 +79,7 @@ TEST_F(FenetreTest, PremierDemarrageCreeLeDossierLesParametresEtLaReference) {
                           "2", "1", "1",   "1", "-4", "-2", "0", "2", "3", "4", "-0.5", "0", "0"};
   for (int l = 0; l < 78; ++l) {
     QString attendu = bloc[l % 26];
-    if (SeparateurDecimalUtilisateur() == ',') attendu.replace('.', ',');
+    if (QLocale::system().decimalPoint() == QLatin1String(",")) attendu.replace('.', ',');
     EXPECT_EQ(parametres[l], attendu) << "line " << l + 1;
   }
   // The shipped reference deals are copied for the first evaluation.
