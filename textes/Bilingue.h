@@ -4,6 +4,7 @@
 // written {.francais = "...", .anglais = "..."}; a pair in the other order or
 // missing a language does not compile, so the two cannot be swapped unseen.
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -36,6 +37,22 @@ struct Bilingue {
 
 // The text in the current language (Langue, Textes.h).
 const char* Traduit(const Bilingue& texte);
+
+// A row of a table of texts named by an enum.
+template <class Nom>
+struct LigneTexte {
+  Nom nom;
+  Bilingue texte;
+};
+
+// One row per name, in the order of the enum, whose last name `fin` counts
+// the others: row i is then the text of name i.
+template <class Nom, std::size_t N>
+constexpr bool DansLOrdre(const LigneTexte<Nom> (&table)[N], Nom fin) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (static_cast<std::size_t>(table[i].nom) != i) return false;
+  return N == static_cast<std::size_t>(fin);
+}
 
 // modele with %1 .. %9 replaced by valeurs[0] .. valeurs[8], in one pass: a
 // value holding "%1" is copied as it is. A sentence keeps its words around

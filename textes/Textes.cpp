@@ -17,11 +17,8 @@ bool LangueAnglaise() { return Langue == "anglais"; }
 namespace {
 
 // One row per text, both languages together, so that the two cannot drift
-// apart when a text is changed.
-struct Traduction {
-  int numero;
-  Bilingue texte;
-};
+// apart when a text is changed; named by its number.
+using Traduction = LigneTexte<int>;
 
 constexpr Traduction TraductionsTextes[] = {
     {1,  // BonusTroisHonneurs
@@ -362,8 +359,8 @@ constexpr bool NumerosCorrects(const Traduction* debut, const Traduction* fin, i
                                int obligatoires) {
   bool vu[NB_TEXTES + 1] = {};
   for (const Traduction* t = debut; t != fin; ++t) {
-    if (t->numero < 1 || t->numero > dernier || vu[t->numero]) return false;
-    vu[t->numero] = true;
+    if (t->nom < 1 || t->nom > dernier || vu[t->nom]) return false;
+    vu[t->nom] = true;
   }
   for (int n = 1; n <= obligatoires; ++n)
     if (!vu[n]) return false;
@@ -378,13 +375,13 @@ static_assert(NumerosCorrects(std::begin(TraductionsBulles), std::end(Traduction
 
 void FaitTextes() {
   for (std::string& t : Textes) t.clear();
-  for (const Traduction& t : TraductionsTextes) Textes[t.numero] = Traduit(t.texte);
+  for (const Traduction& t : TraductionsTextes) Textes[t.nom] = Traduit(t.texte);
   Titre = Traduit(TraductionTitre.texte);
 }
 
 void FaitBulles() {
   for (std::string& b : Bulles) b.clear();
-  for (const Traduction& b : TraductionsBulles) Bulles[b.numero] = Traduit(b.texte);
+  for (const Traduction& b : TraductionsBulles) Bulles[b.nom] = Traduit(b.texte);
 }
 
 void FaitTextesMiseAJour() {

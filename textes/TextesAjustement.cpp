@@ -6,13 +6,7 @@ namespace korvalo {
 
 namespace {
 
-// One row per text, in the order of TexteAjustement.
-struct Traduction {
-  TexteAjustement numero;
-  Bilingue texte;
-};
-
-constexpr Traduction Traductions[] = {
+constexpr LigneTexte<TexteAjustement> Traductions[] = {
     {TexteAjustement::Titre, {.francais = "Ajustement de %s aux donnes", .anglais = "Fit of %s to the deals"}},
     {TexteAjustement::Objectif, {.francais = "Objectif : %s ; passes : %d (%s)", .anglais = "Objective: %s; passes: %d (%s)"}},
     {TexteAjustement::Donnes, {.francais = "Donnes : %ld utilisées, apprentissage sur le pli 1 (%ld donnes impaires), pli 2 tenu à part (%ld donnes paires)",
@@ -52,13 +46,7 @@ constexpr Traduction Traductions[] = {
     {TexteAjustement::OptionManquante, {.francais = "fit demande --system A ou --system B", .anglais = "fit needs --system A or --system B"}},
 };
 
-constexpr bool DansLOrdre() {
-  int i = 0;
-  for (const Traduction& t : Traductions)
-    if (static_cast<int>(t.numero) != i++) return false;
-  return i == static_cast<int>(TexteAjustement::Nombre);
-}
-static_assert(DansLOrdre(), "one row per text, in the order of TexteAjustement");
+static_assert(DansLOrdre(Traductions, TexteAjustement::Nombre), "one row per text, in the order of TexteAjustement");
 
 }  // namespace
 

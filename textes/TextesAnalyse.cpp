@@ -6,13 +6,7 @@ namespace korvalo {
 
 namespace {
 
-// One row per text, in the order of TexteAnalyse.
-struct Traduction {
-  TexteAnalyse numero;
-  Bilingue texte;
-};
-
-constexpr Traduction Traductions[] = {
+constexpr LigneTexte<TexteAnalyse> Traductions[] = {
     {TexteAnalyse::Fichier, {.francais = "Fichier de référence", .anglais = "Reference file"}},
     {TexteAnalyse::Empreinte, {.francais = "SHA-256", .anglais = "SHA-256"}},
     {TexteAnalyse::Lignes, {.francais = "Lignes", .anglais = "Lines"}},
@@ -70,13 +64,7 @@ constexpr Traduction Traductions[] = {
       .anglais = "No floor set (FichierPlancher.txt with a manifest naming the SHA-256 of the reference file) for "}},
 };
 
-constexpr bool DansLOrdre() {
-  int i = 0;
-  for (const Traduction& t : Traductions)
-    if (static_cast<int>(t.numero) != i++) return false;
-  return i == static_cast<int>(TexteAnalyse::Nombre);
-}
-static_assert(DansLOrdre(), "one row per text, in the order of TexteAnalyse");
+static_assert(DansLOrdre(Traductions, TexteAnalyse::Nombre), "one row per text, in the order of TexteAnalyse");
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 #include "TextesFenetreAnalyse.h"
 
-#include <array>
+#include <iterator>
 
 #include "Bilingue.h"
 
@@ -8,12 +8,7 @@ namespace korvalo {
 
 namespace {
 
-struct Traduction {
-  TA id;
-  Bilingue texte;
-};
-
-constexpr Traduction TraductionsAnalyse[] = {
+constexpr LigneTexte<TA> TraductionsAnalyse[] = {
     {TA::BoutonEntree, {.francais = "Analyse", .anglais = "Analysis"}},
     {TA::TitreFenetre, {.francais = "Korvalo : analyse des comptes de points", .anglais = "Korvalo: analysis of the point counts"}},
     {TA::OngletClassement, {.francais = "Classement", .anglais = "Scoreboard"}},
@@ -133,25 +128,13 @@ constexpr Traduction TraductionsAnalyse[] = {
       .anglais = "%1, %2: %3 points, prediction %4, %5 tricks (error %6)"}},
 };
 
-constexpr bool TableComplete() {
-  std::array<bool, static_cast<int>(TA::NB)> vus{};
-  for (const auto& t : TraductionsAnalyse) {
-    const int i = static_cast<int>(t.id);
-    if (i < 0 || i >= static_cast<int>(TA::NB) || vus[i]) return false;
-    vus[i] = true;
-  }
-  for (bool v : vus)
-    if (!v) return false;
-  return true;
-}
-static_assert(TableComplete(), "every analysis text once, in both languages");
+static_assert(DansLOrdre(TraductionsAnalyse, TA::NB), "one row per text, in the order of TA");
 
 }  // namespace
 
 std::string TexteFenetre(TA id) {
-  for (const auto& t : TraductionsAnalyse)
-    if (t.id == id) return Traduit(t.texte);
-  return {};
+  const auto i = static_cast<std::size_t>(id);
+  return i < std::size(TraductionsAnalyse) ? Traduit(TraductionsAnalyse[i].texte) : std::string();
 }
 
 }  // namespace korvalo

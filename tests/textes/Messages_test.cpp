@@ -3,21 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <functional>
 #include <string>
 
+#include "CasMessages.h"
 #include "Messages.h"
 #include "MessagesDonnees.h"
-#include "Textes.h"
 
 namespace korvalo {
 namespace {
 
-struct CasMessage {
-  std::function<std::string()> message;
-  const char* francais;
-  const char* anglais;
-};
+using test::CasMessage;
 
 using G = ErreurFichier::Genre;
 
@@ -51,15 +46,7 @@ const CasMessage Cas[] = {
      "korvalo-cli: cannot write the standard output (Bad file descriptor)"},
 };
 
-TEST(Messages, MotAMotDansLesDeuxLangues) {
-  for (const CasMessage& c : Cas) {
-    Langue = "";
-    EXPECT_EQ(c.message(), c.francais);
-    Langue = "anglais";
-    EXPECT_EQ(c.message(), c.anglais);
-  }
-  Langue = "";
-}
+TEST(Messages, MotAMotDansLesDeuxLangues) { test::VerifieDansLesDeuxLangues(Cas); }
 
 }  // namespace
 }  // namespace korvalo

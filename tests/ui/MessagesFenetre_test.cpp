@@ -3,19 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
-#include "Textes.h"
+#include "CasMessages.h"
 
 namespace korvalo {
 namespace {
 
-struct CasMessage {
-  std::function<std::string()> message;
-  const char* francais;
-  const char* anglais;
-};
+using test::CasMessage;
 
 // The values hold "%2" so that a value taken for a place of the sentence shows.
 const CasMessage Cas[] = {
@@ -44,15 +39,7 @@ const CasMessage Cas[] = {
      "Unexpected error: std::bad_alloc"},
 };
 
-TEST(MessagesFenetre, MotAMotDansLesDeuxLangues) {
-  for (const CasMessage& c : Cas) {
-    Langue = "";
-    EXPECT_EQ(c.message(), c.francais);
-    Langue = "anglais";
-    EXPECT_EQ(c.message(), c.anglais);
-  }
-  Langue = "";
-}
+TEST(MessagesFenetre, MotAMotDansLesDeuxLangues) { test::VerifieDansLesDeuxLangues(Cas); }
 
 }  // namespace
 }  // namespace korvalo
