@@ -3,14 +3,13 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "Dds.h"
 #include "FichierAjout.h"
 #include "FichierTexte.h"
 #include "Hasard.h"
+#include "LecteurLignes.h"
 
 namespace korvalo {
 
@@ -30,22 +29,27 @@ std::string DecritErreurLigne(const ResultatLigne& r) {
 
 ContenuFichier LitFichierReference(const std::string& chemin) {
   ContenuFichier contenu;
-  std::ifstream f(chemin, std::ios::binary);
-  if (!f) throw std::runtime_error("cannot open " + chemin + ": " + std::strerror(errno));
-  std::string ligne;
-  while (std::getline(f, ligne)) {
-    if (f.eof()) {  // no LF after it: a line cut short
-      contenu.ligneCoupee = !ligne.empty();
-      contenu.fin = std::move(ligne);
+  std::optional<TFichier> f;
+  try {
+    f.emplace(TFichier::OuvreLecture(chemin, "cannot open"));
+  } catch (const ErreurFichier& e) {
+    if (e.erreurSysteme != 0) throw std::runtime_error("cannot open " + chemin + ": " + std::strerror(e.erreurSysteme));
+    throw;
+  }
+  TLecteurLignes lecteur(*f);
+  for (std::string_view ligne; LigneDuFlux(lecteur, ligne);) {
+    if (ligne.back() != '\n') {  // no LF after it: a line cut short
+      contenu.ligneCoupee = true;
+      contenu.fin = ligne;
       break;
     }
-    contenu.octetsComplets += ligne.size() + 1;
-    if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-    contenu.lignes.push_back(std::move(ligne));
+    contenu.octetsComplets += ligne.size();
+    ligne.remove_suffix(1);
+    if (!ligne.empty() && ligne.back() == '\r') ligne.remove_suffix(1);
+    contenu.lignes.emplace_back(ligne);
   }
   return contenu;
 }
-
 
 void EcritManifeste(const std::string& fichier, Manifeste m) {
   CompleteManifeste(m, EmpreinteDe(fichier));
