@@ -17,6 +17,7 @@
 #include <string>
 
 #include "Balisage.h"
+#include "Bilingue.h"
 #include "Textes.h"
 
 namespace {
@@ -85,7 +86,7 @@ int main(int argc, char** argv) {
   {
     QPdfWriter pdf(&resultat);
     pdf.setCreator(QStringLiteral("Korvalo"));
-    pdf.setTitle(QString::fromUtf8(langue == "en" ? "Korvalo user guide" : "Guide de Korvalo"));
+    pdf.setTitle(QString::fromUtf8(korvalo::Traduit({.francais = "Guide de Korvalo", .anglais = "Korvalo user guide"})));
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     pdf.setResolution(300);
     document.print(&pdf);
