@@ -27,7 +27,8 @@ std::string DecritErreurLigne(const ResultatLigne& r) {
   return "";
 }
 
-ContenuFichier LitFichierReference(const std::string& chemin) {
+ContenuFichier ParcourtFichierReference(const std::string& chemin,
+                                        const std::function<void(long numero, std::string_view ligne)>& ligne) {
   ContenuFichier contenu;
   std::optional<TFichier> f;
   try {
@@ -37,17 +38,25 @@ ContenuFichier LitFichierReference(const std::string& chemin) {
     throw;
   }
   TLecteurLignes lecteur(*f);
-  for (std::string_view ligne; LigneDuFlux(lecteur, ligne);) {
-    if (ligne.back() != '\n') {  // no LF after it: a line cut short
+  for (std::string_view l; LigneDuFlux(lecteur, l);) {
+    if (l.back() != '\n') {  // no LF after it: a line cut short
       contenu.ligneCoupee = true;
-      contenu.fin = ligne;
+      contenu.fin = l;
       break;
     }
-    contenu.octetsComplets += ligne.size();
-    ligne.remove_suffix(1);
-    if (!ligne.empty() && ligne.back() == '\r') ligne.remove_suffix(1);
-    contenu.lignes.emplace_back(ligne);
+    contenu.octetsComplets += l.size();
+    l.remove_suffix(1);
+    if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+    ligne(lecteur.numero, l);
   }
+  return contenu;
+}
+
+ContenuFichier LitFichierReference(const std::string& chemin) {
+  std::vector<std::string> lignes;
+  ContenuFichier contenu =
+      ParcourtFichierReference(chemin, [&](long, std::string_view ligne) { lignes.emplace_back(ligne); });
+  contenu.lignes = std::move(lignes);
   return contenu;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "FichierTexte.h"
@@ -32,6 +33,10 @@ struct ContenuFichier {
   std::string fin;  // the partial last line, when there is one
 };
 ContenuFichier LitFichierReference(const std::string& chemin);
+// The same line after line: `ligne` gets each complete line (without CR LF),
+// numbered from 1; the result holds no lines.
+ContenuFichier ParcourtFichierReference(const std::string& chemin,
+                                        const std::function<void(long numero, std::string_view ligne)>& ligne);
 
 
 struct OptionsGeneration {

@@ -408,34 +408,19 @@ void RemplaceAtomiquement(const std::string& sortie, bool existe, const std::vec
 // The deals the output already holds, read line by line: false (with the message) when it cannot be added to.
 bool LitSortie(const std::string& sortie, std::map<std::string, std::string>& prises, long& existantes,
                std::string& refus) {
-  std::optional<TFichier> f;
-  try {
-    f.emplace(TFichier::OuvreLecture(sortie, "cannot open"));
-  } catch (const ErreurFichier& e) {
-    if (e.erreurSysteme != 0) throw std::runtime_error("cannot open " + sortie + ": " + std::strerror(e.erreurSysteme));
-    throw;
-  }
-  TLecteurLignes lecteur(*f);
   long lignes = 0;  // complete ones
-  bool coupee = false;
-  for (std::string_view l; LigneDuFlux(lecteur, l);) {
-    if (l.back() != '\n') {
-      coupee = true;
-      break;
-    }
-    ++lignes;
-    if (!refus.empty()) continue;  // the first bad line is the one named, unless the file was cut
-    l.remove_suffix(1);
-    if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+  const ContenuFichier contenu = ParcourtFichierReference(sortie, [&](long numero, std::string_view l) {
+    lignes = numero;
+    if (!refus.empty()) return;  // the first bad line is the one named, unless the file was cut
     TDonneReference d;
     const ResultatLigne r = AnalyseLigneReference(l, d);
     if (!r) {
-      refus = sortie + ":" + std::to_string(lignes) + ": " + DecritErreurLigne(r) + "; repair the file before adding to it";
-      continue;
+      refus = sortie + ":" + std::to_string(numero) + ": " + DecritErreurLigne(r) + "; repair the file before adding to it";
+      return;
     }
-    prises.emplace(CleMains(d.Mains), "line " + std::to_string(lignes) + " of " + sortie);
-  }
-  if (coupee)
+    prises.emplace(CleMains(d.Mains), "line " + std::to_string(numero) + " of " + sortie);
+  });
+  if (contenu.ligneCoupee)
     refus = sortie + ":" + std::to_string(lignes + 1) + ": the last line has no line end; repair the file before adding to it";
   existantes = lignes;
   return refus.empty();
