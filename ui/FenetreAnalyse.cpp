@@ -405,6 +405,7 @@ QWidget* TFenetreAnalyse::CreeVueDonnes() {
   partage->addWidget(Diagramme);
   partage->setStretchFactor(0, 2);
   partage->setStretchFactor(1, 3);
+  partage->setSizes({2000, 3000});  // the table's whole width, the diagram the rest
   l->addWidget(partage, 1);
   for (QComboBox* c : {SystemeDonnes, VarianteDonnes})
     connect(c, &QComboBox::currentIndexChanged, this, [this] { RemplitDonnes(); });

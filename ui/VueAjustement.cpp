@@ -101,8 +101,8 @@ TVueAjustement::TVueAjustement(QWidget* parent) : QWidget(parent) {
   TableTenue = Table(this, QStringLiteral("TableTenue"));
   droite->addWidget(TitreTenue);
   droite->addWidget(TableTenue, 1);
-  tables->addWidget(TableAjustement, 3);
-  tables->addLayout(droite, 4);
+  tables->addWidget(TableAjustement, 5);
+  tables->addLayout(droite, 4);  // the parameters need the wider half
   l->addLayout(tables, 1);
   connect(BoutonAjuster, &QPushButton::clicked, this, [this] { Lance(); });
   connect(BoutonAnnulerAjustement, &QPushButton::clicked, this, [this] { Annule(); });
