@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "../tests/simulation/Mains.h"
+#include "support/Donnes.h"
 #include "Parametres.h"
 #include "Rapports.h"
 #include "Simulation.h"
@@ -28,7 +28,7 @@ const std::string& Fichier() {
     const int fd = ::mkstemp(modele.data());
     std::mt19937_64 g(20261211);
     std::string texte;
-    for (int i = 0; i < N; ++i) texte += FormateLigneReference(test::DonneAleatoire(g)) + "\r\n";
+    for (int i = 0; i < N; ++i) texte += FormateLigneReference(test::DonneReferenceAleatoire(g)) + "\r\n";
     if (::write(fd, texte.data(), texte.size()) != static_cast<ssize_t>(texte.size())) std::abort();
     ::close(fd);
     std::atexit([] { std::remove(Fichier().c_str()); });

@@ -10,7 +10,7 @@
 #include "Parametres.h"
 #include "Simulation.h"
 #include "Textes.h"
-#include "engine/DossierTemporaire.h"
+#include "support/DossierTemporaire.h"
 
 namespace korvalo {
 namespace {

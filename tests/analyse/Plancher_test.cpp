@@ -7,7 +7,7 @@
 #include "Messages.h"
 #include "Plancher.h"
 #include "Textes.h"
-#include "engine/DossierTemporaire.h"
+#include "support/DossierTemporaire.h"
 
 namespace korvalo {
 namespace {

@@ -1,17 +1,12 @@
 // korvalo-cli's analysis commands run as a process: arguments, exit status,
 // output formats.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <fcntl.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "engine/DossierTemporaire.h"
-
-extern char** environ;
+#include "support/DossierTemporaire.h"
+#include "support/Processus.h"
 
 namespace korvalo {
 namespace {
@@ -19,23 +14,9 @@ namespace {
 namespace fs = std::filesystem;
 using test::DossierTemporaire;
 using test::EcritOctets;
-using test::LitOctets;
 
-struct Resultat {
-  int statut;
-  std::string sortie, erreur;
-};
-
-std::vector<std::string> Lignes(const std::string& texte) {
-  std::vector<std::string> l;
-  std::size_t debut = 0;
-  while (debut < texte.size()) {
-    const std::size_t fin = texte.find('\n', debut);
-    l.push_back(texte.substr(debut, fin - debut));
-    debut = fin == std::string::npos ? texte.size() : fin + 1;
-  }
-  return l;
-}
+using test::LignesSortie;
+using Resultat = test::ResultatProcessus;
 
 // Shipped lines 2..n+1: not a prefix of the shipped file, which the first
 // start would replace by the whole file.
@@ -56,25 +37,9 @@ class CliAnalyse : public ::testing::Test {
   }
 
   Resultat Lance(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), {KORVALO_CLI, "--data-dir", dossier});
-    std::vector<char*> argv;
-    for (std::string& a : arguments) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> env = {"HOME=" + maison, "LC_ALL=C", "PATH=/usr/bin:/bin"};
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    const std::string sortie = temporaire.Fichier("stdout"), erreur = temporaire.Fichier("stderr");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, erreur.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = 0;
-    EXPECT_EQ(posix_spawn(&pid, KORVALO_CLI, &actions, nullptr, argv.data(), envp.data()), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    int statut = 0;
-    waitpid(pid, &statut, 0);
-    return {WIFEXITED(statut) ? WEXITSTATUS(statut) : -1, LitOctets(sortie), LitOctets(erreur)};
+    arguments.insert(arguments.begin(), {"--data-dir", dossier});
+    return test::LanceProcessus(KORVALO_CLI, arguments, {"HOME=" + maison, "LC_ALL=C", "PATH=/usr/bin:/bin"},
+                                temporaire.Chemin());
   }
 
   DossierTemporaire temporaire;
@@ -114,7 +79,7 @@ TEST_F(CliAnalyse, LigneAbimeeNommeeFichierEtLigne) {
 TEST_F(CliAnalyse, TableauCsvPairesJsonTexte) {
   Resultat r = Lance({"scoreboard", "--format", "csv", "--deals", "200"});
   ASSERT_EQ(r.statut, 0) << r.erreur;
-  auto l = Lignes(r.sortie);
+  auto l = LignesSortie(r.sortie);
   ASSERT_EQ(l.size(), 4u + 1 + 36);
   EXPECT_EQ(l[0].substr(0, 11), "# sha256 = ");
   EXPECT_EQ(l[1], "# lines = 300");
@@ -128,7 +93,7 @@ TEST_F(CliAnalyse, TableauCsvPairesJsonTexte) {
 
   r = Lance({"scoreboard", "--format", "csv", "--pairs", "--systems", "ZF"});
   ASSERT_EQ(r.statut, 0) << r.erreur;
-  l = Lignes(r.sortie);
+  l = LignesSortie(r.sortie);
   ASSERT_EQ(l.size(), 3u + 1 + 6);
   EXPECT_EQ(l[3], "system_a,system_b,variant,d_rmse,d_rmse_lo,d_rmse_hi,verdict");
   EXPECT_EQ(l[4].substr(0, 6), "F,Z,1,");
@@ -157,14 +122,14 @@ TEST_F(CliAnalyse, PlancherEtColonnesDuTableau) {
 
   // Each of shipped lines 2..4 twice: the same tricks, so both floors are 0.
   std::string plancher;
-  for (const std::string& l : Lignes(PremieresLignes(3))) plancher += l + "\n" + l + "\n";
+  for (const std::string& l : LignesSortie(PremieresLignes(3))) plancher += l + "\n" + l + "\n";
   const std::string chemin = dossier + "/FichierPlancher.txt";
   // The first start put the shipped set (of other deals) and its manifest there.
   fs::remove(chemin + ".manifest");
   EcritOctets(chemin, plancher);
   r = Lance({"floor", "--file", chemin, "--k", "2", "--format", "csv"});
   ASSERT_EQ(r.statut, 0) << r.erreur;
-  auto l = Lignes(r.sortie);
+  auto l = LignesSortie(r.sortie);
   ASSERT_EQ(l.size(), 3u + 3);
   EXPECT_EQ(l[2], "# manifest = none");
   EXPECT_EQ(l[3], "strain,pairs,k,floor,floor_lo,floor_hi");
@@ -174,7 +139,7 @@ TEST_F(CliAnalyse, PlancherEtColonnesDuTableau) {
 
   r = Lance({"scoreboard", "--format", "csv", "--systems", "Z"});
   ASSERT_EQ(r.statut, 0) << r.erreur;
-  l = Lignes(r.sortie);
+  l = LignesSortie(r.sortie);
   EXPECT_EQ(l[3].substr(l[3].size() - 16), ",floor,explained");
   EXPECT_EQ(l[4].substr(l[4].size() - 2), ",,");  // no floor set yet
   const std::string shaReference = Empreinte(l[0]);
@@ -183,7 +148,7 @@ TEST_F(CliAnalyse, PlancherEtColonnesDuTableau) {
                                         "\nreference_sha256 = " + shaReference + "\n");
   r = Lance({"scoreboard", "--format", "csv", "--systems", "Z"});
   ASSERT_EQ(r.statut, 0) << r.erreur;
-  l = Lignes(r.sortie);
+  l = LignesSortie(r.sortie);
   ASSERT_EQ(l.size(), 4u + 6);
   EXPECT_NE(l[4].find(",0.0000000000,0."), std::string::npos) << l[4];  // variant 1: floor 0, explained
   EXPECT_EQ(l[6].substr(l[6].size() - 2), ",,");                         // variant 3: none
@@ -195,7 +160,7 @@ TEST_F(CliAnalyse, PlancherEtColonnesDuTableau) {
 TEST_F(CliAnalyse, SeuilsCsvPairesCourbes) {
   Resultat r = Lance({"thresholds", "--format", "csv", "--vul", "vul", "--systems", "KZ"});
   ASSERT_EQ(r.statut, 0) << r.erreur;
-  auto l = Lignes(r.sortie);
+  auto l = LignesSortie(r.sortie);
   ASSERT_EQ(l.size(), 3u + 1 + 2 * 10);
   EXPECT_EQ(l[3], "system,vul,question,variant,n,xstar,v,vcf,vcf_lo,vcf_hi,vmax,efficiency,precision,recall,xstar_tpp,v_tpp");
   EXPECT_EQ(l[4].substr(0, 20), "K,vul,3NT/1NT,1,300,");
@@ -203,14 +168,14 @@ TEST_F(CliAnalyse, SeuilsCsvPairesCourbes) {
 
   r = Lance({"thresholds", "--format", "csv", "--pairs", "--systems", "ZF"});
   ASSERT_EQ(r.statut, 0) << r.erreur;
-  l = Lignes(r.sortie);
+  l = LignesSortie(r.sortie);
   ASSERT_EQ(l.size(), 3u + 1 + 2 * 10);
   EXPECT_EQ(l[3], "system_a,system_b,vul,question,variant,d_vcf,d_vcf_lo,d_vcf_hi,verdict");
   EXPECT_EQ(l[4].substr(0, 19), "F,Z,none,3NT/1NT,1,");
 
   r = Lance({"thresholds", "--format", "csv", "--curves", "--systems", "C", "--vul", "none"});
   ASSERT_EQ(r.statut, 0) << r.erreur;
-  l = Lignes(r.sortie);
+  l = LignesSortie(r.sortie);
   ASSERT_EQ(l.size(), 3u + 1 + 10 * 52);
   EXPECT_EQ(l[3], "system,vul,question,variant,x,v_imp,v_tpp");
   EXPECT_EQ(l[4].substr(0, 19), "C,none,3NT/1NT,1,0,");

@@ -1,9 +1,5 @@
 // korvalo-cli run as a process: arguments, exit status, files, output.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <fcntl.h>
 
 #include <cstring>
 #include <algorithm>
@@ -12,12 +8,11 @@
 #include <cmath>
 
 #include "Encheres.h"
-#include "engine/DossierTemporaire.h"
-#include "simulation/Fixture.h"
+#include "support/DossierTemporaire.h"
+#include "support/Fixture.h"
+#include "support/Processus.h"
 #include "FichierTexte.h"
 #include "Textes.h"
-
-extern char** environ;
 
 namespace korvalo {
 namespace {
@@ -27,21 +22,8 @@ using test::DossierTemporaire;
 using test::EcritOctets;
 using test::LitOctets;
 
-struct Resultat {
-  int statut;
-  std::string sortie, erreur;
-};
-
-std::vector<std::string> Lignes(const std::string& texte) {
-  std::vector<std::string> l;
-  std::size_t debut = 0;
-  while (debut < texte.size()) {
-    const std::size_t fin = texte.find('\n', debut);
-    l.push_back(texte.substr(debut, fin - debut));
-    debut = fin == std::string::npos ? texte.size() : fin + 1;
-  }
-  return l;
-}
+using test::LignesSortie;
+using Resultat = test::ResultatProcessus;
 
 class Cli : public ::testing::Test {
  protected:
@@ -53,29 +35,11 @@ class Cli : public ::testing::Test {
   }
 
   // Runs korvalo-cli with HOME in the temporary folder, no APPDATA nor XDG_DATA_HOME.
-  Resultat Lance(std::vector<std::string> arguments, const std::vector<std::string>& environnement = {},
+  Resultat Lance(const std::vector<std::string>& arguments, const std::vector<std::string>& environnement = {},
                   const std::string& versSortie = "") {
-    arguments.insert(arguments.begin(), KORVALO_CLI);
-    std::vector<char*> argv;
-    for (std::string& a : arguments) argv.push_back(a.data());
-    argv.push_back(nullptr);
     std::vector<std::string> env = {"HOME=" + maison, "LC_ALL=C", "PATH=/usr/bin:/bin"};
     env.insert(env.end(), environnement.begin(), environnement.end());
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    const std::string sortie = temporaire.Fichier("stdout"), erreur = temporaire.Fichier("stderr");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, versSortie.empty() ? sortie.c_str() : versSortie.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, erreur.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = 0;
-    EXPECT_EQ(posix_spawn(&pid, KORVALO_CLI, &actions, nullptr, argv.data(), envp.data()), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    int statut = 0;
-    waitpid(pid, &statut, 0);
-    return {WIFEXITED(statut) ? WEXITSTATUS(statut) : -1, LitOctets(sortie), LitOctets(erreur)};
+    return test::LanceProcessus(KORVALO_CLI, arguments, env, temporaire.Chemin(), versSortie);
   }
 
   // A data folder with the hand-worked fixture and every slot of the three systems at 0.
@@ -143,14 +107,14 @@ TEST_F(Cli, EvaluationDeLaFixture) {
   const std::string parametres = LitOctets(dossier + "/ParametresDesComptesDePoints.txt");
   const Resultat r = Lance({"--data-dir", dossier, "evaluate", "--system", "1", "--deals", "4"});
   ASSERT_EQ(r.statut, 0) << r.erreur;
-  const std::vector<std::string> l = Lignes(r.sortie);
+  const std::vector<std::string> l = LignesSortie(r.sortie);
   ASSERT_EQ(l.size(), 133u);
   const std::string vide = "  ---    ";
   EXPECT_EQ(l[10], "  SEF_new   " + vide + "28,00    29,50    " + vide + vide + "39,00    " + vide);
   EXPECT_EQ(l[11], std::string(12, ' ') + vide + vide + " 1,50    " + vide + vide + vide + vide + "     4");
   EXPECT_EQ(r.sortie.find('\r'), std::string::npos);
   // One progress display, at deal 2, on stderr.
-  const std::vector<std::string> p = Lignes(r.erreur);
+  const std::vector<std::string> p = LignesSortie(r.erreur);
   ASSERT_EQ(p.size(), 24u);
   EXPECT_EQ(p[1], " M et s des points pour n trics \"égal\". Compte F       2 /      4");
   // Without --save nothing is written.
@@ -169,7 +133,7 @@ TEST_F(Cli, EnregistrementPuisRapports) {
 
   const Resultat v = Lance({"--data-dir", dossier, "values", "--system", "1"});
   ASSERT_EQ(v.statut, 0) << v.erreur;
-  const std::vector<std::string> l = Lignes(v.sortie);
+  const std::vector<std::string> l = LignesSortie(v.sortie);
   ASSERT_EQ(l.size(), 189u);
   EXPECT_EQ(l[3], "   Valeurs du système  SEF calculées sur un échantillon de 4 donnes aléatoires.");
   EXPECT_EQ(l[10 + 5 * (27 - 10) + 1],
@@ -181,7 +145,7 @@ TEST_F(Cli, EnregistrementPuisRapports) {
 
   const Resultat c = Lance({"--data-dir", dossier, "compare"});
   ASSERT_EQ(c.statut, 0);
-  const std::vector<std::string> lc = Lignes(c.sortie);
+  const std::vector<std::string> lc = LignesSortie(c.sortie);
   ASSERT_EQ(lc.size(), 277u);
   EXPECT_EQ(lc[8].substr(lc[8].size() - 6), "     4");
   EXPECT_EQ(lc[11].substr(lc[11].size() - 6), "    --");
@@ -190,7 +154,7 @@ TEST_F(Cli, EnregistrementPuisRapports) {
   ChangeLangue();
   const Resultat o = Lance({"--data-dir", dossier, "--lang", "en", "overbids"});
   EXPECT_EQ(o.statut, 0);
-  EXPECT_EQ(Lignes(o.sortie), TableauEncheres());
+  EXPECT_EQ(LignesSortie(o.sortie), TableauEncheres());
 }
 
 TEST_F(Cli, ObservationsDeChaqueDonne) {
@@ -289,7 +253,7 @@ TEST_F(Cli, ReparationDuFichierDeReferenceDite) {
     EcritOctets(dossier + "/FichierReference.txt", copie);
     const Resultat r = Lance({"--data-dir", dossier, "evaluate", "--system", "1", "--deals", "3"});
     ASSERT_EQ(r.statut, 0) << r.erreur;
-    EXPECT_EQ(Lignes(r.erreur).at(0), dossier + "/FichierReference.txt : fichier vide ou copie incomplète des donnes "
+    EXPECT_EQ(LignesSortie(r.erreur).at(0), dossier + "/FichierReference.txt : fichier vide ou copie incomplète des donnes "
                                                 "livrées, remplacé par le fichier livré complet.");
     EXPECT_EQ(LitOctets(dossier + "/FichierReference.txt").size(), livre.size());
   }
@@ -298,7 +262,7 @@ TEST_F(Cli, ReparationDuFichierDeReferenceDite) {
 TEST_F(Cli, Mesure) {
   const Resultat r = Lance({"bench"});
   ASSERT_EQ(r.statut, 0) << r.erreur;
-  const std::vector<std::string> l = Lignes(r.sortie);
+  const std::vector<std::string> l = LignesSortie(r.sortie);
   ASSERT_EQ(l.size(), 7u);
   EXPECT_TRUE(std::regex_match(l[0], std::regex(".*/data/FichierReference.txt : 100000 donnes"))) << l[0];
   // The tallies of the shipped deals with the default parameters: a change of

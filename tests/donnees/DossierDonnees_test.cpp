@@ -10,7 +10,7 @@
 
 #include "AttrapeFichier.h"
 #include "DossierDonnees.h"
-#include "DossierTemporaire.h"
+#include "support/DossierTemporaire.h"
 
 namespace korvalo {
 namespace {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "../engine/DossierTemporaire.h"
+#include "support/DossierTemporaire.h"
 #include "Emplacements.h"
 #include "FichierTexte.h"
 

@@ -12,7 +12,7 @@
 #include <random>
 
 #include "AttrapeFichier.h"
-#include "DossierTemporaire.h"
+#include "support/DossierTemporaire.h"
 #include "FichierTexte.h"
 
 using namespace korvalo;

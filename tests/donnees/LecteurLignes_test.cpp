@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "AttrapeFichier.h"
-#include "DossierTemporaire.h"
+#include "support/DossierTemporaire.h"
 #include "Empreinte.h"
 #include "FichierTexte.h"
 

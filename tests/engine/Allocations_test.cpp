@@ -8,7 +8,8 @@
 #include <random>
 
 #include "Evaluation.h"
-#include "Mains.h"
+#include "EnvironnementTables.h"
+#include "support/Mains.h"
 #include "Parametres.h"
 
 namespace {

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "Evaluation.h"
-#include "Mains.h"
+#include "EnvironnementTables.h"
+#include "support/Mains.h"
 #include "Parametres.h"
 
 using namespace korvalo;

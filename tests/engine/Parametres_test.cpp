@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "DossierTemporaire.h"
+#include "support/DossierTemporaire.h"
 #include "FichierParametres.h"
 #include "Parametres.h"
 

@@ -5,7 +5,8 @@
 
 #include "Centiemes.h"
 #include "Evaluation.h"
-#include "Mains.h"
+#include "EnvironnementTables.h"
+#include "support/Mains.h"
 
 using namespace korvalo;
 using korvalo::test::DonneAleatoire;

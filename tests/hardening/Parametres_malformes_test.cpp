@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../engine/DossierTemporaire.h"
+#include "support/DossierTemporaire.h"
 #include "LignesFichier.h"
 #include "FichierParametres.h"
 #include "Parametres.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../engine/DossierTemporaire.h"
+#include "support/DossierTemporaire.h"
 #include "Rapports.h"
 #include "Textes.h"
 #include "Valeurs.h"

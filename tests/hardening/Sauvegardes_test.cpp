@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "../engine/DossierTemporaire.h"
+#include "support/DossierTemporaire.h"
 #include "FichierParametres.h"
 #include "Parametres.h"
 #include "Valeurs.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../engine/DossierTemporaire.h"
+#include "support/DossierTemporaire.h"
 #include "LignesFichier.h"
 #include "Messages.h"
 #include "FichierParametres.h"

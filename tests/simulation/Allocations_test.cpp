@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <new>
 
-#include "../engine/DossierTemporaire.h"
-#include "Mains.h"
+#include "support/DossierTemporaire.h"
+#include "support/Donnes.h"
 #include "Parametres.h"
 #include "Simulation.h"
 
@@ -38,7 +38,7 @@ TEST(Allocations, EvalueDonneNAlloueRien) {
   const std::string chemin = dossier.Fichier("FichierReference.txt");
   std::mt19937_64 g(3);
   std::string texte;
-  for (int i = 0; i < 500; ++i) texte += FormateLigneReference(test::DonneAleatoire(g)) + "\r\n";
+  for (int i = 0; i < 500; ++i) texte += FormateLigneReference(test::DonneReferenceAleatoire(g)) + "\r\n";
   test::EcritOctets(chemin, texte);
   LitLignesReference(chemin, 500);
   RemetAZero(Cumuls);

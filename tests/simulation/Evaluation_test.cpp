@@ -6,10 +6,9 @@
 #include <memory>
 #include <numeric>
 
-#include "../engine/DossierTemporaire.h"
+#include "support/DossierTemporaire.h"
 #include "Evaluation.h"
-#include "Fixture.h"
-#include "Mains.h"
+#include "support/Fixture.h"
 #include "Parametres.h"
 #include "Rapports.h"
 #include "Simulation.h"
@@ -181,7 +180,7 @@ TEST_F(Evaluation, LePremierSiegeCompteUnFitExact) {
   // first seat reckons an exact fit (partner 3 for five trumps), the second knows the
   // real length (partner 5 for four trumps).
   FitDe(ParametresSystemes[2], 1) = 10;
-  const TDonneReference e = Donne("AKQ32.K2.A32.432", "76.AQJ98.JT9.KJ7", "JT98.54.KQ4.AQ65", "54.T763.8765.T98",
+  const TDonneReference e = Donne("AKQ32/K2/A32/432", "76/AQJ98/JT9/KJ7", "JT98/54/KQ4/AQ65", "54/T763/8765/T98",
                                   {9, 4, 6, 7, 8}, {4, 9, 7, 6, 5});
   auto cumuls = std::make_unique<TCumuls>();
   RemetAZero(*cumuls);
@@ -230,7 +229,7 @@ TEST_F(Invariants, SurDesDonnesAleatoires) {
   ParametresParDefaut();
   std::mt19937_64 g(20261211);
   std::vector<TDonneReference> donnes;
-  for (int i = 0; i < 2500; ++i) donnes.push_back(test::DonneAleatoire(g));
+  for (int i = 0; i < 2500; ++i) donnes.push_back(test::DonneReferenceAleatoire(g));
   EcritOctets(chemin, Fichier(donnes));
   // Fits counted straight from the hands.
   int fits = 0;

@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "../engine/DossierTemporaire.h"
-#include "Mains.h"
+#include "support/DossierTemporaire.h"
+#include "support/Donnes.h"
 #include "Simulation.h"
 #include "Textes.h"
 
@@ -22,7 +22,7 @@ class Reference : public ::testing::Test {
     Langue = "";
     ChangeLangue();
     std::mt19937_64 g(7);
-    for (auto& l : lignes) l = FormateLigneReference(test::DonneAleatoire(g));
+    for (auto& l : lignes) l = FormateLigneReference(test::DonneReferenceAleatoire(g));
   }
   // The message of the ErreurEvaluation thrown by LitLignesReference.
   std::string ErreurLecture(const std::string& octets, int N) {
@@ -205,7 +205,7 @@ TEST(AnalyseLigne, MemeVerdictQueLaLectureSimple) {
   const std::string octets = std::string("0123456789 /:-\t\r\n\x7f") + "\x80\xff\xc3\xa9" + std::string(1, '\0');
   int acceptees = 0, refusees = 0;
   for (int i = 0; i < 20000; ++i) {
-    std::string l = FormateLigneReference(test::DonneAleatoire(g));
+    std::string l = FormateLigneReference(test::DonneReferenceAleatoire(g));
     // Up to three changes: a byte replaced, inserted or removed, or a value padded with zeros.
     const int changements = static_cast<int>(g() % 4);
     for (int c = 0; c < changements; ++c) {

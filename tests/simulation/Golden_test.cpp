@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "../engine/DossierTemporaire.h"
+#include "support/DossierTemporaire.h"
 #include "FichierTexte.h"
-#include "Mains.h"
+#include "support/Donnes.h"
 #include "Parametres.h"
 #include "Rapports.h"
 #include "Simulation.h"
@@ -52,7 +52,7 @@ TEST(Golden, RapportsEtFichierDesValeurs) {
   const std::string chemin = dossier.Fichier("FichierReference.txt");
   std::mt19937_64 g(424242);
   std::string texte;
-  for (int i = 0; i < 3000; ++i) texte += FormateLigneReference(test::DonneAleatoire(g)) + "\r\n";
+  for (int i = 0; i < 3000; ++i) texte += FormateLigneReference(test::DonneReferenceAleatoire(g)) + "\r\n";
   test::EcritOctets(chemin, texte);
 
   Langue = "";

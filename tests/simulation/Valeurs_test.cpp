@@ -4,7 +4,7 @@
 #include <cstring>
 #include <memory>
 
-#include "../engine/DossierTemporaire.h"
+#include "support/DossierTemporaire.h"
 #include "FichierTexte.h"
 #include "Messages.h"
 #include "Textes.h"

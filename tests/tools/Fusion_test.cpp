@@ -10,7 +10,7 @@
 #include "OutilsTests.h"
 
 using namespace korvalo;
-using namespace korvalo::tests;
+using namespace korvalo::test;
 
 namespace {
 // Shards of seed 1 cut from the checked-in deals 1..16 of seed 1, with the
@@ -21,14 +21,14 @@ struct Fusion : ::testing::Test {
     ConfigureDds(1);
   }
   DossierTemporaire dossier;
-  const std::vector<std::string> graine1 = Lignes(LitFichier(Donnee("graine1.txt")));
+  const std::vector<std::string> graine1 = Lignes(LitOctets(Donnee("graine1.txt")));
 
   std::string Morceau(const std::string& nom, long premiere, long n, std::uint64_t graine = 1,
                       bool manifeste = true) const {
-    const std::string chemin = dossier / nom;
+    const std::string chemin = dossier.Fichier(nom);
     std::string texte;
     for (long i = premiere; i < premiere + n; ++i) texte += graine1[static_cast<std::size_t>(i - 1)] + "\r\n";
-    EcritFichier(chemin, texte);
+    EcritOctets(chemin, texte);
     if (manifeste) {
       Manifeste m = NouveauManifeste("reference");
       m.Pose("seed", std::to_string(graine));
@@ -43,7 +43,7 @@ struct Fusion : ::testing::Test {
             std::optional<std::uint64_t> graine = std::nullopt) const {
     OptionsFusion o;
     o.morceaux = morceaux;
-    o.sortie = dossier / "fusion.txt";
+    o.sortie = dossier.Fichier("fusion.txt");
     o.graine = graine;
     o.rechercheMax = 1000;
     RapportFusion r;
@@ -59,13 +59,13 @@ TEST_F(Fusion, MergesContiguousShardsInAnyOrder) {
   ASSERT_EQ(Lance({c, a, b}, erreurs, 1), 0) << erreurs;
   std::string attendu;
   for (long i = 0; i < 13; ++i) attendu += graine1[static_cast<std::size_t>(i)] + "\r\n";
-  EXPECT_EQ(LitFichier(dossier / "fusion.txt"), attendu);
-  const std::optional<Manifeste> m = LitManifeste(dossier / "fusion.txt");
+  EXPECT_EQ(LitOctets(dossier.Fichier("fusion.txt")), attendu);
+  const std::optional<Manifeste> m = LitManifeste(dossier.Fichier("fusion.txt"));
   ASSERT_TRUE(m);
   EXPECT_EQ(*m->Cherche("first"), "1");
   EXPECT_EQ(*m->Cherche("count"), "13");
   EXPECT_EQ(*m->Cherche("seed"), "1");
-  EXPECT_TRUE(ClesEnDesaccord(*m, EmpreinteDe(dossier / "fusion.txt")).empty());
+  EXPECT_TRUE(ClesEnDesaccord(*m, EmpreinteDe(dossier.Fichier("fusion.txt"))).empty());
 }
 
 TEST_F(Fusion, RefusesAndWritesNothing) {
@@ -77,43 +77,43 @@ TEST_F(Fusion, RefusesAndWritesNothing) {
   };
   const Cas cas[] = {
       {"a gap", [&] { return std::vector{Morceau("a", 1, 4), Morceau("c", 6, 3)}; }, std::nullopt,
-       "c: starts at deal 6, but " + dossier / "a" + " ends at deal 4: a gap (deals 5 to 5 are in no shard)"},
+       "c: starts at deal 6, but " + dossier.Fichier("a") + " ends at deal 4: a gap (deals 5 to 5 are in no shard)"},
       {"an overlap", [&] { return std::vector{Morceau("b", 4, 3), Morceau("a", 1, 4)}; }, std::nullopt,
-       "b: starts at deal 4, inside " + dossier / "a" + " (deals 1 to 4): an overlap"},
+       "b: starts at deal 4, inside " + dossier.Fichier("a") + " (deals 1 to 4): an overlap"},
       {"a shard of another seed", [&] { return std::vector{Morceau("a", 1, 4), Morceau("b", 5, 3, 2)}; }, std::nullopt,
-       "b: a shard of seed 2, while " + dossier / "a" + " is of seed 1"},
+       "b: a shard of seed 2, while " + dossier.Fichier("a") + " is of seed 1"},
       {"--seed against a manifest", [&] { return std::vector{Morceau("a", 1, 4)}; }, 3,
        "a: a shard of seed 1, not of seed 3"},
       {"a damaged line",
        [&] {
          const std::string b = Morceau("b", 5, 3, 1, false);
-         EcritFichier(b, graine1[4] + "\r\n" + "1 2 3\r\n" + graine1[6] + "\r\n");
+         EcritOctets(b, graine1[4] + "\r\n" + "1 2 3\r\n" + graine1[6] + "\r\n");
          return std::vector{Morceau("a", 1, 4), b};
        },
        1, "b:2: field 3: value \"3\" is not followed by a space"},
       {"a line that is not its deal",
        [&] {
          const std::string b = Morceau("b", 5, 3, 1, false);
-         EcritFichier(b, graine1[4] + "\r\n" + graine1[9] + "\r\n");
+         EcritOctets(b, graine1[4] + "\r\n" + graine1[9] + "\r\n");
          return std::vector{b};
        },
        1, "b:2: this is not deal 6 of seed 1"},
       {"a partial last line",
        [&] {
          const std::string b = Morceau("b", 5, 3, 1, false);
-         EcritFichier(b, LitFichier(b) + graine1[7].substr(0, 20));
+         EcritOctets(b, LitOctets(b) + graine1[7].substr(0, 20));
          return std::vector{Morceau("a", 1, 4), b};
        },
        1, "b:4: a partial last line (an unfinished shard): resume it with generate --append"},
       {"a shard changed after its manifest",
        [&] {
          const std::string a = Morceau("a", 1, 4);
-         EcritFichier(a, LitFichier(a) + graine1[4] + "\r\n");
+         EcritOctets(a, LitOctets(a) + graine1[4] + "\r\n");
          return std::vector{a};
        },
        std::nullopt, "a.manifest: key \"lines\" disagrees with the shard"},
       {"no manifest and no --seed", [&] { return std::vector{Morceau("a", 1, 4, 1, false)}; }, std::nullopt,
-       "a: no manifest (" + dossier / "a.manifest" + "): give --seed S to merge it"},
+       "a: no manifest (" + dossier.Fichier("a.manifest") + "): give --seed S to merge it"},
       {"no manifest and not a deal of the seed", [&] { return std::vector{Morceau("a", 1, 4, 1, false)}; }, 2,
        "a:1: not one of deals 1 to 1000 of seed 2"},
   };
@@ -122,8 +122,8 @@ TEST_F(Fusion, RefusesAndWritesNothing) {
     std::string erreurs;
     EXPECT_EQ(Lance(c.morceaux(), erreurs, c.graine), 1);
     EXPECT_NE(erreurs.find(c.message), std::string::npos) << erreurs;
-    EXPECT_FALSE(std::filesystem::exists(dossier / "fusion.txt"));
-    EXPECT_FALSE(std::filesystem::exists(dossier / "fusion.txt.manifest"));
-    for (const auto& f : std::filesystem::directory_iterator(dossier.chemin)) std::filesystem::remove(f.path());
+    EXPECT_FALSE(std::filesystem::exists(dossier.Fichier("fusion.txt")));
+    EXPECT_FALSE(std::filesystem::exists(dossier.Fichier("fusion.txt.manifest")));
+    for (const auto& f : std::filesystem::directory_iterator(dossier.Chemin())) std::filesystem::remove(f.path());
   }
 }

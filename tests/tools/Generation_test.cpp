@@ -6,7 +6,7 @@
 #include "OutilsTests.h"
 
 using namespace korvalo;
-using namespace korvalo::tests;
+using namespace korvalo::test;
 
 namespace {
 struct Generation : ::testing::Test {
@@ -16,7 +16,7 @@ struct Generation : ::testing::Test {
   }
   DossierTemporaire dossier;
   // Deals 1..16 of seed 1 with their tables, made once by generate.
-  const std::string graine1 = LitFichier(Donnee("graine1.txt"));
+  const std::string graine1 = LitOctets(Donnee("graine1.txt"));
 
   static int Lance(const std::string& sortie, long total, int lot, bool ajout, std::string& erreurs,
                    std::uint64_t graine = 1, long premiere = 1) {
@@ -34,8 +34,8 @@ struct Generation : ::testing::Test {
 
 TEST_F(Generation, OneRunGivesTheCheckedInDeals) {
   std::string erreurs;
-  ASSERT_EQ(Lance(dossier / "a.txt", 9, 4, false, erreurs), 0) << erreurs;
-  EXPECT_EQ(LitFichier(dossier / "a.txt"), PremieresLignes(graine1, 9));
+  ASSERT_EQ(Lance(dossier.Fichier("a.txt"), 9, 4, false, erreurs), 0) << erreurs;
+  EXPECT_EQ(LitOctets(dossier.Fichier("a.txt")), PremieresLignes(graine1, 9));
 }
 
 // A file built in pieces, or cut off anywhere and continued with --append, is
@@ -57,11 +57,11 @@ TEST_F(Generation, AppendAfterACutContinuesExactly) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
-    const std::string chemin = dossier / "b.txt";
-    EcritFichier(chemin, dix.substr(0, c.coupe));
+    const std::string chemin = dossier.Fichier("b.txt");
+    EcritOctets(chemin, dix.substr(0, c.coupe));
     std::string erreurs;
     ASSERT_EQ(Lance(chemin, 10, 2, true, erreurs), 0) << erreurs;
-    EXPECT_EQ(LitFichier(chemin), dix);
+    EXPECT_EQ(LitOctets(chemin), dix);
     EXPECT_EQ(erreurs.find("partial last line dropped") != std::string::npos, c.ligneCoupee) << erreurs;
     if (c.ligneCoupee) {
       EXPECT_NE(erreurs.find("b.txt:8:"), std::string::npos) << erreurs;
@@ -90,25 +90,25 @@ TEST_F(Generation, AppendRefusesAFileItCannotContinue) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
-    const std::string chemin = dossier / "b.txt";
-    EcritFichier(chemin, c.contenu);
+    const std::string chemin = dossier.Fichier("b.txt");
+    EcritOctets(chemin, c.contenu);
     std::string erreurs;
     EXPECT_EQ(Lance(chemin, 6, 200, c.ajout, erreurs, c.graine), 1);
     EXPECT_NE(erreurs.find(c.message), std::string::npos) << erreurs;
-    EXPECT_EQ(LitFichier(chemin), c.contenu);  // left as it was
+    EXPECT_EQ(LitOctets(chemin), c.contenu);  // left as it was
   }
 }
 
 // A shard --first F --count C is that range of one run, byte for byte, and
 // continues like one.
 TEST_F(Generation, FirstMakesThatRangeOfOneRun) {
-  const std::string chemin = dossier / "c.txt";
+  const std::string chemin = dossier.Fichier("c.txt");
   std::string erreurs;
   ASSERT_EQ(Lance(chemin, 3, 2, false, erreurs, 1, 5), 0) << erreurs;
   const std::string attendu = PremieresLignes(graine1, 9).substr(PremieresLignes(graine1, 4).size());
-  EXPECT_EQ(LitFichier(chemin), attendu.substr(0, PremieresLignes(attendu, 3).size()));
+  EXPECT_EQ(LitOctets(chemin), attendu.substr(0, PremieresLignes(attendu, 3).size()));
   ASSERT_EQ(Lance(chemin, 5, 2, true, erreurs, 1, 5), 0) << erreurs;
-  EXPECT_EQ(LitFichier(chemin), attendu);
+  EXPECT_EQ(LitOctets(chemin), attendu);
   EXPECT_EQ(Lance(chemin, 6, 2, true, erreurs, 1, 4), 1);
   EXPECT_NE(erreurs.find("c.txt:1: this is not deal 4 of seed 1"), std::string::npos) << erreurs;
 }

@@ -9,7 +9,7 @@
 #include "Verification.h"
 
 using namespace korvalo;
-using namespace korvalo::tests;
+using namespace korvalo::test;
 
 namespace {
 struct Manifestes : ::testing::Test {
@@ -47,8 +47,8 @@ TEST_F(Manifestes, FingerprintOfBytes) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.octets);
-    EcritFichier(dossier / "f", c.octets);
-    const EmpreinteFichier e = EmpreinteDe(dossier / "f");
+    EcritOctets(dossier.Fichier("f"), c.octets);
+    const EmpreinteFichier e = EmpreinteDe(dossier.Fichier("f"));
     EXPECT_EQ(e.lignes, c.lignes);
     if (c.sha) {
       EXPECT_EQ(e.sha256, c.sha);
@@ -83,7 +83,7 @@ TEST_F(Manifestes, ParsesKeysAndRefusesOtherLines) {
 // unfinished one; --append on the complete file writes it again.
 TEST_F(Manifestes, GenerateWritesItOnceComplete) {
   OptionsGeneration o;
-  o.sortie = dossier / "g.txt";
+  o.sortie = dossier.Fichier("g.txt");
   o.graine = 1;
   o.premiere = 3;
   o.total = 4;
@@ -120,7 +120,7 @@ TEST_F(Manifestes, GenerateWritesItOnceComplete) {
 // manifest says.
 TEST_F(Manifestes, VerifyChecksTheManifest) {
   OptionsGeneration o;
-  o.sortie = dossier / "g.txt";
+  o.sortie = dossier.Fichier("g.txt");
   o.graine = 1;
   o.premiere = 2;
   o.total = 3;
@@ -132,14 +132,14 @@ TEST_F(Manifestes, VerifyChecksTheManifest) {
   EXPECT_TRUE(r.problemes.empty()) << r.problemes.front().message;
   EXPECT_TRUE(r.manifesteAccorde);
 
-  const std::string manifeste = LitFichier(CheminManifeste(o.sortie));
-  const std::string fichier = LitFichier(o.sortie);
+  const std::string manifeste = LitOctets(CheminManifeste(o.sortie));
+  const std::string fichier = LitOctets(o.sortie);
   struct Cas {
     const char* nom;
     std::string fichier, manifeste;
     std::vector<std::string> messages;
   };
-  const std::string autre = PremieresLignes(LitFichier(Donnee("graine1.txt")), 3);  // deals 1..3: one off
+  const std::string autre = PremieresLignes(LitOctets(Donnee("graine1.txt")), 3);  // deals 1..3: one off
   std::string compte = manifeste;
   compte.replace(compte.find("lines = 3"), 9, "lines = 4");
   std::string premiere = manifeste;
@@ -156,8 +156,8 @@ TEST_F(Manifestes, VerifyChecksTheManifest) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
-    EcritFichier(o.sortie, c.fichier);
-    EcritFichier(CheminManifeste(o.sortie), c.manifeste);
+    EcritOctets(o.sortie, c.fichier);
+    EcritOctets(CheminManifeste(o.sortie), c.manifeste);
     r = Verifie(v);
     for (const std::string& m : c.messages) EXPECT_TRUE(Contient(r, m)) << m;
     if (c.messages.empty()) {
@@ -169,11 +169,11 @@ TEST_F(Manifestes, VerifyChecksTheManifest) {
 // The floor set's own checks: North-South hands of the reference line, its
 // re-deal, and the reference file named by SHA-256.
 TEST_F(Manifestes, VerifyChecksAFloorSet) {
-  const std::string reference = dossier / "ref.txt";
-  EcritFichier(reference, PremieresLignes(LitFichier(Donnee("graine1.txt")), 6));
+  const std::string reference = dossier.Fichier("ref.txt");
+  EcritOctets(reference, PremieresLignes(LitOctets(Donnee("graine1.txt")), 6));
   OptionsRedonne o;
   o.reference = reference;
-  o.sortie = dossier / "p.txt";
+  o.sortie = dossier.Fichier("p.txt");
   o.graine = 4;
   o.premiere = 2;
   o.paires = 2;
@@ -199,9 +199,9 @@ TEST_F(Manifestes, VerifyChecksAFloorSet) {
   EXPECT_TRUE(Contient(Verifie(v), "give --reference FILE"));
 
   // Another reference file: its line 2 is not the pairs' North-South.
-  const std::string autre = dossier / "autre.txt";
-  EcritFichier(autre, PremieresLignes(LitFichier(Donnee("graine1.txt")), 7).substr(
-                          PremieresLignes(LitFichier(Donnee("graine1.txt")), 1).size()));
+  const std::string autre = dossier.Fichier("autre.txt");
+  EcritOctets(autre, PremieresLignes(LitOctets(Donnee("graine1.txt")), 7).substr(
+                          PremieresLignes(LitOctets(Donnee("graine1.txt")), 1).size()));
   v.reference = autre;
   r = Verifie(v);
   EXPECT_TRUE(Contient(r, "key \"reference_sha256\" disagrees with " + autre));

@@ -1,41 +1,14 @@
 #pragma once
-// Helpers shared by the tools tests: a temporary folder and whole-file I/O.
+// Helpers of the tools tests: their checked-in files and the lines of a text.
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
-namespace korvalo::tests {
+#include "support/DossierTemporaire.h"
 
-// A fresh folder under the system's temporary folder, removed at the end.
-struct DossierTemporaire {
-  std::filesystem::path chemin;
-  DossierTemporaire() {
-    std::random_device hasard;
-    chemin = std::filesystem::temp_directory_path() / ("korvalo-tools-" + std::to_string(hasard()) + std::to_string(hasard()));
-    std::filesystem::create_directories(chemin);
-  }
-  ~DossierTemporaire() {
-    std::error_code ignore;
-    std::filesystem::remove_all(chemin, ignore);
-  }
-  std::string operator/(const std::string& nom) const { return (chemin / nom).string(); }
-};
-
-inline std::string LitFichier(const std::string& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-}
-
-inline void EcritFichier(const std::string& chemin, const std::string& texte) {
-  std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
-  f << texte;
-}
+namespace korvalo::test {
 
 // A checked-in file of tests/tools/data.
 inline std::string Donnee(const std::string& nom) { return std::string(KORVALO_SOURCE_DIR) + "/tests/tools/data/" + nom; }
@@ -65,4 +38,4 @@ inline std::vector<std::string> Lignes(const std::string& texte) {
   return lignes;
 }
 
-}  // namespace korvalo::tests
+}  // namespace korvalo::test

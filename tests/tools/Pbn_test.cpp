@@ -10,7 +10,7 @@
 #include "Verification.h"
 
 using namespace korvalo;
-using namespace korvalo::tests;
+using namespace korvalo::test;
 
 namespace {
 struct Pbn : ::testing::Test {
@@ -20,7 +20,7 @@ struct Pbn : ::testing::Test {
   }
   DossierTemporaire dossier;
   // The deals of the PBN fixtures with their true tables.
-  const std::string donnesPbn = LitFichier(Donnee("donnes_pbn.txt"));
+  const std::string donnesPbn = LitOctets(Donnee("donnes_pbn.txt"));
 
   int Importe(const std::string& pbn, const std::string& sortie, bool ajout, RapportImport& r,
               bool confiance = false) {
@@ -231,11 +231,11 @@ TEST_F(Pbn, GamesTagsAndComments) {
 // both), some dealt from E, S or W; 13 and 15 carry none; 14 holds a card twice.
 // Boards 1-13 and 15 are deals 1-14 of seed 1.
 TEST_F(Pbn, ImportsTheCheckedInTournament) {
-  const std::string sortie = dossier / "ref.txt";
-  EcritFichier(sortie, LignesDonnesPbn(15, 16));  // two deals already there
+  const std::string sortie = dossier.Fichier("ref.txt");
+  EcritOctets(sortie, LignesDonnesPbn(15, 16));  // two deals already there
   RapportImport r;
   EXPECT_EQ(Importe(Donnee("tournoi.pbn"), sortie, true, r), 1) << Messages(r.messages);  // one bad deal
-  EXPECT_EQ(LitFichier(sortie), LignesDonnesPbn(15, 16) + LignesDonnesPbn(1, 14));
+  EXPECT_EQ(LitOctets(sortie), LignesDonnesPbn(15, 16) + LignesDonnesPbn(1, 14));
   EXPECT_EQ(r.parties, 15);
   EXPECT_EQ(r.donnes, 15);
   EXPECT_EQ(r.mauvaises, 1);
@@ -261,15 +261,15 @@ TEST_F(Pbn, ImportsTheCheckedInTournament) {
   EXPECT_EQ(encore.ecrites, 0);
   EXPECT_EQ(encore.resolues, 0);
   EXPECT_TRUE(Contient(encore.messages, "board 1: the same deal as line 3 of " + sortie));
-  EXPECT_EQ(LitFichier(sortie), LignesDonnesPbn(15, 16) + LignesDonnesPbn(1, 14));
+  EXPECT_EQ(LitOctets(sortie), LignesDonnesPbn(15, 16) + LignesDonnesPbn(1, 14));
 }
 
 // Trusted tables: a sample of one in ten, at least five, solved; the same lines.
 TEST_F(Pbn, TrustedTablesAfterASample) {
-  const std::string sortie = dossier / "ref.txt";
+  const std::string sortie = dossier.Fichier("ref.txt");
   RapportImport r;
   EXPECT_EQ(Importe(Donnee("tournoi.pbn"), sortie, false, r, true), 1) << Messages(r.messages);  // one bad deal
-  EXPECT_EQ(LitFichier(sortie), LignesDonnesPbn(1, 14));
+  EXPECT_EQ(LitOctets(sortie), LignesDonnesPbn(1, 14));
   EXPECT_EQ(r.controlees, 5);
   EXPECT_EQ(r.resolues, 7);  // those five and boards 13 and 15
   const std::optional<Manifeste> m = LitManifeste(sortie);
@@ -277,7 +277,7 @@ TEST_F(Pbn, TrustedTablesAfterASample) {
   EXPECT_EQ(*m->Cherche("tables"), "trusted (a sample checked with DDS, sample seed 20261211)");
 
   // A wrong table in the sample refuses the whole file.
-  const std::string autre = dossier / "autre.txt";
+  const std::string autre = dossier.Fichier("autre.txt");
   RapportImport faux;
   EXPECT_EQ(Importe(Donnee("faux.pbn"), autre, false, faux, true), 1);
   EXPECT_TRUE(Contient(faux.messages, "faux.pbn:27: board 2: the carried table disagrees with DDS")) << Messages(faux.messages);
@@ -289,10 +289,10 @@ TEST_F(Pbn, TrustedTablesAfterASample) {
 
 // Three boards, all checked; board 2's table is one trick off for North at no-trump.
 TEST_F(Pbn, AWrongCarriedTableMeansDdsForEveryDeal) {
-  const std::string sortie = dossier / "ref.txt";
+  const std::string sortie = dossier.Fichier("ref.txt");
   RapportImport r;
   EXPECT_EQ(Importe(Donnee("faux.pbn"), sortie, false, r), 0) << Messages(r.messages);
-  EXPECT_EQ(LitFichier(sortie), LignesDonnesPbn(14, 16));
+  EXPECT_EQ(LitOctets(sortie), LignesDonnesPbn(14, 16));
   EXPECT_TRUE(r.desaccord);
   EXPECT_EQ(r.controlees, 3);
   EXPECT_EQ(r.resolues, 3);
@@ -324,19 +324,19 @@ TEST_F(Pbn, TablesThatCannotBeTrusted) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
-    const std::string pbn = dossier / "p.pbn", sortie = dossier / (std::string(c.nom) + ".txt");
-    EcritFichier(pbn, c.pbn);
+    const std::string pbn = dossier.Fichier("p.pbn"), sortie = dossier.Fichier(std::string(c.nom) + ".txt");
+    EcritOctets(pbn, c.pbn);
     RapportImport r;
     EXPECT_EQ(Importe(pbn, sortie, false, r), 0);
     EXPECT_EQ(r.desaccord, c.desaccord);
     EXPECT_EQ(r.resolues, 1);
     EXPECT_TRUE(Contient(r.messages, c.message)) << Messages(r.messages);
-    EXPECT_EQ(LitFichier(sortie), LignesDonnesPbn(1, 1));
+    EXPECT_EQ(LitOctets(sortie), LignesDonnesPbn(1, 1));
   }
 }
 
 TEST_F(Pbn, RefusesWhatItCannotAddTo) {
-  const std::string sortie = dossier / "ref.txt";
+  const std::string sortie = dossier.Fichier("ref.txt");
   struct Cas {
     const char* nom;
     std::string existant;  // "" for no file
@@ -347,21 +347,21 @@ TEST_F(Pbn, RefusesWhatItCannotAddTo) {
   const std::string un = LignesDonnesPbn(1, 1);
   // 8 GiB that take no disk and have no line end: refused at line 1, not read whole.
   DossierTemporaire ailleurs;
-  const std::string geant = ailleurs / "geant.pbn";
-  EcritFichier(geant, "");
+  const std::string geant = ailleurs.Fichier("geant.pbn");
+  EcritOctets(geant, "");
   std::filesystem::resize_file(geant, std::uintmax_t{8} << 30);
   const Cas cas[] = {
       {"a PBN file that never ends a line", "", false, geant, "geant.pbn, line 1: no line end in the first"},
       {"output exists without --append", un, false, Donnee("faux.pbn"), "already exists: use --append"},
       {"output's last line cut", un.substr(0, un.size() - 2), true, Donnee("faux.pbn"), "ref.txt:1: the last line has no line end"},
       {"output has a bad line", "1 2 3\r\n", true, Donnee("faux.pbn"), "ref.txt:1: field 3"},
-      {"no PBN file", "", false, dossier / "absent.pbn", "cannot open"},
+      {"no PBN file", "", false, dossier.Fichier("absent.pbn"), "cannot open"},
       {"no deal in the file", "", false, Donnee("graine1.txt"), "no deal found"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     std::filesystem::remove(sortie);
-    if (!c.existant.empty()) EcritFichier(sortie, c.existant);
+    if (!c.existant.empty()) EcritOctets(sortie, c.existant);
     RapportImport r;
     EXPECT_EQ(Importe(c.pbn, sortie, c.ajout, r), 1);
     EXPECT_TRUE(Contient(r.messages, c.message)) << Messages(r.messages);
@@ -369,9 +369,9 @@ TEST_F(Pbn, RefusesWhatItCannotAddTo) {
     if (c.existant.empty()) {
       EXPECT_FALSE(std::filesystem::exists(sortie));
     } else {
-      EXPECT_EQ(LitFichier(sortie), c.existant);
+      EXPECT_EQ(LitOctets(sortie), c.existant);
     }
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier.chemin), std::filesystem::directory_iterator()),
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier.Chemin()), std::filesystem::directory_iterator()),
               c.existant.empty() ? 0 : 1)
         << "a temporary file was left behind";
   }

@@ -10,7 +10,7 @@
 #include "Verification.h"
 
 using namespace korvalo;
-using namespace korvalo::tests;
+using namespace korvalo::test;
 
 namespace {
 struct Plancher : ::testing::Test {
@@ -46,11 +46,11 @@ TDonneReference Lit(const std::string& ligne) {
 // Line (j - first) x K + r keeps North-South of reference line j, holds a
 // complete deal whose East-West differ from re-deal to re-deal.
 TEST_F(Plancher, EachLineIsItsPairsNorthSouthWithFreshEastWest) {
-  const std::string chemin = dossier / "p.txt";
+  const std::string chemin = dossier.Fichier("p.txt");
   std::string erreurs;
   ASSERT_EQ(Lance(chemin, 3, 2, 4, false, erreurs), 0) << erreurs;
-  const std::vector<std::string> lignes = Lignes(LitFichier(chemin));
-  const std::vector<std::string> refs = Lignes(LitFichier(reference));
+  const std::vector<std::string> lignes = Lignes(LitOctets(chemin));
+  const std::vector<std::string> refs = Lignes(LitOctets(reference));
   ASSERT_EQ(lignes.size(), 8u);
   for (int paire = 0; paire < 2; ++paire) {
     const TDonneReference origine = Lit(refs[static_cast<std::size_t>(2 + paire)]);
@@ -70,22 +70,22 @@ TEST_F(Plancher, EachLineIsItsPairsNorthSouthWithFreshEastWest) {
 // with --first, are byte for byte the lines of one run.
 TEST_F(Plancher, ResumesAndShardsLikeOneRun) {
   std::string erreurs;
-  ASSERT_EQ(Lance(dossier / "un.txt", 2, 2, 3, false, erreurs), 0) << erreurs;
-  const std::string un = LitFichier(dossier / "un.txt");
+  ASSERT_EQ(Lance(dossier.Fichier("un.txt"), 2, 2, 3, false, erreurs), 0) << erreurs;
+  const std::string un = LitOctets(dossier.Fichier("un.txt"));
   for (const std::size_t coupe : {PremieresLignes(un, 2).size(), PremieresLignes(un, 4).size() + 25}) {
     SCOPED_TRACE(coupe);
-    EcritFichier(dossier / "b.txt", un.substr(0, coupe));
-    ASSERT_EQ(Lance(dossier / "b.txt", 2, 2, 3, true, erreurs, 4), 0) << erreurs;
-    EXPECT_EQ(LitFichier(dossier / "b.txt"), un);
+    EcritOctets(dossier.Fichier("b.txt"), un.substr(0, coupe));
+    ASSERT_EQ(Lance(dossier.Fichier("b.txt"), 2, 2, 3, true, erreurs, 4), 0) << erreurs;
+    EXPECT_EQ(LitOctets(dossier.Fichier("b.txt")), un);
   }
-  ASSERT_EQ(Lance(dossier / "t.txt", 3, 1, 3, false, erreurs), 0) << erreurs;
-  EXPECT_EQ(PremieresLignes(un, 3) + LitFichier(dossier / "t.txt"), un);
+  ASSERT_EQ(Lance(dossier.Fichier("t.txt"), 3, 1, 3, false, erreurs), 0) << erreurs;
+  EXPECT_EQ(PremieresLignes(un, 3) + LitOctets(dossier.Fichier("t.txt")), un);
 }
 
 TEST_F(Plancher, RefusesWhatItCannotContinue) {
   std::string erreurs;
-  ASSERT_EQ(Lance(dossier / "p.txt", 1, 2, 3, false, erreurs), 0) << erreurs;
-  const std::string fait = LitFichier(dossier / "p.txt");
+  ASSERT_EQ(Lance(dossier.Fichier("p.txt"), 1, 2, 3, false, erreurs), 0) << erreurs;
+  const std::string fait = LitOctets(dossier.Fichier("p.txt"));
   struct Cas {
     const char* nom;
     long premiere, paires, k;
@@ -101,9 +101,9 @@ TEST_F(Plancher, RefusesWhatItCannotContinue) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     erreurs.clear();
-    EXPECT_EQ(Lance(dossier / "p.txt", c.premiere, c.paires, c.k, true, erreurs, 7, c.graine), 1);
+    EXPECT_EQ(Lance(dossier.Fichier("p.txt"), c.premiere, c.paires, c.k, true, erreurs, 7, c.graine), 1);
     EXPECT_NE(erreurs.find(c.message), std::string::npos) << erreurs;
-    EXPECT_EQ(LitFichier(dossier / "p.txt"), fait);
+    EXPECT_EQ(LitOctets(dossier.Fichier("p.txt")), fait);
   }
 }
 

@@ -9,7 +9,7 @@
 #include "OutilsTests.h"
 
 using namespace korvalo;
-using namespace korvalo::tests;
+using namespace korvalo::test;
 
 namespace {
 struct Verification : ::testing::Test {
@@ -19,12 +19,12 @@ struct Verification : ::testing::Test {
   }
   DossierTemporaire dossier;
   // Eight deals of seed 1 with their true tables.
-  const std::string huit = PremieresLignes(LitFichier(Donnee("graine1.txt")), 8);
+  const std::string huit = PremieresLignes(LitOctets(Donnee("graine1.txt")), 8);
 
   RapportVerification Verifie(const std::string& texte, long echantillon = 0,
                               std::optional<std::uint64_t> graine = std::nullopt) {
-    const std::string chemin = dossier / "f.txt";
-    EcritFichier(chemin, texte);
+    const std::string chemin = dossier.Fichier("f.txt");
+    EcritOctets(chemin, texte);
     OptionsVerification o;
     o.fichier = chemin;
     o.echantillon = echantillon;
@@ -148,10 +148,10 @@ TEST_F(Verification, ChecksTheSeedWhenGiven) {
 // A file that never ends a line (8 GiB that take no disk) is refused at that
 // line, with the file named, instead of being read whole.
 TEST_F(Verification, RefusesALineThatNeverEnds) {
-  const std::string chemin = dossier / "f.txt";
+  const std::string chemin = dossier.Fichier("f.txt");
   for (const auto& [debut, ligne] : {std::pair<std::string, int>{"", 1}, {huit, 9}}) {
     SCOPED_TRACE(ligne);
-    EcritFichier(chemin, debut);
+    EcritOctets(chemin, debut);
     std::filesystem::resize_file(chemin, std::uintmax_t{8} << 30);
     OptionsVerification o;
     o.fichier = chemin;

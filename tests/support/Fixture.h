@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Mains.h"
+#include "support/Donnes.h"
 
 namespace korvalo::test {
 
@@ -32,13 +32,13 @@ inline TDonneReference AvecLignesInutilisees(TDonneReference d) {
 // D: A with North and South swapped: the same totals 27, 12 and 28.
 inline std::vector<TDonneReference> Fixture() {
   return {
-      AvecLignesInutilisees(Donne("AKQ32.K2.A32.432", "87.AQJ9.JT98.KJ7", "JT9.543.KQ4.AQ65", "654.T876.765.T98",
+      AvecLignesInutilisees(Donne("AKQ32/K2/A32/432", "87/AQJ9/JT98/KJ7", "JT9/543/KQ4/AQ65", "654/T876/765/T98",
                                   {10, 6, 8, 9, 9}, {3, 7, 5, 4, 4})),
-      AvecLignesInutilisees(Donne("AKQJ.432.AK2.Q32", "T98.T98.T987.JT9", "432.AKQJ.QJ3.AK4", "765.765.654.8765",
+      AvecLignesInutilisees(Donne("AKQJ/432/AK2/Q32", "T98/T98/T987/JT9", "432/AKQJ/QJ3/AK4", "765/765/654/8765",
                                   {6, 7, 8, 9, 12}, {2, 2, 3, 3, 1})),
-      AvecLignesInutilisees(Donne("AKQ54.AK2.A432.2", "T9.T9.KQJT9.QJT9", "J32.QJ543.5.AK43", "876.876.876.8765",
+      AvecLignesInutilisees(Donne("AKQ54/AK2/A432/2", "T9/T9/KQJT9/QJT9", "J32/QJ543/5/AK43", "876/876/876/8765",
                                   {12, 11, 7, 8, 9}, {1, 2, 6, 5, 3})),
-      AvecLignesInutilisees(Donne("JT9.543.KQ4.AQ65", "87.AQJ9.JT98.KJ7", "AKQ32.K2.A32.432", "654.T876.765.T98",
+      AvecLignesInutilisees(Donne("JT9/543/KQ4/AQ65", "87/AQJ9/JT98/KJ7", "AKQ32/K2/A32/432", "654/T876/765/T98",
                                   {9, 5, 7, 8, 8}, {4, 8, 6, 5, 5})),
   };
 }

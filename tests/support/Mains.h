@@ -1,13 +1,13 @@
 #pragma once
-// Hands written as players write them, for the evaluation tests.
+// Hands written as players write them, for every test.
 //
 // "AKxxx/QJx/987/xx": suits 1..4 left to right, "-" or nothing for a void,
 // A K Q J T (or 10) 9 ... 2 for named cards, x for a low card that the parser
 // picks (the lowest card from the two upward not otherwise named in the suit).
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -15,12 +15,6 @@
 #include "VariablesGlobales.h"
 
 namespace korvalo::test {
-
-// Every evaluation test fills the shared tables before its first test.
-struct EnvironnementTables : ::testing::Environment {
-  void SetUp() override { InitialiseTables(); }
-};
-inline const auto* const environnementTables = ::testing::AddGlobalTestEnvironment(new EnvironnementTables);
 
 inline int RangDe(char c) {
   switch (c) {
@@ -60,7 +54,9 @@ inline std::uint16_t Tenue(const std::string& texte) {
   return h;
 }
 
-// A thirteen-card hand from "suit1/suit2/suit3/suit4".
+// A thirteen-card hand from "suit1/suit2/suit3/suit4". The cards are counted
+// here, not with the engine's tables, so a hand can be written before they
+// are filled.
 inline TMain Main(const std::string& texte) {
   TMain m{};
   std::size_t debut = 0;
@@ -69,7 +65,7 @@ inline TMain Main(const std::string& texte) {
     const std::size_t fin = i < 4 ? texte.find('/', debut) : texte.size();
     if (fin == std::string::npos) throw std::invalid_argument("four suits expected: " + texte);
     m[i] = Tenue(texte.substr(debut, fin - debut));
-    cartes += Longueur[m[i]];
+    cartes += std::popcount(m[i]);
     debut = fin + 1;
   }
   if (texte.find('/', debut > texte.size() ? texte.size() : debut) != std::string::npos)

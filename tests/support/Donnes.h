@@ -1,39 +1,18 @@
 #pragma once
-// Hands written as a player reads them: "AKT32.Q84.-.J9", suits 1..4 separated
-// by dots, '-' for a void, ranks A K Q J T 9 .. 2.
+// Reference deals for the tests: four hands in the notation of Mains.h with
+// their trick tables, or shuffled ones.
 
+#include <array>
 #include <cstdint>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "LigneReference.h"
-#include "VariablesGlobales.h"
+#include "support/Mains.h"
 
 namespace korvalo::test {
-
-inline std::uint16_t Carte(char rang) {
-  const std::string rangs = "23456789TJQKA";
-  const auto r = rangs.find(rang);
-  if (r == std::string::npos) throw std::invalid_argument(std::string("rank ") + rang);
-  return static_cast<std::uint16_t>(1u << r);
-}
-
-inline TMain Main(const std::string& texte) {
-  TMain m{};
-  int couleur = 1;
-  for (char c : texte) {
-    if (c == '.') {
-      if (++couleur > 4) throw std::invalid_argument("five suits in " + texte);
-    } else if (c != '-') {
-      const std::uint16_t carte = Carte(c);
-      if (m[couleur] & carte) throw std::invalid_argument("card twice in " + texte);
-      m[couleur] |= carte;
-    }
-  }
-  if (couleur != 4) throw std::invalid_argument("not four suits in " + texte);
-  return m;
-}
 
 // A deal from four hands (seats 1..4) and the trick table rows 1 and 2
 // (strains 1..5); rows 3 and 4 are given the values of rows 1 and 2.
@@ -55,7 +34,7 @@ inline TDonneReference Donne(const std::string& n, const std::string& e, const s
 // A uniformly shuffled complete deal with made-up trick counts in 0..13 (the
 // tests need the format, not double-dummy truth). mt19937_64 is the same on
 // every standard library; the draws are done by hand for the same reason.
-inline TDonneReference DonneAleatoire(std::mt19937_64& g) {
+inline TDonneReference DonneReferenceAleatoire(std::mt19937_64& g) {
   int cartes[52];
   for (int i = 0; i < 52; ++i) cartes[i] = i;
   for (int i = 51; i > 0; --i) {
