@@ -40,7 +40,7 @@ struct Dossier : ::testing::Test {
 
 // Many programs saving runs of different systems into one folder at once:
 // every run survives, and a reader never finds the values file unreadable.
-TEST_F(Dossier, ConcurrentSavesKeepEveryUpdate) {
+TEST_F(Dossier, EnregistrementsConcurrentsGardentChaqueMiseAJour) {
   constexpr int TOURS = 15;
   Charge(PolitiqueChargement::Arret);
   std::vector<pid_t> enfants;
@@ -102,7 +102,7 @@ TEST_F(Dossier, ConcurrentSavesKeepEveryUpdate) {
 
 // A FIFO, a device or a dangling link in place of a data file: named, never
 // read (no hang), never written over; the window goes on with defaults.
-TEST_F(Dossier, SpecialFilesAreRefusedAndKept) {
+TEST_F(Dossier, FichiersSpeciauxRefusesEtGardes) {
   struct Cas {
     const char* nom;
     std::function<void(const std::string&)> cree;
@@ -141,7 +141,7 @@ TEST_F(Dossier, SpecialFilesAreRefusedAndKept) {
 }
 
 // Sizes far above real files are refused before they are read.
-TEST_F(Dossier, OversizedFilesAreRefusedUnread) {
+TEST_F(Dossier, FichiersTropGrandsRefusesSansEtreLus) {
   for (const auto& [fichier, taille] : {std::pair{parametres, TAILLE_MAX_PARAMETRES + 1},
                                         std::pair{valeurs, TAILLE_MAX_VALEURS + 1}}) {
     SCOPED_TRACE(fichier);
@@ -158,7 +158,7 @@ TEST_F(Dossier, OversizedFilesAreRefusedUnread) {
 }
 
 // Saving through a link replaces the linked file and keeps the link.
-TEST_F(Dossier, SavesWriteThroughSymbolicLinks) {
+TEST_F(Dossier, EnregistrementsAuTraversDesLiensSymboliques) {
   fs::create_directories(t.Fichier("ailleurs"));
   const std::string cible = t.Fichier("ailleurs/mes-parametres.txt");
   TChargement c = Charge(PolitiqueChargement::Arret);  // writes the defaults
@@ -183,7 +183,7 @@ TEST_F(Dossier, LesDefautsSontEcritsAvecLeSeparateurDonne) {
 }
 
 // A last line without a line end is read, and said.
-TEST_F(Dossier, MissingFinalLineEndIsSaid) {
+TEST_F(Dossier, FinDeLigneFinaleManquanteDite) {
   TChargement c = Charge(PolitiqueChargement::Arret);
   EnregistreDonnees(dossier, etat->parametres, etat->valeurs, 0, '.', c);
   for (const std::string* fichier : {&parametres, &valeurs}) {

@@ -34,7 +34,7 @@ struct CasLignes {
   long ligneErreur;                 // 0: accepted
 };
 
-TEST(LitLignes, AcceptsAndRefusesLineEnds) {
+TEST(LitLignes, FinsDeLigneAccepteesEtRefusees) {
   const std::string longue(4096, 'x');
   const std::vector<CasLignes> cas = {
       {"crlf", "a\r\nb\r\n", {"a", "b"}, 0},
@@ -75,7 +75,7 @@ TEST(LitLignes, AcceptsAndRefusesLineEnds) {
   }
 }
 
-TEST(LitLignes, MissingFileIsAnOpeningError) {
+TEST(LitLignes, FichierAbsentEstUneErreurDOuverture) {
   DossierTemporaire dossier;
   const std::string chemin = dossier.Fichier("absent.txt");
   const ErreurFichier e = Attrape([&] { LitLignes(chemin); });
@@ -84,7 +84,7 @@ TEST(LitLignes, MissingFileIsAnOpeningError) {
   EXPECT_NE(std::string(e.what()).find(chemin), std::string::npos);
 }
 
-TEST(LitLignes, ErrorTextIsShortAndPrintable) {
+TEST(LitLignes, TexteDErreurCourtEtImprimable) {
   DossierTemporaire dossier;
   const std::string chemin = dossier.Fichier("long.txt");
   EcritOctets(chemin, "ok\n" + std::string(5000, 'z') + "\n");
@@ -106,7 +106,7 @@ struct CasReel {
   Genre genre = Genre::NombreInvalide;
 };
 
-TEST(LitReel, ReadsEitherSeparatorAndRefusesTheRest) {
+TEST(LitReel, LitLesDeuxSeparateursEtRefuseLeReste) {
   const std::vector<CasReel> cas = {
       {"0,5", 0.5},
       {"0.5", 0.5},
@@ -174,7 +174,7 @@ TEST(LitReel, ReadsEitherSeparatorAndRefusesTheRest) {
   }
 }
 
-TEST(LitReel, PastTheLastLineIsAPrematureEnd) {
+TEST(LitReel, ApresLaDerniereLigneCEstUneFinPrematuree) {
   const std::vector<std::string> lignes = {"1", "2"};
   const ErreurFichier e = Attrape([&] { LitReelDeLigne(lignes, 2, "p.txt", 1000); });
   EXPECT_EQ(e.genre, Genre::FinPrematuree);
@@ -184,7 +184,7 @@ TEST(LitReel, PastTheLastLineIsAPrematureEnd) {
 
 // ----------------------------------------------------------------- EcritReel
 
-TEST(EcritReel, PlainDecimalWithTheGivenSeparator) {
+TEST(EcritReel, DecimalSimpleAvecLeSeparateurDonne) {
   struct Cas {
     float x;
     char separateur;
@@ -211,7 +211,7 @@ TEST(EcritReel, PlainDecimalWithTheGivenSeparator) {
   EXPECT_THROW(EcritReel(-std::numeric_limits<float>::infinity(), '.'), std::invalid_argument);
 }
 
-TEST(EcritReel, ReadsBackToTheSameFloat) {
+TEST(EcritReel, SeRelitEnLeMemeFlottant) {
   std::mt19937 alea(20240611);
   std::uniform_real_distribution<float> mantisse(1.0f, 2.0f);
   std::uniform_int_distribution<int> exposant(-20, 19);
@@ -259,7 +259,7 @@ class Environnement {
   std::optional<std::string> sauves_[3];
 };
 
-TEST(SeparateurDecimal, FollowsTheLocaleVariablesInOrder) {
+TEST(SeparateurDecimal, SuitLesVariablesDeLocaleDansLOrdre) {
   struct Cas {
     const char* lcAll;
     const char* lcNumeric;
@@ -298,7 +298,7 @@ struct Ecriture : ::testing::Test {
   bool TemporaireLaisse() const { return !TemporairesDe(chemin).empty(); }
 };
 
-TEST_F(Ecriture, WritesCrLfLinesAndReplacesTheOldFile) {
+TEST_F(Ecriture, EcritDesLignesCrLfEtRemplaceLAncienFichier) {
   EcritOctets(chemin, "old content that is longer than the new one\r\n");
   EcritFichierAtomique(chemin, {"M", "0,5", ""});
   EXPECT_EQ(LitOctets(chemin), "M\r\n0,5\r\n\r\n");
@@ -307,7 +307,7 @@ TEST_F(Ecriture, WritesCrLfLinesAndReplacesTheOldFile) {
   EXPECT_EQ(LitOctets(chemin), "");
 }
 
-TEST_F(Ecriture, InjectedFailureKeepsTheOldFileAndLeavesNoTemporary) {
+TEST_F(Ecriture, UnEchecInjecteGardeLAncienFichierEtNeLaissePasDeTemporaire) {
   const std::string ancien = "1\r\n2\r\n3\r\n";
   const std::vector<std::string> nouvelles = {"a", "b", "c", "d"};
   for (long apres : {0L, 1L, 3L, 4L}) {
@@ -328,14 +328,14 @@ TEST_F(Ecriture, InjectedFailureKeepsTheOldFileAndLeavesNoTemporary) {
   EXPECT_FALSE(TemporaireLaisse());
 }
 
-TEST_F(Ecriture, MissingFolderIsAWriteError) {
+TEST_F(Ecriture, DossierAbsentEstUneErreurDEcriture) {
   const std::string ailleurs = dossier.Fichier("absent/donnees.txt");
   const ErreurFichier e = Attrape([&] { EcritFichierAtomique(ailleurs, {"1"}); });
   EXPECT_EQ(e.genre, Genre::Ecriture);
   EXPECT_NE(std::string(e.what()).find(ailleurs), std::string::npos) << e.what();
 }
 
-TEST_F(Ecriture, ChildKilledDuringASaveLeavesAWholeFile) {
+TEST_F(Ecriture, EnfantTuePendantUnEnregistrementLaisseUnFichierEntier) {
   // Two versions large enough that a save takes many write calls.
   auto version = [](char lettre) {
     std::vector<std::string> lignes(60000, std::string(30, lettre));
@@ -371,7 +371,7 @@ TEST_F(Ecriture, ChildKilledDuringASaveLeavesAWholeFile) {
   EXPECT_EQ(LitOctets(chemin), contenu);
 }
 
-TEST_F(Ecriture, OrphanTemporaryIsRemoved) {
+TEST_F(Ecriture, TemporaireOrphelinRetire) {
   EcritOctets(chemin, "kept\r\n");
   // The fixed name of earlier versions, and a writer that is gone.
   EcritOctets(chemin + SUFFIXE_TEMPORAIRE, "half writ");
@@ -386,7 +386,7 @@ TEST_F(Ecriture, OrphanTemporaryIsRemoved) {
   SupprimeTemporaireOrphelin(chemin);  // nothing to remove: no error
 }
 
-TEST_F(Ecriture, UnreadableFileIsPutAsideNeverOverAnEarlierOne) {
+TEST_F(Ecriture, FichierIllisibleMisDeCoteJamaisSurUnPrecedent) {
   std::vector<std::string> misDeCote;
   for (int n = 1; n <= 3; ++n) {
     EcritOctets(chemin, "version " + std::to_string(n));

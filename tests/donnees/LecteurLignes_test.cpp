@@ -33,7 +33,7 @@ std::vector<std::string> Decoupe(const std::string& texte, bool sauteMarque) {
 }
 
 // Every block size gives the lines of the whole text, and the file's fingerprint.
-TEST(LecteurLignes, GivesTheLinesOfTheWholeTextWhateverTheBlocks) {
+TEST(LecteurLignes, DonneLesLignesDuTexteEntierQuelsQueSoientLesBlocs) {
   DossierTemporaire dossier;
   const std::string chemin = dossier.Fichier("f");
   const std::string cas[] = {
@@ -67,7 +67,7 @@ TEST(LecteurLignes, GivesTheLinesOfTheWholeTextWhateverTheBlocks) {
 
 // A line that never ends is refused at that line once it passes the limit: a
 // sparse file of 8 GiB is refused after its first block, never read whole.
-TEST(LecteurLignes, RefusesALineThatNeverEnds) {
+TEST(LecteurLignes, RefuseUneLigneQuiNeFinitJamais) {
   DossierTemporaire dossier;
   const std::string chemin = dossier.Fichier("f");
   EcritOctets(chemin, "good\r\nline\r\n");

@@ -34,7 +34,7 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace korvalo;
 
-TEST(Allocations, EvaluationsAllocateNothing) {
+TEST(Allocations, LesEvaluationsNAllouentRien) {
   InitialiseTables();
   ParametresParDefaut();
   ParametresSystemes[2].Honneurs = 'Z';

@@ -39,7 +39,7 @@ struct CasParametrique {
   int PHS;
 };
 
-TEST_F(AvecFit, EachItemAlone) {
+TEST_F(AvecFit, ChaqueItemSeul) {
   const std::vector<CasParametrique> cas = {
       {"two voids, one void bonus", "AKxx/QJxxxxxxx/-/-", 4, 1, {{12, 3}}, 13},
       {"singletons, the trump one too", "AKxx/Qxxxxxx/x/x", 7, 3, {{13, 2}}, 13},
@@ -68,7 +68,7 @@ TEST_F(AvecFit, EachItemAlone) {
   }
 }
 
-TEST_F(AvecFit, FitLengthValueByExcess) {
+TEST_F(AvecFit, ValeurDeLongueurDuFitParExces) {
   Seulement({{17, -4}, {18, -2}, {19, 0}, {20, 2}, {21, 3}, {22, 4}});
   const TMain m = Main("AKxx/Qxx/xxx/Axx");  // 13 points, four trumps in suit 1
   const int attendus[] = {9, 9, 11, 13, 15, 16, 17, 17, 17};  // partner 1..9 trumps
@@ -76,7 +76,7 @@ TEST_F(AvecFit, FitLengthValueByExcess) {
     EXPECT_EQ(EvalueMainAvecFit(m, partenaire, 'F', 1, 1), attendus[partenaire - 1]) << partenaire;
 }
 
-TEST_F(AvecFit, DefaultParameters) {
+TEST_F(AvecFit, ParametresParDefaut) {
   ParametresParDefaut();
   struct Cas {
     const char* main;
@@ -101,7 +101,7 @@ struct CasFixe {
   int PHS;
 };
 
-TEST_F(AvecFit, FixedSystems) {
+TEST_F(AvecFit, SystemesFixes) {
   const std::vector<CasFixe> cas = {
       // The worked hand, trumps in its five-card suit.
       {"AKxxx/QJx/987/xx", 3, 1, 'Z', 12},
@@ -170,7 +170,7 @@ TEST_F(AvecFit, FixedSystems) {
   }
 }
 
-TEST_F(AvecFit, OtherLettersAndTrumpSuitsGiveNothing) {
+TEST_F(AvecFit, AutresLettresEtCouleursDAtoutNeDonnentRien) {
   const TMain m = Main("AKxxx/QJx/987/xx");
   for (char lettre : {'F', 'x', '\0'}) EXPECT_EQ(EvalueFitSystemeFixe(m, 3, lettre, 1), 0) << lettre;
   EXPECT_EQ(EvalueMainAvecFit(m, 3, 'q', 1, 1), 0);

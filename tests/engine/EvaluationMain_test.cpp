@@ -15,7 +15,7 @@ using korvalo::test::Tenue;
 
 namespace {
 
-TEST(ArrondiPair, HalvesGoToTheEvenNeighbour) {
+TEST(ArrondiPair, LesDemisVontAuVoisinPair) {
   const std::pair<double, int> cas[] = {{0.5, 0},     {1.5, 2},    {2.5, 2},  {3.5, 4},   {-0.5, 0},
                                         {-1.5, -2},   {-2.5, -2},  {0, 0},    {2.4999, 2}, {2.5001, 3},
                                         {-2.5001, -3}, {10.05, 10}, {12.85, 13}, {7, 7},   {-7.25, -7}};
@@ -26,7 +26,7 @@ TEST(ArrondiPair, HalvesGoToTheEvenNeighbour) {
   for (const auto& [c, attendu] : centiemes) EXPECT_EQ(ArrondiPairCentiemes(c), attendu) << c;
 }
 
-TEST(BelleCouleur, ExactlyTheListedPatterns) {
+TEST(BelleCouleur, ExactementLesFormesListees) {
   const std::pair<const char*, bool> cas[] = {
       {"AKx", false},     {"AKQ", false},     {"AKxx", true},    {"AKQJ", true},     {"KJTx", false},
       {"KJT9", true},     {"QJT9", true},     {"QJTx", true},    {"AQxx", false},    {"AT9x", false},
@@ -67,7 +67,7 @@ struct CasRegle {
   std::array<int, 5> codes = {0, 0, 0, 0, 0};  // CouleurLongue of seat 1, suits 1..4
 };
 
-TEST_F(Regles, EachRuleAlone) {
+TEST_F(Regles, ChaqueRegleSeule) {
   const std::vector<CasRegle> cas = {
       // 1: three of the four honours
       {"AKQ", "AKQx/xxx/xxx/xxx", {{1, 1}}, 9, 10},
@@ -164,7 +164,7 @@ TEST_F(Regles, EachRuleAlone) {
   }
 }
 
-TEST_F(Regles, SystemNumberChoosesTheRecordAndSeatChoosesTheCodes) {
+TEST_F(Regles, LeNumeroDeSystemeChoisitLEnregistrementEtLeSiegeLesCodes) {
   ParametresSystemes[1] = TParametresSysteme{};
   ParametresSystemes[2] = TParametresSysteme{};
   ParametresSystemes[3] = TParametresSysteme{};
@@ -184,7 +184,7 @@ TEST_F(Regles, SystemNumberChoosesTheRecordAndSeatChoosesTheCodes) {
   EXPECT_EQ(PHo, 0);
 }
 
-TEST_F(Regles, HalvesOfTheSumGoUp) {
+TEST_F(Regles, LesDemisDeLaSommeMontent) {
   // K-Q-J twice: 12 honour points, no ace; slot 10 adds the fraction.
   const std::pair<float, int> cas[] = {{0.5f, 13},  {0.25f, 12}, {0.75f, 13}, {-0.5f, 12},
                                        {1.5f, 14},  {-1.5f, 11}, {-12.5f, 0}, {-20, 0}};
@@ -196,7 +196,7 @@ TEST_F(Regles, HalvesOfTheSumGoUp) {
   }
 }
 
-TEST_F(Regles, ZarPetkovScale) {
+TEST_F(Regles, EchelleZarPetkov) {
   const std::pair<const char*, int> cas[] = {
       {"Axxx/Kxx/xxx/xxx", 8},  {"Axxx/xxx/xxx/xxx", 5}, {"AKJx/xxx/xxx/xxx", 8}, {"Axxx/Kxx/Qxx/xxx", 10},
       {"AKQJ/Jxx/xxx/xxx", 10}, {"AKQJ/Qxx/xxx/xxx", 12}, {"Kxxx/xxx/xxx/xxx", 4}, {"Qxxx/Jxx/xxx/xxx", 2},
@@ -212,7 +212,7 @@ TEST_F(Regles, ZarPetkovScale) {
   }
 }
 
-TEST_F(Regles, DefaultParameters) {
+TEST_F(Regles, ParametresParDefaut) {
   ParametresParDefaut();
   struct Cas {
     const char* main;

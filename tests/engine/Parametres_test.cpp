@@ -55,7 +55,7 @@ struct Parametres : ::testing::Test {
   }
 };
 
-TEST_F(Parametres, SlotsMapToTheNamedFieldsInOrder) {
+TEST_F(Parametres, LesEmplacementsSuiventLesChampsNommesDansLOrdre) {
   TParametresSysteme p;
   float* const champs[NB_PARAMETRES + 1] = {
       nullptr,           &p.BonusTroisHonneurs, &p.BonusSequenceDix,      &p.BonusAs,
@@ -70,7 +70,7 @@ TEST_F(Parametres, SlotsMapToTheNamedFieldsInOrder) {
   EXPECT_THROW(Emplacement(p, 26), std::out_of_range);
 }
 
-TEST_F(Parametres, DefaultsWrittenAreThreeIdenticalBlocks) {
+TEST_F(Parametres, LesDefautsEcritsSontTroisBlocsIdentiques) {
   Sentinelles();
   ParametresParDefaut();
   EnregistrerParametresDesComptesDePoints(chemin, '.');
@@ -89,7 +89,7 @@ TEST_F(Parametres, DefaultsWrittenAreThreeIdenticalBlocks) {
   }
 }
 
-TEST_F(Parametres, WriteThenReadGivesTheSameValues) {
+TEST_F(Parametres, EcrirePuisLireDonneLesMemesValeurs) {
   const float valeurs[] = {0, 0.5f, 1, 2, -1, -0.5f, 3, 4, -4, 0.1f, -3.75f, 999.5f, 0.001f, 1.0f / 3};
   int n = 0;
   const char lettres[] = {0, 'M', 'Z', 'Z'};
@@ -112,7 +112,7 @@ TEST_F(Parametres, WriteThenReadGivesTheSameValues) {
   }
 }
 
-TEST_F(Parametres, EitherSeparatorReadsTheSame) {
+TEST_F(Parametres, LesDeuxSeparateursSeLisentPareil) {
   std::vector<std::string> lignes = LignesParDefaut();
   lignes[2] = "0,5";    // system 1 slot 2
   lignes[28] = "0.5";   // system 2 slot 2
@@ -129,7 +129,7 @@ TEST_F(Parametres, EitherSeparatorReadsTheSame) {
 
 // The whole line names the scale: a stray mark (UTF-16's FF FE) or word must
 // not switch a system to another scale.
-TEST_F(Parametres, ScaleLineIsExactlyMOrZ) {
+TEST_F(Parametres, LaLigneDEchelleEstExactementMOuZ) {
   struct Cas {
     const char* ligne;
     char attendu;  // 0: refused
@@ -182,7 +182,7 @@ struct CasMalforme {
   bool aucunChangement;  // refused before any record changed
 };
 
-TEST_F(Parametres, MalformedFileNamesTheLineAndKeepsWhatWasRead) {
+TEST_F(Parametres, UnFichierMalformeNommeLaLigneEtGardeCeQuiEstLu) {
   const std::vector<CasMalforme> cas = {
       {"non-numeric", 30, "abc", 0, Genre::NombreInvalide, 30, false},
       {"empty value line", 2, "", 0, Genre::NombreInvalide, 2, false},
@@ -243,7 +243,7 @@ TEST_F(Parametres, MalformedFileNamesTheLineAndKeepsWhatWasRead) {
   }
 }
 
-TEST_F(Parametres, ValuesAtTheLimitAndTrailingEmptyLinesAreAccepted) {
+TEST_F(Parametres, ValeursAuxBornesEtLignesVidesFinalesAcceptees) {
   std::vector<std::string> lignes = LignesParDefaut();
   lignes[1] = "1000";
   lignes[2] = "-1000";
@@ -255,7 +255,7 @@ TEST_F(Parametres, ValuesAtTheLimitAndTrailingEmptyLinesAreAccepted) {
   EXPECT_EQ(ParametresSystemes[1].BonusSequenceDix, -1000);
 }
 
-TEST_F(Parametres, FailedSaveKeepsTheOldFileAndReadRemovesAStrayTemporary) {
+TEST_F(Parametres, UnEnregistrementRateGardeLAncienFichierEtLaLectureRetireUnTemporaireEgare) {
   ParametresParDefaut();
   EnregistrerParametresDesComptesDePoints(chemin, '.');
   const std::string ancien = LitOctets(chemin);
@@ -272,7 +272,7 @@ TEST_F(Parametres, FailedSaveKeepsTheOldFileAndReadRemovesAStrayTemporary) {
   EXPECT_EQ(ParametresSystemes[1].Chicane, 3);
 }
 
-TEST_F(Parametres, MissingFileIsAnOpeningError) {
+TEST_F(Parametres, FichierAbsentEstUneErreurDOuverture) {
   try {
     LireParametresDesComptesDePoints(dossier.Fichier("absent.txt"));
     FAIL() << "accepted";

@@ -50,7 +50,7 @@ struct Proprietes : ::testing::Test {
   }
 };
 
-TEST_F(Proprietes, NeverNegativeAndNothingReadsIndexZero) {
+TEST_F(Proprietes, JamaisNegatifEtRienNeLitLIndiceZero) {
   std::mt19937 alea(20240613);
   for (int n = 0; n < 3000; ++n) {
     if (n % 100 == 0) Parametres(alea);
@@ -88,7 +88,7 @@ TEST_F(Proprietes, NeverNegativeAndNothingReadsIndexZero) {
   }
 }
 
-TEST_F(Proprietes, FixedSystemsIgnoreSeatAndSuitOwnership) {
+TEST_F(Proprietes, LesSystemesFixesIgnorentLeSiegeEtQuiTientLesCouleurs) {
   std::mt19937 alea(77);
   std::uniform_int_distribution<int> code(-1, 2);
   for (int n = 0; n < 2000; ++n) {

@@ -37,7 +37,7 @@ struct Exemple {
   Resultat cg;
 };
 
-TEST(SystemesFixes, WorkedHands) {
+TEST(SystemesFixes, MainsCalculeesALaMain) {
   const Exemple exemples[] = {
       {"AKxxx/QJx/987/xx", 9.5f, 9.5f, {10, 11}, 10, {10, 10}, 0, {10, 11}},
       {"AQJ8765/Kx/Qx/Jx", 11.5f, 11.5f, {12, 14}, 13, {13, 15}, -1, {13, 16}},
@@ -71,12 +71,12 @@ TEST(SystemesFixes, WorkedHands) {
   }
 }
 
-TEST(SystemesFixes, OtherLettersGiveNothing) {
+TEST(SystemesFixes, LesAutresLettresNeDonnentRien) {
   const TMain m = Main("AKxxx/QJx/987/xx");
   for (char lettre : {'F', 'A', 'B', 'z', '\0'}) EXPECT_EQ(Fixe(m, lettre), (Resultat{0, 0})) << lettre;
 }
 
-TEST(PointsDistribution, TableFollowsItsRuleWithEightTruncations) {
+TEST(PointsDistribution, LaTableSuitSaRegleAvecHuitTroncatures) {
   const int tronques[][4] = {{13, 0, 0, 0}, {12, 1, 0, 0}, {11, 2, 0, 0}, {11, 1, 1, 0},
                              {10, 3, 0, 0}, {10, 2, 1, 0}, {10, 1, 1, 1}, {9, 2, 1, 1}};
   int motifs = 0;
@@ -106,7 +106,7 @@ TEST(PointsDistribution, TableFollowsItsRuleWithEightTruncations) {
   EXPECT_EQ(PointsDistribution(-13, 26, 0, 0), 0);
 }
 
-TEST(HonneursZar, HalfPointsLongSuitsAndCorrections) {
+TEST(HonneursZar, DemiPointsCouleursLonguesEtCorrections) {
   const std::pair<const char*, float> cas[] = {
       {"AKQxx/Qxxx/xxx/x", 11},      // 10.5 with two plain short suits: +0.5
       {"AKQJ/Jxxx/xxx/xx", 10.5f},   // 10 is not above 10; K-Q-J +0.5
@@ -134,7 +134,7 @@ TEST(HonneursZar, HalfPointsLongSuitsAndCorrections) {
   for (const auto& [main, attendu] : cas) EXPECT_EQ(HonneursZar(Main(main)), attendu) << main;
 }
 
-TEST(KaplanRubens, SuitValueByHonoursLengthAndQuality) {
+TEST(KaplanRubens, ValeurDUneCouleurParHonneursLongueurEtQualite) {
   const std::pair<const char*, int> cas[] = {
       {"-", 0},          {"T", 0},           {"K", 80},          {"Q", 20},         {"Qx", 65},
       {"KQ", 350},       {"KQx", 450},       {"AQ", 470},        {"T9", 20},        {"Txx", 15},
@@ -147,7 +147,7 @@ TEST(KaplanRubens, SuitValueByHonoursLengthAndQuality) {
   for (const auto& [tenue, attendu] : cas) EXPECT_EQ(centiemes::KaplanRubensCouleur(Tenue(tenue)), attendu) << tenue;
 }
 
-TEST(KaplanRubens, BalancedHandLosesHalfAPointRoundedToEven) {
+TEST(KaplanRubens, UneMainRegulierePerdUnDemiPointArrondiAuPair) {
   std::mt19937 alea(4333);
   int vus[2] = {0, 0};
   for (int n = 0; n < 20000; ++n) {
@@ -163,7 +163,7 @@ TEST(KaplanRubens, BalancedHandLosesHalfAPointRoundedToEven) {
   EXPECT_GT(vus[1], 100);
 }
 
-TEST(CorrectionDixNeuf, TensNinesAndShortSuits) {
+TEST(CorrectionDixNeuf, DixNeufEtCouleursCourtes) {
   const std::pair<const char*, int> cas[] = {
       {"AKxxx/QJx/987/xx", 0},    // no ten, one nine: -0.5 -> 0
       {"Txxx/T9xx/xxx/xx", 0},    // 0.5 -> 0
@@ -178,7 +178,7 @@ TEST(CorrectionDixNeuf, TensNinesAndShortSuits) {
   for (const auto& [main, attendu] : cas) EXPECT_EQ(CorrectionDixNeuf(Main(main)), attendu) << main;
 }
 
-TEST(CharlesGigault, LengthPointsAndFloorAtHonourPoints) {
+TEST(CharlesGigault, PointsDeLongueurEtPlancherAuxPointsDHonneurs) {
   const std::pair<const char*, Resultat> cas[] = {
       {"AKxxxx/xxx/xxx/x", {7, 10}},    // six cards, two top honours +2
       {"Axxxxx/Kxx/xxx/x", {7, 9}},     // six cards, one +1
@@ -193,7 +193,7 @@ TEST(CharlesGigault, LengthPointsAndFloorAtHonourPoints) {
   for (const auto& [main, attendu] : cas) EXPECT_EQ(Fixe(Main(main), 'C'), attendu) << main;
 }
 
-TEST(Formes, VoidsBalancedHandsAndTopHonours) {
+TEST(Formes, ChicanesMainsRegulieresEtGrosHonneurs) {
   EXPECT_TRUE(AChicane(Main("AKQJxxxxx/xxxx/-/-")));
   EXPECT_TRUE(AChicane(Main("AKQJxxxxx/xxx/x/-")));
   EXPECT_FALSE(AChicane(Main("xxxxx/xxxx/xxx/x")));

@@ -12,7 +12,7 @@ struct Tables : ::testing::Test {
 };
 }  // namespace
 
-TEST_F(Tables, LongueurCountsCards) {
+TEST_F(Tables, LongueurCompteLesCartes) {
   EXPECT_EQ(Longueur[0], 0);
   EXPECT_EQ(Longueur[8191], 13);
   EXPECT_EQ(Longueur[7680], 4);
@@ -20,14 +20,14 @@ TEST_F(Tables, LongueurCountsCards) {
   EXPECT_EQ(Longueur[0b1010101], 4);
 }
 
-TEST_F(Tables, PointsHonneursIgnoresTenAndBelow) {
+TEST_F(Tables, PointsHonneursIgnoreLeDixEtMoins) {
   const int attendus[16] = {0, 1, 2, 3, 3, 4, 5, 6, 4, 5, 6, 7, 7, 8, 9, 10};
   for (int h = 0; h < 16; ++h) EXPECT_EQ(PointsHonneurs[(h << 9) & MASQUE_HONNEURS], attendus[h]) << h;
   EXPECT_EQ(PointsHonneurs[8191 & MASQUE_HONNEURS], 10);
   EXPECT_EQ(PointsHonneurs[511 & MASQUE_HONNEURS], 0);
 }
 
-TEST_F(Tables, SeatsGoRoundTheTable) {
+TEST_F(Tables, LesSiegesFontLeTourDeLaTable) {
   for (int p = 1; p <= 4; ++p) {
     EXPECT_EQ(Partenaire[Partenaire[p]], p);
     EXPECT_EQ(FlancGauche[FlancDroit[p]], p);
@@ -38,7 +38,7 @@ TEST_F(Tables, SeatsGoRoundTheTable) {
   EXPECT_EQ(Bit[12], 4096u);
 }
 
-TEST(Helpers, EntreExcludesBothBounds) {
+TEST(Utilitaires, EntreExclutLesDeuxBornes) {
   EXPECT_FALSE(Entre(5, 5, 10));
   EXPECT_FALSE(Entre(10, 5, 10));
   EXPECT_TRUE(Entre(6, 5, 10));
@@ -48,7 +48,7 @@ TEST(Helpers, EntreExcludesBothBounds) {
   EXPECT_FALSE(EntreReels(15.0f, 10.0f, 15.0f));
 }
 
-TEST(Helpers, NumeroSystemeTakesUpperCaseLetters) {
+TEST(Utilitaires, NumeroSystemePrendLesMajuscules) {
   EXPECT_EQ(NumeroSysteme('F'), 1);
   EXPECT_EQ(NumeroSysteme('A'), 2);
   EXPECT_EQ(NumeroSysteme('B'), 3);
@@ -59,7 +59,7 @@ TEST(Helpers, NumeroSystemeTakesUpperCaseLetters) {
   EXPECT_EQ(NumeroSysteme('f'), 0);
 }
 
-TEST_F(Tables, CouleurLongueLooksAtPartnerThenRightThenLeft) {
+TEST_F(Tables, CouleurLongueRegardeLePartenairePuisLaDroitePuisLaGauche) {
   tcarreword donne{};
   // Suit 1: partner (3) has four; suit 2: right-hand opponent (4) has four;
   // suit 3: left-hand opponent (2) has five; suit 4: nobody else has four.

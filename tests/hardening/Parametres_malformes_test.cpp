@@ -42,7 +42,7 @@ struct Cas {
 };
 
 
-TEST(ParametresMalformes, EachDamagedFileIsAcceptedOrRefusedWithItsMessage) {
+TEST(ParametresMalformes, ChaqueFichierAbimeEstAccepteOuRefuseAvecSonMessage) {
   const std::string longue(4097, '0');
   const std::string limite = std::string(4095, '0') + "2";  // exactly 4096 characters
   const std::vector<Cas> cas = {

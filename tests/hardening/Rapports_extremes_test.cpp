@@ -17,7 +17,7 @@ namespace {
 
 using test::DossierTemporaire;
 
-TEST(RapportsExtremes, FieldsAtTheLimitsOfTheFile) {
+TEST(RapportsExtremes, ChampsAuxLimitesDuFichier) {
   // x = 0 aside, D is the truncated x * 10^d and x < 1 (negatives too) puts two spaces before it.
   const struct {
     int d;
@@ -60,7 +60,7 @@ void RemplitAuxLimites() {
   }
 }
 
-TEST(RapportsExtremes, ReportsOfValuesAtTheLimitsReadFromTheFile) {
+TEST(RapportsExtremes, RapportsDeValeursAuxLimitesLuesDansLeFichier) {
   Langue = "anglais";
   ChangeLangue();
   for (TValeursSysteme& v : ValeursSystemes) v = TValeursSysteme{};

@@ -44,7 +44,7 @@ struct Cas {
 };
 
 
-TEST(ReferenceMalformee, EachDamagedFileIsScoredOrRefusedWithItsMessage) {
+TEST(ReferenceMalformee, ChaqueFichierAbimeEstCompteOuRefuseAvecSonMessage) {
   const std::string f1 = "{F}, line 1, field 1 (holding of seat 1, suit 1): ";
   const std::string f2 = "{F}, line 2, field 2 (holding of seat 1, suit 2): ";
   const std::string f21 = "{F}, line 1, field 21 (tricks of declarer 1, strain 5): ";

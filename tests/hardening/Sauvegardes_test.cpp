@@ -86,7 +86,7 @@ struct Sauvegardes : ::testing::Test {
   }
 };
 
-TEST_F(Sauvegardes, FailureAtAnyPointKeepsTheOldFileAndLeavesNoTemporary) {
+TEST_F(Sauvegardes, UnEchecATouteEtapeGardeLAncienFichierEtNeLaissePasDeTemporaire) {
   for (const Fichier& f : FICHIERS) {
     const std::string chemin = dossier.Fichier(std::string(f.nom) + ".txt");
     f.metVersion(1);
@@ -121,7 +121,7 @@ TEST_F(Sauvegardes, FailureAtAnyPointKeepsTheOldFileAndLeavesNoTemporary) {
   }
 }
 
-TEST_F(Sauvegardes, KilledDuringASaveLeavesAWholeFileAndTheNextStartClearsTheTemporary) {
+TEST_F(Sauvegardes, TuePendantUnEnregistrementLaisseUnFichierEntierEtLeDemarrageSuivantRetireLeTemporaire) {
   for (const Fichier& f : FICHIERS) {
     SCOPED_TRACE(f.nom);
     const std::string chemin = dossier.Fichier(std::string(f.nom) + ".txt");

@@ -50,7 +50,7 @@ struct Cas {
 };
 
 
-TEST(ValeursMalformees, EachDamagedFileIsAcceptedOrRefusedWithItsMessage) {
+TEST(ValeursMalformees, ChaqueFichierAbimeEstAccepteOuRefuseAvecSonMessage) {
   const long m = LigneMoyenne(2, 1, 9);
   const std::string ligneM = std::to_string(m);
   const std::vector<Cas> cas = {
@@ -130,7 +130,7 @@ TEST(ValeursMalformees, EachDamagedFileIsAcceptedOrRefusedWithItsMessage) {
 }
 
 // An unreadable line's message names the fault found, not a list of possible ones.
-TEST(MessagesLigneInvalide, NameTheFaultFound) {
+TEST(MessagesLigneInvalide, NommentLeDefautTrouve) {
   struct Cas {
     const char* nom;
     std::string octets;

@@ -44,7 +44,7 @@ std::uint64_t Specifie(const std::vector<TDonneReference>& donnes, char lettre, 
   return EmpreinteCumuls(c);
 }
 
-TEST(Parallel, TwoParameterSetsAtOnceMatchTheirSerialRuns) {
+TEST(Parallele, DeuxJeuxDeParametresALaFoisEgalentLeursRunsEnSerie) {
   InitialiseTables();
   const std::vector<TDonneReference> donnes = DonnesLivrees(3000);
   ASSERT_EQ(donnes.size(), 3000u);

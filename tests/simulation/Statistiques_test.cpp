@@ -22,7 +22,7 @@ std::unique_ptr<TValeursSysteme> Calcule(std::initializer_list<Observation> obse
   return v;
 }
 
-TEST(Observations, ToutesLesTallies) {
+TEST(Observations, TousLesDecomptes) {
   auto c = std::make_unique<TCumuls>();
   RemetAZero(*c);
   EnregistreObservation(*c, 4, 27, 10);

@@ -25,7 +25,7 @@ std::uint16_t Cartes(const char* rangs) {
 }
 }  // namespace
 
-TEST_F(Dds, RankEncodingRoundTrip) {
+TEST_F(Dds, CodageDesRangsAllerEtRetour) {
   for (unsigned h = 0; h <= TOUTES_CARTES; ++h) ASSERT_EQ(DepuisDds(VersDds(static_cast<std::uint16_t>(h))), h);
   EXPECT_EQ(VersDds(1), 1u << 2);          // the two
   EXPECT_EQ(VersDds(CARTE_AS), 1u << 14);  // the ace
@@ -37,7 +37,7 @@ TEST_F(Dds, RankEncodingRoundTrip) {
 // are its own, none otherwise, and nobody takes a trick at no-trump (the
 // opening leader runs his suit). Every assignment of suits to seats, solved in
 // one call of more than one DDS batch, checks the seat and strain mapping.
-TEST_F(Dds, OneSuitPerHand) {
+TEST_F(Dds, UneCouleurParMain) {
   std::vector<std::array<int, 5>> attributions;  // suit held by seat 1..4
   std::array<int, 4> couleurs = {1, 2, 3, 4};
   do attributions.push_back({0, couleurs[0], couleurs[1], couleurs[2], couleurs[3]});
@@ -64,7 +64,7 @@ TEST_F(Dds, OneSuitPerHand) {
 
 // North-South hold every card from the nine up: at no-trump they win every
 // trick whoever declares (each trick is theirs, and so is the next lead).
-TEST_F(Dds, TopCardsTakeEveryTrickAtNoTrump) {
+TEST_F(Dds, LesCartesMaitressesFontToutesLesLeveesASansAtout) {
   TDonneReference d;
   const char* mains[5][5] = {{},
                              {"", "AKQJT9", "AKQJ", "AKQ", ""},
@@ -83,7 +83,7 @@ TEST_F(Dds, TopCardsTakeEveryTrickAtNoTrump) {
 }
 
 // The table of the first deal of seed 1, as the checked-in file holds it.
-TEST_F(Dds, FirstDealOfSeedOne) {
+TEST_F(Dds, PremiereDonneDeLaGraineUn) {
   std::vector<TDonneReference> donnes(1);
   donnes[0].Mains = DonneAleatoire(1, 1);
   ResoutDonnes(donnes);
@@ -93,7 +93,7 @@ TEST_F(Dds, FirstDealOfSeedOne) {
 }
 
 // Checked before DDS sees it: DDS itself crashes on a hand of more than 13 cards.
-TEST_F(Dds, IncompleteDealIsAnError) {
+TEST_F(Dds, UneDonneIncompleteEstUneErreur) {
   std::vector<TDonneReference> donnes(3);
   for (auto& d : donnes) d.Mains = DonneAleatoire(1, 1);
   donnes[2].Mains[2][1] |= donnes[2].Mains[1][1];  // East also holds North's spades

@@ -53,7 +53,7 @@ struct Fusion : ::testing::Test {
 }  // namespace
 
 // Given in any order, with or without manifests, the merge is the one file.
-TEST_F(Fusion, MergesContiguousShardsInAnyOrder) {
+TEST_F(Fusion, FusionneDesMorceauxContigusDansNImporteQuelOrdre) {
   const std::string a = Morceau("a", 1, 4), b = Morceau("b", 5, 3, 1, false), c = Morceau("c", 8, 6);
   std::string erreurs;
   ASSERT_EQ(Lance({c, a, b}, erreurs, 1), 0) << erreurs;
@@ -68,7 +68,7 @@ TEST_F(Fusion, MergesContiguousShardsInAnyOrder) {
   EXPECT_TRUE(ClesEnDesaccord(*m, EmpreinteDe(dossier.Fichier("fusion.txt"))).empty());
 }
 
-TEST_F(Fusion, RefusesAndWritesNothing) {
+TEST_F(Fusion, RefuseEtNEcritRien) {
   struct Cas {
     const char* nom;
     std::function<std::vector<std::string>()> morceaux;

@@ -32,7 +32,7 @@ struct Generation : ::testing::Test {
 };
 }  // namespace
 
-TEST_F(Generation, OneRunGivesTheCheckedInDeals) {
+TEST_F(Generation, UnRunDonneLesDonnesDuDepot) {
   std::string erreurs;
   ASSERT_EQ(Lance(dossier.Fichier("a.txt"), 9, 4, false, erreurs), 0) << erreurs;
   EXPECT_EQ(LitOctets(dossier.Fichier("a.txt")), PremieresLignes(graine1, 9));
@@ -40,7 +40,7 @@ TEST_F(Generation, OneRunGivesTheCheckedInDeals) {
 
 // A file built in pieces, or cut off anywhere and continued with --append, is
 // byte for byte the file of one uninterrupted run.
-TEST_F(Generation, AppendAfterACutContinuesExactly) {
+TEST_F(Generation, UnAjoutApresUneCoupureContinueExactement) {
   const std::string dix = PremieresLignes(graine1, 10);
   const std::size_t finLigne7 = PremieresLignes(graine1, 7).size();
   struct Cas {
@@ -69,7 +69,7 @@ TEST_F(Generation, AppendAfterACutContinuesExactly) {
   }
 }
 
-TEST_F(Generation, AppendRefusesAFileItCannotContinue) {
+TEST_F(Generation, UnAjoutRefuseUnFichierQuIlNePeutContinuer) {
   const std::string trois = PremieresLignes(graine1, 3);
   struct Cas {
     const char* nom;
@@ -101,7 +101,7 @@ TEST_F(Generation, AppendRefusesAFileItCannotContinue) {
 
 // A shard --first F --count C is that range of one run, byte for byte, and
 // continues like one.
-TEST_F(Generation, FirstMakesThatRangeOfOneRun) {
+TEST_F(Generation, PremiereFaitCetteTrancheDUnSeulRun) {
   const std::string chemin = dossier.Fichier("c.txt");
   std::string erreurs;
   ASSERT_EQ(Lance(chemin, 3, 2, false, erreurs, 1, 5), 0) << erreurs;

@@ -22,7 +22,7 @@ tcarreword Mains(const std::array<std::uint16_t, 16>& valeurs) {
 
 // The published first outputs of splitmix64 from state 0 and of xoshiro256**
 // from state {1, 2, 3, 4}: our generator is those two algorithms.
-TEST_F(Hasard, MatchesTheReferenceGenerators) {
+TEST_F(Hasard, EgaleLesGenerateursDeReference) {
   const Xoshiro256 depart = GenerateurDonne(0, 0);  // mix64(mix64(0) + 0) = 0
   EXPECT_EQ(depart.s[0], 0xE220A8397B1DCDAFull);
   EXPECT_EQ(depart.s[1], 0x6E789E6AA1B965F4ull);
@@ -36,7 +36,7 @@ TEST_F(Hasard, MatchesTheReferenceGenerators) {
 
 // Pins the whole algorithm (seeding, draw, shuffle, dealing): a change here
 // changes every reference file ever made.
-TEST_F(Hasard, PinnedDeals) {
+TEST_F(Hasard, DonnesEpinglees) {
   struct Cas {
     std::uint64_t graine, i;
     std::array<std::uint16_t, 16> mains;
@@ -51,7 +51,7 @@ TEST_F(Hasard, PinnedDeals) {
   for (const Cas& c : cas) EXPECT_EQ(DonneAleatoire(c.graine, c.i), Mains(c.mains)) << c.graine << " " << c.i;
 }
 
-TEST_F(Hasard, DealsAreCompleteAndDependOnSeedAndNumber) {
+TEST_F(Hasard, LesDonnesSontCompletesEtDependentDeLaGraineEtDuNumero) {
   for (std::uint64_t i = 1; i <= 2000; ++i) ASSERT_TRUE(DonneComplete(DonneAleatoire(7, i))) << i;
   EXPECT_NE(DonneAleatoire(7, 1), DonneAleatoire(7, 2));
   EXPECT_NE(DonneAleatoire(7, 1), DonneAleatoire(8, 1));
@@ -60,7 +60,7 @@ TEST_F(Hasard, DealsAreCompleteAndDependOnSeedAndNumber) {
   EXPECT_NE(DonneAleatoire(3, 100), DonneAleatoire(100, 3));
 }
 
-TEST_F(Hasard, BoundedDrawStaysInRangeAndCoversIt) {
+TEST_F(Hasard, UnTirageBorneResteDansSonIntervalleEtLeCouvre) {
   Xoshiro256 g = GenerateurDonne(42, 1);
   for (std::uint64_t n : {1ull, 2ull, 3ull, 52ull, (1ull << 63) + 1}) {
     bool vus[52] = {};
@@ -76,7 +76,7 @@ TEST_F(Hasard, BoundedDrawStaysInRangeAndCoversIt) {
 }
 
 // The shapes of many generated hands pass the same test verify applies.
-TEST_F(Hasard, HandPatternsOfGeneratedDealsFollowTheirProbabilities) {
+TEST_F(Hasard, LesFormesDesMainsGenereesSuiventLeursProbabilites) {
   std::array<long, NB_FORMES> effectifs{};
   for (std::uint64_t i = 1; i <= 20000; ++i) {
     const tcarreword m = DonneAleatoire(20261211, i);

@@ -33,7 +33,7 @@ bool Contient(const RapportVerification& r, const std::string& texte) {
 }  // namespace
 
 // The published SHA-256 test vectors, and lines counted as the readers count them.
-TEST_F(Manifestes, FingerprintOfBytes) {
+TEST_F(Manifestes, EmpreinteDesOctets) {
   struct Cas {
     std::string octets;
     long lignes;
@@ -58,7 +58,7 @@ TEST_F(Manifestes, FingerprintOfBytes) {
   }
 }
 
-TEST_F(Manifestes, ParsesKeysAndRefusesOtherLines) {
+TEST_F(Manifestes, LitLesClesEtRefuseLesAutresLignes) {
   const Manifeste m = AnalyseManifeste("\xEF\xBB\xBF# made by hand\r\nkind = floor\r\n\r\n  seed=12 \nk = 20", "m");
   ASSERT_EQ(m.cles.size(), 3u);
   EXPECT_EQ(Cle(m, "kind"), "floor");
@@ -81,7 +81,7 @@ TEST_F(Manifestes, ParsesKeysAndRefusesOtherLines) {
 
 // generate writes the manifest once the file is complete, never beside an
 // unfinished one; --append on the complete file writes it again.
-TEST_F(Manifestes, GenerateWritesItOnceComplete) {
+TEST_F(Manifestes, LaGenerationLEcritUneFoisComplete) {
   OptionsGeneration o;
   o.sortie = dossier.Fichier("g.txt");
   o.graine = 1;
@@ -118,7 +118,7 @@ TEST_F(Manifestes, GenerateWritesItOnceComplete) {
 
 // verify names the key that disagrees, and checks line i against the deal the
 // manifest says.
-TEST_F(Manifestes, VerifyChecksTheManifest) {
+TEST_F(Manifestes, LaVerificationControleLeManifeste) {
   OptionsGeneration o;
   o.sortie = dossier.Fichier("g.txt");
   o.graine = 1;
@@ -168,7 +168,7 @@ TEST_F(Manifestes, VerifyChecksTheManifest) {
 
 // The floor set's own checks: North-South hands of the reference line, its
 // re-deal, and the reference file named by SHA-256.
-TEST_F(Manifestes, VerifyChecksAFloorSet) {
+TEST_F(Manifestes, LaVerificationControleUnJeuDePlancher) {
   const std::string reference = dossier.Fichier("ref.txt");
   EcritOctets(reference, PremieresLignes(LitOctets(Donnee("graine1.txt")), 6));
   OptionsRedonne o;

@@ -63,7 +63,7 @@ std::string Messages(const std::vector<std::string>& messages) {
 }
 }  // namespace
 
-TEST_F(Pbn, DealTagGivesOurSeats) {
+TEST_F(Pbn, LEtiquetteDealDonneNosSieges) {
   TDonneReference premiere;
   ASSERT_TRUE(AnalyseLigneReference(PremieresLignes(donnesPbn, 1), premiere));
   const tcarreword attendue = premiere.Mains;
@@ -93,7 +93,7 @@ TEST_F(Pbn, DealTagGivesOurSeats) {
   EXPECT_EQ(mains[2][2], TOUTES_CARTES);
 }
 
-TEST_F(Pbn, BadDealsSayWhatIsWrong) {
+TEST_F(Pbn, DesDonnesFautivesDisentCeQuiNeVaPas) {
   struct Cas {
     std::string deal;
     const char* message;
@@ -119,7 +119,7 @@ TEST_F(Pbn, BadDealsSayWhatIsWrong) {
 }
 
 // Deal 1 of seed 1: North and South make S 4, H 6, D 3, C 6, NT 5; East and West S 9, H 7, D 10, C 6, NT 8.
-TEST_F(Pbn, DoubleDummyTricksOrder) {
+TEST_F(Pbn, OrdreDesLeveesADoubleMort) {
   std::uint8_t l[5][6] = {};
   ASSERT_EQ(AnalyseDoubleDummyTricks("5463654636897a6897a6", l), "");
   const std::uint8_t attendu[5][6] = {{}, {0, 4, 6, 3, 6, 5}, {0, 9, 7, 10, 6, 8}, {0, 4, 6, 3, 6, 5},
@@ -139,7 +139,7 @@ TEST_F(Pbn, DoubleDummyTricksOrder) {
   EXPECT_NE(AnalyseDoubleDummyTricks("5463654636897a6897ae", l).find("character 20 'e'"), std::string::npos);
 }
 
-TEST_F(Pbn, OptimumResultTableRows) {
+TEST_F(Pbn, RangeesDeLaTableOptimumResult) {
   // Rows of declarer, denomination, tricks = 4 * declarer + strain - 5, any order.
   auto cellules = [](const std::vector<int>& ordre, const std::vector<int>& colonnes) {
     std::vector<JetonPbn> c;
@@ -189,7 +189,7 @@ TEST_F(Pbn, OptimumResultTableRows) {
   }
 }
 
-TEST_F(Pbn, GamesTagsAndComments) {
+TEST_F(Pbn, PartiesEtiquettesEtCommentaires) {
   const std::string texte =
       "% PBN 2.1\n"
       "%[Deal \"N:not a tag\"]\n"
@@ -230,7 +230,7 @@ TEST_F(Pbn, GamesTagsAndComments) {
 // Boards 1-12 carry correct tables (DoubleDummyTricks, OptimumResultTable or
 // both), some dealt from E, S or W; 13 and 15 carry none; 14 holds a card twice.
 // Boards 1-13 and 15 are deals 1-14 of seed 1.
-TEST_F(Pbn, ImportsTheCheckedInTournament) {
+TEST_F(Pbn, ImporteLeTournoiDuDepot) {
   const std::string sortie = dossier.Fichier("ref.txt");
   EcritOctets(sortie, LignesDonnesPbn(15, 16));  // two deals already there
   RapportImport r;
@@ -265,7 +265,7 @@ TEST_F(Pbn, ImportsTheCheckedInTournament) {
 }
 
 // Trusted tables: a sample of one in ten, at least five, solved; the same lines.
-TEST_F(Pbn, TrustedTablesAfterASample) {
+TEST_F(Pbn, TablesCruesApresUnEchantillon) {
   const std::string sortie = dossier.Fichier("ref.txt");
   RapportImport r;
   EXPECT_EQ(Importe(Donnee("tournoi.pbn"), sortie, false, r, true), 1) << Messages(r.messages);  // one bad deal
@@ -288,7 +288,7 @@ TEST_F(Pbn, TrustedTablesAfterASample) {
 }
 
 // Three boards, all checked; board 2's table is one trick off for North at no-trump.
-TEST_F(Pbn, AWrongCarriedTableMeansDdsForEveryDeal) {
+TEST_F(Pbn, UneTableFausseFaitPasserChaqueDonneParDds) {
   const std::string sortie = dossier.Fichier("ref.txt");
   RapportImport r;
   EXPECT_EQ(Importe(Donnee("faux.pbn"), sortie, false, r), 0) << Messages(r.messages);
@@ -302,7 +302,7 @@ TEST_F(Pbn, AWrongCarriedTableMeansDdsForEveryDeal) {
   EXPECT_EQ(r.desaccords, 1);
 }
 
-TEST_F(Pbn, TablesThatCannotBeTrusted) {
+TEST_F(Pbn, TablesAuxquellesOnNePeutSeFier) {
   const std::string deal = "[Deal \"" + Deal("N", N1, E1, S1, W1) + "\"]\n";
   struct Cas {
     const char* nom;
@@ -335,7 +335,7 @@ TEST_F(Pbn, TablesThatCannotBeTrusted) {
   }
 }
 
-TEST_F(Pbn, RefusesWhatItCannotAddTo) {
+TEST_F(Pbn, RefuseCeQuIlNePeutCompleter) {
   const std::string sortie = dossier.Fichier("ref.txt");
   struct Cas {
     const char* nom;

@@ -45,7 +45,7 @@ TDonneReference Lit(const std::string& ligne) {
 
 // Line (j - first) x K + r keeps North-South of reference line j, holds a
 // complete deal whose East-West differ from re-deal to re-deal.
-TEST_F(Plancher, EachLineIsItsPairsNorthSouthWithFreshEastWest) {
+TEST_F(Plancher, ChaqueLigneEstSesPairesNordSudAvecDeNouveauxEstOuest) {
   const std::string chemin = dossier.Fichier("p.txt");
   std::string erreurs;
   ASSERT_EQ(Lance(chemin, 3, 2, 4, false, erreurs), 0) << erreurs;
@@ -68,7 +68,7 @@ TEST_F(Plancher, EachLineIsItsPairsNorthSouthWithFreshEastWest) {
 
 // A file cut anywhere and continued with --append, and a shard of pairs made
 // with --first, are byte for byte the lines of one run.
-TEST_F(Plancher, ResumesAndShardsLikeOneRun) {
+TEST_F(Plancher, ReprisesEtMorceauxCommeUnSeulRun) {
   std::string erreurs;
   ASSERT_EQ(Lance(dossier.Fichier("un.txt"), 2, 2, 3, false, erreurs), 0) << erreurs;
   const std::string un = LitOctets(dossier.Fichier("un.txt"));
@@ -82,7 +82,7 @@ TEST_F(Plancher, ResumesAndShardsLikeOneRun) {
   EXPECT_EQ(PremieresLignes(un, 3) + LitOctets(dossier.Fichier("t.txt")), un);
 }
 
-TEST_F(Plancher, RefusesWhatItCannotContinue) {
+TEST_F(Plancher, RefuseCeQuIlNePeutContinuer) {
   std::string erreurs;
   ASSERT_EQ(Lance(dossier.Fichier("p.txt"), 1, 2, 3, false, erreurs), 0) << erreurs;
   const std::string fait = LitOctets(dossier.Fichier("p.txt"));
@@ -110,7 +110,7 @@ TEST_F(Plancher, RefusesWhatItCannotContinue) {
 // The shipped floor set: 1,000 pairs of the shipped deals x 20 re-deals, each
 // line the documented re-deal of its pair, no deal twice, its manifest right,
 // a few lines solved again by DDS.
-TEST_F(Plancher, ShippedFloorSet) {
+TEST_F(Plancher, LeJeuDePlancherLivre) {
   const std::string donnees = std::string(KORVALO_SOURCE_DIR) + "/data/";
   OptionsVerification v;
   v.fichier = donnees + "FichierPlancher.txt";

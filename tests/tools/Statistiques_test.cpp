@@ -29,7 +29,7 @@ TMain MainDeLongueurs(int s1, int s2, int s3, int s4) {
 }
 }  // namespace
 
-TEST_F(Statistiques, ThePatternsCountEveryHandOnce) {
+TEST_F(Statistiques, LesFormesComptentChaqueMainUneFois) {
   const auto& formes = FormesMains();
   std::uint64_t total = 0;
   for (const FormeMain& f : formes) {
@@ -40,7 +40,7 @@ TEST_F(Statistiques, ThePatternsCountEveryHandOnce) {
   EXPECT_EQ(total, NB_MAINS_POSSIBLES);
 }
 
-TEST_F(Statistiques, KnownPatternCounts) {
+TEST_F(Statistiques, NombresConnusDesFormes) {
   struct Cas {
     int a, b, c, d;
     std::uint64_t mains;
@@ -57,7 +57,7 @@ TEST_F(Statistiques, KnownPatternCounts) {
   }
 }
 
-TEST_F(Statistiques, IndexFormeSortsTheLengths) {
+TEST_F(Statistiques, IndexFormeTrieLesLongueurs) {
   EXPECT_EQ(IndexForme(MainDeLongueurs(2, 4, 3, 4)), Index(4, 4, 3, 2));
   EXPECT_EQ(IndexForme(MainDeLongueurs(0, 0, 13, 0)), Index(13, 0, 0, 0));
   EXPECT_EQ(IndexForme(MainDeLongueurs(3, 3, 3, 4)), Index(4, 3, 3, 3));
@@ -65,7 +65,7 @@ TEST_F(Statistiques, IndexFormeSortsTheLengths) {
 }
 
 // Reference values from the closed forms of the even and odd cases.
-TEST_F(Statistiques, ChiSquareUpperTail) {
+TEST_F(Statistiques, QueueSuperieureDuKhiDeux) {
   struct Cas {
     double x;
     int ddl;
@@ -84,7 +84,7 @@ TEST_F(Statistiques, ChiSquareUpperTail) {
   EXPECT_EQ(QueueKhiDeux(-1, 5), 1.0);
 }
 
-TEST_F(Statistiques, ExactFrequenciesPassSkewedOnesFail) {
+TEST_F(Statistiques, LesFrequencesExactesPassentLesFausseesEchouent) {
   const auto& formes = FormesMains();
   std::array<long, NB_FORMES> exacts{};
   for (int k = 0; k < NB_FORMES; ++k)
@@ -102,7 +102,7 @@ TEST_F(Statistiques, ExactFrequenciesPassSkewedOnesFail) {
   EXPECT_LT(TesteFormes(biaises).p, 0.001);
 }
 
-TEST_F(Statistiques, RarePatternsArePooledUntilFiveAreExpected) {
+TEST_F(Statistiques, LesFormesRaresSontRegroupeesJusquACinqAttendues) {
   // With enough hands every pattern, 13-0-0-0 included, expects five.
   std::array<long, NB_FORMES> immenses{};
   for (int k = 0; k < NB_FORMES; ++k)

@@ -69,7 +69,7 @@ long Champ(const std::string& ligne, int k) {
 }
 }  // namespace
 
-TEST_F(Verification, FindsEveryKindOfBadLine) {
+TEST_F(Verification, TrouveChaqueSorteDeLigneFautive) {
   const std::vector<std::string> lignes = Lignes(huit);
   struct Attendu {
     long ligne;
@@ -117,7 +117,7 @@ TEST_F(Verification, FindsEveryKindOfBadLine) {
   }
 }
 
-TEST_F(Verification, CountsWhatItRead) {
+TEST_F(Verification, CompteCeQuElleALu) {
   const RapportVerification r = Verifie(EnLf(huit), 100);
   EXPECT_EQ(r.lignes, 8);
   EXPECT_EQ(r.lignesValides, 8);
@@ -126,7 +126,7 @@ TEST_F(Verification, CountsWhatItRead) {
   EXPECT_EQ(r.formes.mains, 32);
 }
 
-TEST_F(Verification, SolvesExactlyTheSampleAsked) {
+TEST_F(Verification, ResoutExactementLEchantillonDemande) {
   std::vector<std::string> lignes = Lignes(huit);
   for (std::string& l : lignes) l = ChangeChamp(l, 36, [](long v) { return v == 0 ? 1 : v - 1; });
   const RapportVerification r = Verifie(Joint(lignes), 3);
@@ -137,7 +137,7 @@ TEST_F(Verification, SolvesExactlyTheSampleAsked) {
   EXPECT_LT(r.problemes[1].ligne, r.problemes[2].ligne);
 }
 
-TEST_F(Verification, ChecksTheSeedWhenGiven) {
+TEST_F(Verification, ControleLaGraineQuandElleEstDonnee) {
   EXPECT_TRUE(Verifie(huit, 0, 1).problemes.empty());
   const RapportVerification r = Verifie(huit, 0, 2);
   ASSERT_EQ(r.problemes.size(), 8u);
@@ -147,7 +147,7 @@ TEST_F(Verification, ChecksTheSeedWhenGiven) {
 
 // A file that never ends a line (8 GiB that take no disk) is refused at that
 // line, with the file named, instead of being read whole.
-TEST_F(Verification, RefusesALineThatNeverEnds) {
+TEST_F(Verification, RefuseUneLigneQuiNeFinitJamais) {
   const std::string chemin = dossier.Fichier("f.txt");
   for (const auto& [debut, ligne] : {std::pair<std::string, int>{"", 1}, {huit, 9}}) {
     SCOPED_TRACE(ligne);
@@ -168,7 +168,7 @@ TEST_F(Verification, RefusesALineThatNeverEnds) {
 
 // Distinct, complete deals whose hands are far too lopsided for random ones:
 // North and East each give one card of their suit to the other.
-TEST_F(Verification, FailsHandPatternsThatAreNotRandom) {
+TEST_F(Verification, RefuseDesFormesDeMainsQuiNeSontPasAuHasard) {
   std::string texte;
   for (int a = 0; a < 13; ++a)
     for (int b = 0; b < 13; ++b) {
@@ -191,7 +191,7 @@ TEST_F(Verification, FailsHandPatternsThatAreNotRandom) {
 
 // The deals we ship: exactly deals 1..100,000 of the documented seed, as the
 // program reads them, and a few lines whose tables DDS confirms.
-TEST_F(Verification, TheShippedFileIsTheDocumentedOne) {
+TEST_F(Verification, LeFichierLivreEstCeluiDocumente) {
   OptionsVerification o;
   o.fichier = std::string(KORVALO_SOURCE_DIR) + "/data/FichierReference.txt";
   o.graine = 20261211;

@@ -44,7 +44,7 @@ void Compare(const std::string& nom, const std::string& obtenu) {
   ADD_FAILURE() << nom << " differs from line " << ligne;
 }
 
-TEST(Golden, RapportsEtFichierDesValeurs) {
+TEST(Temoins, RapportsEtFichierDesValeurs) {
   InitialiseTables();
   ParametresParDefaut();
   for (TValeursSysteme& v : ValeursSystemes) v = TValeursSysteme{};
