@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <string>
 
-#include "CasMessages.h"
+#include "support/CasMessages.h"
 #include "Messages.h"
 #include "MessagesDonnees.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "CasMessages.h"
+#include "support/CasMessages.h"
 
 namespace korvalo {
 namespace {
