@@ -66,6 +66,16 @@ std::string LibelleVerdict(const std::string& v) {
 
 std::string Entier(long n) { return std::to_string(n); }
 
+// One pair of systems as a JSON object; `entre` holds the keys between the
+// systems and the variant, `cle` names the difference.
+std::string PaireJson(char a, char b, const std::string& entre, int variante, const std::string& cle,
+                      const TEstimation& d, const std::string& verdict) {
+  return "    {\"system_a\": \"" + std::string(1, a) + "\", \"system_b\": \"" + std::string(1, b) + "\", " + entre +
+         "\"variant\": " + Entier(variante) + ", \"" + cle + "\": " + NombreJson(d.Valeur) + ", \"" + cle +
+         "_lo\": " + NombreJson(d.Bas) + ", \"" + cle + "_hi\": " + NombreJson(d.Haut) +
+         ", \"verdict\": " + (verdict.empty() ? std::string("null") : JsonTexte(verdict)) + "}";
+}
+
 }  // namespace
 
 std::string NomSysteme(char lettre) {
@@ -210,11 +220,7 @@ std::vector<std::string> PrecisionJson(const TIdentiteReference& id, const TTabl
   l.push_back("  \"pairs\": [");
   for (std::size_t i = 0; i < t.Paires.size(); ++i) {
     const auto& p = t.Paires[i];
-    std::string s = "    {\"system_a\": \"" + std::string(1, p.SystemeA) + "\", \"system_b\": \"" +
-                    std::string(1, p.SystemeB) + "\", \"variant\": " + Entier(p.Variante) +
-                    ", \"d_rmse\": " + NombreJson(p.Difference.Valeur) + ", \"d_rmse_lo\": " +
-                    NombreJson(p.Difference.Bas) + ", \"d_rmse_hi\": " + NombreJson(p.Difference.Haut) +
-                    ", \"verdict\": " + (p.Verdict.empty() ? std::string("null") : JsonTexte(p.Verdict)) + "}";
+    std::string s = PaireJson(p.SystemeA, p.SystemeB, "", p.Variante, "d_rmse", p.Difference, p.Verdict);
     if (i + 1 < t.Paires.size()) s += ",";
     l.push_back(s);
   }
@@ -352,12 +358,10 @@ std::vector<std::string> SeuilsJson(const TIdentiteReference& id, const TTableau
   l.push_back("  \"pairs\": [");
   for (std::size_t i = 0; i < t.Paires.size(); ++i) {
     const auto& p = t.Paires[i];
-    std::string s = "    {\"system_a\": \"" + std::string(1, p.SystemeA) + "\", \"system_b\": \"" +
-                    std::string(1, p.SystemeB) + "\", \"vul\": \"" + Vul(p.Vulnerable) + "\", \"question\": \"" +
-                    Questions[p.Question].Nom + "\", \"variant\": " + Entier(p.Variante) +
-                    ", \"d_vcf\": " + NombreJson(p.Difference.Valeur) + ", \"d_vcf_lo\": " +
-                    NombreJson(p.Difference.Bas) + ", \"d_vcf_hi\": " + NombreJson(p.Difference.Haut) +
-                    ", \"verdict\": " + (p.Verdict.empty() ? std::string("null") : JsonTexte(p.Verdict)) + "}";
+    std::string s = PaireJson(p.SystemeA, p.SystemeB,
+                              "\"vul\": \"" + std::string(Vul(p.Vulnerable)) + "\", \"question\": \"" +
+                                  Questions[p.Question].Nom + "\", ",
+                              p.Variante, "d_vcf", p.Difference, p.Verdict);
     if (i + 1 < t.Paires.size()) s += ",";
     l.push_back(s);
   }
