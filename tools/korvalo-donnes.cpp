@@ -1,5 +1,6 @@
 // korvalo-donnes: makes and checks reference-deal files with DDS.
 #include <chrono>
+#include <functional>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -135,6 +136,25 @@ SuiviGeneration SuiviDeProgression(long total) {
   };
 }
 
+// DDS's threads from --threads (0: DDS chooses).
+void ConfigureDdsDepuis(const Arguments& lus) {
+  ConfigureDds(static_cast<int>(lus.A("--threads") ? lus.Entier("--threads") : 0));
+}
+
+// A run of DDS batches writing a file: Ctrl-C or SIGTERM stops it after the
+// current batch, the file holding whole lines only (130 then).
+int LongueExecution(long total, const std::function<int(const SuiviGeneration&, std::string&)>& travail) {
+  std::signal(SIGINT, SurSignal);
+  std::signal(SIGTERM, SurSignal);
+  const bool terminal = ::isatty(STDERR_FILENO);
+  std::string erreurs;
+  const int code = travail(SuiviDeProgression(total), erreurs);
+  if (terminal) std::fputc('\n', stderr);
+  std::cerr << erreurs;
+  if (arretDemande) std::cerr << "interrupted: the file holds whole lines only; run again with --append to go on\n";
+  return code != 0 ? code : (arretDemande ? 130 : 0);
+}
+
 int Generate(int argc, char** argv) {
   using G = Option::Genre;
   const auto lus = LitArguments("generate",
@@ -153,18 +173,10 @@ int Generate(int argc, char** argv) {
   options.graine = static_cast<std::uint64_t>(lus->Entier("--seed"));
   options.sortie = lus->Texte("--output");
   if (lus->A("--first")) options.premiere = static_cast<long>(lus->Entier("--first"));
-  const long long threads = lus->A("--threads") ? lus->Entier("--threads") : 0;
-  ConfigureDds(static_cast<int>(threads));
-  std::signal(SIGINT, SurSignal);
-  std::signal(SIGTERM, SurSignal);
-  const bool terminal = ::isatty(STDERR_FILENO);
-  const SuiviGeneration suivi = SuiviDeProgression(options.total);
-  std::string erreurs;
-  const int code = Genere(options, suivi, &arretDemande, erreurs);
-  if (terminal) std::fputc('\n', stderr);
-  std::cerr << erreurs;
-  if (arretDemande) std::cerr << "interrupted: the file holds whole lines only; run again with --append to go on\n";
-  return code != 0 ? code : (arretDemande ? 130 : 0);
+  ConfigureDdsDepuis(*lus);
+  return LongueExecution(options.total, [&](const SuiviGeneration& suivi, std::string& erreurs) {
+    return Genere(options, suivi, &arretDemande, erreurs);
+  });
 }
 
 // Problems listed one a line, the first ones only: a broken file would flood the terminal.
@@ -187,9 +199,8 @@ int Verify(int argc, char** argv) {
   if (graineEchantillon) options.graineEchantillon = static_cast<std::uint64_t>(lus->Entier("--sample-seed"));
   if (lus->A("--seed")) options.graine = static_cast<std::uint64_t>(lus->Entier("--seed"));
   if (lus->A("--reference")) options.reference = lus->Texte("--reference");
-  const long long threads = lus->A("--threads") ? lus->Entier("--threads") : 0;
   if (!graineEchantillon) options.graineEchantillon = std::random_device{}() & 0x7FFFFFFF;
-  ConfigureDds(static_cast<int>(threads));
+  ConfigureDdsDepuis(*lus);
   if (options.echantillon > 0)
     std::cerr << "korvalo-donnes: checking " << options.fichier << ", then solving up to " << options.echantillon
               << " random lines with DDS...\n";
@@ -264,8 +275,7 @@ int ImportPbn(int argc, char** argv) {
   options.confiance = lus->A("--trust-tables");
   options.graineEchantillon = lus->A("--sample-seed") ? static_cast<std::uint64_t>(lus->Entier("--sample-seed"))
                                                       : std::random_device{}() & 0x7FFFFFFF;
-  const long long threads = lus->A("--threads") ? lus->Entier("--threads") : 0;
-  ConfigureDds(static_cast<int>(threads));
+  ConfigureDdsDepuis(*lus);
   RapportImport r;
   const int code = ImportePbn(options, r);
   for (const std::string& m : r.messages) std::cerr << m << "\n";
@@ -312,17 +322,10 @@ int Redeal(int argc, char** argv) {
   options.k = static_cast<long>(lus->Entier("--k"));
   options.graine = static_cast<std::uint64_t>(lus->Entier("--seed"));
   if (lus->A("--first")) options.premiere = static_cast<long>(lus->Entier("--first"));
-  const long long threads = lus->A("--threads") ? lus->Entier("--threads") : 0;
-  ConfigureDds(static_cast<int>(threads));
-  std::signal(SIGINT, SurSignal);
-  std::signal(SIGTERM, SurSignal);
-  const bool terminal = ::isatty(STDERR_FILENO);
-  std::string erreurs;
-  const int code = Redonne(options, SuiviDeProgression(options.paires * options.k), &arretDemande, erreurs);
-  if (terminal) std::fputc('\n', stderr);
-  std::cerr << erreurs;
-  if (arretDemande) std::cerr << "interrupted: the file holds whole lines only; run again with --append to go on\n";
-  return code != 0 ? code : (arretDemande ? 130 : 0);
+  ConfigureDdsDepuis(*lus);
+  return LongueExecution(options.paires * options.k, [&](const SuiviGeneration& suivi, std::string& erreurs) {
+    return Redonne(options, suivi, &arretDemande, erreurs);
+  });
 }
 
 int Merge(int argc, char** argv) {
