@@ -8,7 +8,6 @@
 #include <cstdarg>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <thread>
@@ -309,9 +308,8 @@ TDonnesComptees ComptePli(const std::vector<TDonneReference>& toutes, int pli) {
 void Enregistre(const std::string& dossier, const std::string& chemin, const std::string& avant, int s,
                 const TParametresSysteme& ajustes) {
   TVerrouDossier verrou(dossier);
-  std::ifstream f(chemin, std::ios::binary);
-  const std::string ancien((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  if (!f.good() && !f.eof()) throw ErreurFichier(ErreurFichier::Genre::Ouverture, chemin, 0, "", "cannot read the file");
+  // Read and closed before the replacement: Windows replaces no open file.
+  const std::string ancien = TFichier::OuvreLecture(chemin, "cannot read the file").LitTout(TAILLE_MAX_PARAMETRES);
   RemplaceFichier(avant, [&](const Ecrivain& ecrit) { ecrit(ancien); });
   TParametres parametres;
   for (int i = 1; i <= NB_SYSTEMES_PARAMETRIQUES; ++i) parametres[i] = ParametresSystemes[i];

@@ -16,6 +16,7 @@
 
 #include <random>
 
+#include "Console.h"
 #include "Dds.h"
 #include "Fusion.h"
 #include "Generation.h"
@@ -353,6 +354,10 @@ int Merge(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  PrepareConsole();
+  TArgumentsProgramme arguments(argc, argv);
+  argc = arguments.Nombre();
+  argv = arguments.Valeurs();
   InitialiseTables();
   if (argc < 2) return Usage();
   const std::string commande = argv[1];

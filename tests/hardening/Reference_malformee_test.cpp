@@ -2,7 +2,9 @@
 // case shows the message that stops the run, or is scored when accepted.
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <string>
 #include <vector>
@@ -113,8 +115,12 @@ TEST(ReferenceMalformee, ChaqueFichierAbimeEstCompteOuRefuseAvecSonMessage) {
     }
   }
   // A device is refused before anything is read from it.
+#ifdef _WIN32
+  const std::string zeros = "NUL";  // Windows' null device
+#else
   const std::string zeros = dossier.Fichier("zeros.txt");
   ASSERT_EQ(::symlink("/dev/zero", zeros.c_str()), 0);
+#endif
   try {
     LitLignesReference(zeros, 1);
     ADD_FAILURE() << "accepted";
