@@ -29,7 +29,7 @@ PAQUETS=(
   g++-mingw-w64-x86-64-posix nsis wine wine64
   qt6-base-dev-tools qt6-tools-dev-tools qt6-translations-l10n
   libgtest-dev
-  xvfb xauth fonts-liberation imagemagick binutils-mingw-w64-x86-64
+  xvfb xauth xdotool fonts-liberation imagemagick binutils-mingw-w64-x86-64
 )
 
 SUDO=""

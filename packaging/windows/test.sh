@@ -123,8 +123,8 @@ done
 DISPLAY="$ECRAN" xdotool search --name Korvalo >/dev/null 2>&1 || echec "the window did not open ($BUILD/fenetre.log)"
 sleep 8
 DISPLAY="$ECRAN" import -window root "$CAPTURES/korvalo-windows-fr.png"
-# The English button (the flag beside the French one), at its place for 1024 x 768.
-DISPLAY="$ECRAN" xdotool mousemove "${KORVALO_BOUTON_ANGLAIS_X:-0}" "${KORVALO_BOUTON_ANGLAIS_Y:-0}" click 1
+# The English button (the British flag), where the layout puts it at 1024 x 768.
+DISPLAY="$ECRAN" xdotool mousemove 919 601 click 1
 sleep 4
 DISPLAY="$ECRAN" import -window root "$CAPTURES/korvalo-windows-en.png"
 ls -l "$CAPTURES"/korvalo-windows-*.png
