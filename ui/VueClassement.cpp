@@ -12,6 +12,7 @@
 
 #include "ModeleEnregistrements.h"
 #include "Precision.h"
+#include "Reponses.h"
 
 namespace korvalo {
 
@@ -23,6 +24,8 @@ namespace {
 TVueClassement::TVueClassement(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("VueClassement"));
   auto* l = new QVBoxLayout(this);
+  Reponse = CreeReponse(this, QStringLiteral("ReponseClassement"));
+  l->addWidget(Reponse);
   auto* haut = new QHBoxLayout;
   EtiquetteVariante = Etiquette(this, QStringLiteral("EtiquetteVarianteClassement"));
   Variante = new QComboBox(this);
@@ -84,13 +87,20 @@ void TVueClassement::Remplit() {
   classement.Colonnes(Table);
   paires.Colonnes(TablePaires);
   ViderGraphique(Graphique);
+  Reponse->setVisible(resultat_ != nullptr);
   if (!resultat_) return;
   const int k = Variante->currentIndex() + 1;
   const TTableauPrecision& p = resultat_->Precision;
+  Reponse->setText(QString::fromStdString(ReponseClassement(p, k)));
+  const std::vector<TGroupe> groupes = GroupesPrecision(p, k);
   std::vector<const TLignePrecision*> lignes;
   for (const auto& l : p.Lignes)
     if (l.Variante == k) lignes.push_back(&l);
   classement.Remplit(Table, lignes);
+  for (int rang = 0; rang < static_cast<int>(lignes.size()); ++rang)
+    if (groupes.size() > 1 &&
+        std::ranges::count(groupes.front().Systemes, IndiceSysteme(lignes[static_cast<std::size_t>(rang)]->Systeme)) > 0)
+      MarqueMeilleur(Table, rang);
   Table->setSortingEnabled(true);
   Table->resizeColumnsToContents();
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "ModeleEnregistrements.h"
+#include "Reponses.h"
 #include "Seuils.h"
 
 namespace korvalo {
@@ -17,6 +18,8 @@ namespace korvalo {
 TVueSeuils::TVueSeuils(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("VueSeuils"));
   auto* l = new QVBoxLayout(this);
+  Reponse = CreeReponse(this, QStringLiteral("ReponseSeuils"));
+  l->addWidget(Reponse);
   auto* haut = new QHBoxLayout;
   EtiquetteQuestion = Etiquette(this, QStringLiteral("EtiquetteQuestion"));
   Question = new QComboBox(this);
@@ -91,6 +94,7 @@ void TVueSeuils::Remplit() {
                             "recall", "xstar_tpp", "v_tpp"});
   modele.Colonnes(Table);
   ViderGraphique(Graphique);
+  Reponse->setVisible(resultat_ != nullptr);
   if (!resultat_) return;
   const int q = std::max(0, Question->currentIndex());
   const std::vector<int> variantes = VariantesDe(q);
@@ -100,7 +104,13 @@ void TVueSeuils::Remplit() {
   std::vector<const TLigneSeuil*> lignes;
   for (const auto& l : resultat_->Seuils.Lignes)
     if (l.Question == q && l.Variante == k && l.Vulnerable == vulnerable) lignes.push_back(&l);
+  Reponse->setText(QString::fromStdString(ReponseSeuils(resultat_->Seuils, q, k, vulnerable, imp)));
+  const std::vector<int> meilleurs = MeilleursSeuils(resultat_->Seuils, q, k, vulnerable, imp);
   modele.Remplit(Table, lignes);
+  for (int rang = 0; rang < static_cast<int>(lignes.size()); ++rang)
+    if (meilleurs.size() < lignes.size() &&
+        std::ranges::count(meilleurs, IndiceSysteme(lignes[static_cast<std::size_t>(rang)]->Systeme)) > 0)
+      MarqueMeilleur(Table, rang);
   Table->setSortingEnabled(true);
   Table->resizeColumnsToContents();
 
