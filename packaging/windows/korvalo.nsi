@@ -5,7 +5,8 @@
 ; The staged tree (packaging/windows/construit.sh) is bin\, share\korvalo\
 ; and translations\.
 
-Unicode true
+; A 64-bit installer, as the programs are (and Wine without its 32-bit part runs it).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 !include "MUI2.nsh"
 !include "x64.nsh"
