@@ -35,6 +35,10 @@ bool EstFichier(const std::string& m) {
          (m.size() > 7 && m.compare(m.size() - 7, 7, EXTENSION_COMPTE) == 0);
 }
 
+// The systems' names in both languages, which no count may take.
+constexpr const char* NOMS_SYSTEMES[] = {"SEF", "Personnel A", "Personnel B", "Personal A",
+                                         "Personal B", "Zar", "Kaplan-Rubens", "Charles-Gigault"};
+
 std::string Minuscules(std::string s) {
   for (char& c : s)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -64,6 +68,11 @@ TComptesDemandes ComptesDemandes(const std::string& valeur, const std::string& d
       TCompte c;
       TRefusCompte r;
       if (!LitCompte(m, c, r)) throw Arret{SORTIE_DONNEES, MessageRefusCompte(r)};
+      // The library checks its own files' names against the systems'; a file given by path is checked here.
+      for (const std::string* n : {&c.Nom, &c.Name})
+        for (const char* systeme : NOMS_SYSTEMES)
+          if (Minuscules(*n) == Minuscules(systeme))
+            throw Arret{SORTIE_DONNEES, MessageRefusCompte({c.Chemin, 0, RefusCompte::NomPris, *n, systeme, std::nullopt})};
       choisis.push_back(c);
       continue;
     }
