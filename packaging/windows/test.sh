@@ -78,23 +78,26 @@ RAPPORTS=(
   "evaluate --system 4 --deals 2000" "evaluate --system 5 --deals 2000" "evaluate --system 6 --deals 100000"
   "values --system 1" "values --system 6" "compare" "overbids" "hands --system 3 --deals 300"
   "scoreboard" "scoreboard --pairs --format csv" "scoreboard --systems FZ --format json"
-  "thresholds" "thresholds --vul both --pairs --curves" "thresholds --format json"
-  "floor" "floor --format csv"
+  "thresholds" "thresholds --vul both --pairs" "thresholds --format json"
+  "floor --format csv" "floor --format json"
 )
 differences=0
 n=0
+mkdir -p "$COMPARAISONS/linux" "$COMPARAISONS/windows"
 for langue in fr en; do
   for rapport in "${RAPPORTS[@]}"; do
     n=$((n + 1))
     nom="$(printf '%02d-%s-%s' "$n" "$langue" "${rapport// /_}")"
-    # Each program its own fresh data folder: the shipped deals are installed there.
-    rm -rf "$COMPARAISONS/donnees-linux" "$COMPARAISONS/donnees-windows"
+    # Each program a fresh data folder of the same name, given with a final
+    # "/" so that a path in a report reads the same on both systems; the
+    # shipped deals are installed there from each program's own share folder.
+    rm -rf "$COMPARAISONS/linux/donnees" "$COMPARAISONS/windows/donnees"
     # shellcheck disable=SC2086
-    (cd "$COMPARAISONS" && HOME="$COMPARAISONS" LC_ALL=C "$CLI_LINUX" --data-dir donnees-linux --lang "$langue" $rapport \
-      >"$nom.linux" 2>"$nom.linux.err") || echo "  (Linux exit $?)" >>"$nom.linux.err"
+    (cd "$COMPARAISONS/linux" && HOME="$COMPARAISONS" LC_ALL=C "$CLI_LINUX" --data-dir donnees/ --lang "$langue" $rapport \
+      >"../$nom.linux" 2>"../$nom.linux.err") || echo "  (Linux exit $?)" >>"$COMPARAISONS/$nom.linux.err"
     # shellcheck disable=SC2086
-    (cd "$COMPARAISONS" && wine "$CLI_WINDOWS" --data-dir donnees-windows --lang "$langue" $rapport \
-      >"$nom.windows" 2>"$nom.windows.err") || echo "  (Windows exit $?)" >>"$nom.windows.err"
+    (cd "$COMPARAISONS/windows" && wine "$CLI_WINDOWS" --data-dir donnees/ --lang "$langue" $rapport \
+      >"../$nom.windows" 2>"../$nom.windows.err") || echo "  (Windows exit $?)" >>"$COMPARAISONS/$nom.windows.err"
     if cmp -s "$COMPARAISONS/$nom.linux" "$COMPARAISONS/$nom.windows"; then
       printf '  same bytes  %6d  %s --lang %s\n' "$(stat -c %s "$COMPARAISONS/$nom.linux")" "$rapport" "$langue"
     else
