@@ -57,10 +57,10 @@ std::string Intervalle(const TEstimation& e, int decimales) {
   return "[" + Cellule(e.Bas, decimales + 3, decimales) + " " + Cellule(e.Haut, decimales + 3, decimales) + "]";
 }
 
-std::string LibelleVerdict(const std::string& v) {
-  if (v == "better") return TexteDAnalyse(TexteAnalyse::VerdictMieux);
-  if (v == "worse") return TexteDAnalyse(TexteAnalyse::VerdictMoins);
-  if (v == "none") return TexteDAnalyse(TexteAnalyse::VerdictAucun);
+std::string LibelleVerdict(const std::string& v, Idiome langue) {
+  if (v == "better") return TexteDAnalyse(TexteAnalyse::VerdictMieux, langue);
+  if (v == "worse") return TexteDAnalyse(TexteAnalyse::VerdictMoins, langue);
+  if (v == "none") return TexteDAnalyse(TexteAnalyse::VerdictAucun, langue);
   return "-";
 }
 
@@ -140,21 +140,21 @@ std::string IdentiteJson(const TIdentiteReference& id) {
   return s + "}";
 }
 
-std::vector<std::string> LignesIdentiteTexte(const TIdentiteReference& id) {
+std::vector<std::string> LignesIdentiteTexte(const TIdentiteReference& id, Idiome langue) {
   std::vector<std::string> l;
-  l.push_back(Gauche(TexteDAnalyse(TexteAnalyse::Fichier), 22) + id.Chemin);
-  l.push_back(Gauche(TexteDAnalyse(TexteAnalyse::Empreinte), 22) + id.Sha256);
-  std::string lignes = Gauche(TexteDAnalyse(TexteAnalyse::Lignes), 22) + Entier(id.Lignes);
+  l.push_back(Gauche(TexteDAnalyse(TexteAnalyse::Fichier, langue), 22) + id.Chemin);
+  l.push_back(Gauche(TexteDAnalyse(TexteAnalyse::Empreinte, langue), 22) + id.Sha256);
+  std::string lignes = Gauche(TexteDAnalyse(TexteAnalyse::Lignes, langue), 22) + Entier(id.Lignes);
   if (id.LignesUtilisees < id.Lignes)
-    lignes += ", " + std::string(TexteDAnalyse(TexteAnalyse::LignesUtilisees)) + " " + Entier(id.LignesUtilisees);
+    lignes += ", " + std::string(TexteDAnalyse(TexteAnalyse::LignesUtilisees, langue)) + " " + Entier(id.LignesUtilisees);
   l.push_back(lignes);
-  std::string m = Gauche(TexteDAnalyse(TexteAnalyse::Manifeste), 22);
+  std::string m = Gauche(TexteDAnalyse(TexteAnalyse::Manifeste, langue), 22);
   switch (id.Manifeste) {
     case EtatManifeste::Absent:
-      l.push_back(m + TexteDAnalyse(TexteAnalyse::ManifesteAbsent));
+      l.push_back(m + TexteDAnalyse(TexteAnalyse::ManifesteAbsent, langue));
       break;
     case EtatManifeste::Perime:
-      l.push_back(m + TexteDAnalyse(TexteAnalyse::ManifestePerime));
+      l.push_back(m + TexteDAnalyse(TexteAnalyse::ManifestePerime, langue));
       break;
     case EtatManifeste::Valide: {
       std::string cles;
@@ -229,14 +229,14 @@ std::vector<std::string> PrecisionJson(const TIdentiteReference& id, const TTabl
   return l;
 }
 
-std::vector<std::string> PrecisionTexte(const TIdentiteReference& id, const TTableauPrecision& t) {
+std::vector<std::string> PrecisionTexte(const TIdentiteReference& id, const TTableauPrecision& t, Idiome langue) {
   std::vector<std::string> l;
-  l.push_back(TexteDAnalyse(TexteAnalyse::TitrePrecision));
-  for (auto& x : LignesIdentiteTexte(id)) l.push_back(x);
-  l.push_back(TexteDAnalyse(TexteAnalyse::MethodeIntervalles));
+  l.push_back(TexteDAnalyse(TexteAnalyse::TitrePrecision, langue));
+  for (auto& x : LignesIdentiteTexte(id, langue)) l.push_back(x);
+  l.push_back(TexteDAnalyse(TexteAnalyse::MethodeIntervalles, langue));
   for (int k = 1; k <= NB_VARIANTES; ++k) {
     l.push_back("");
-    l.push_back(std::string(TexteDAnalyse(TexteAnalyse::Variante)) + " " + Entier(k) + " (" +
+    l.push_back(std::string(TexteDAnalyse(TexteAnalyse::Variante, langue)) + " " + Entier(k) + " (" +
                 (EtiquettesProgression[k] + 1) + ")");
     std::vector<const TLignePrecision*> rang;
     std::optional<double> plancher;
@@ -245,8 +245,8 @@ std::vector<std::string> PrecisionTexte(const TIdentiteReference& id, const TTab
         rang.push_back(&r);
         if (r.Plancher) plancher = r.Plancher;
       }
-    if (plancher) l.push_back(Gauche(TexteDAnalyse(TexteAnalyse::Plancher), 27) + NombreCsv(plancher, 4));
-    l.push_back(TexteDAnalyse(plancher ? TexteAnalyse::EnTetePrecisionPlancher : TexteAnalyse::EnTetePrecision));
+    if (plancher) l.push_back(Gauche(TexteDAnalyse(TexteAnalyse::Plancher, langue), 27) + NombreCsv(plancher, 4));
+    l.push_back(TexteDAnalyse(plancher ? TexteAnalyse::EnTetePrecisionPlancher : TexteAnalyse::EnTetePrecision, langue));
     // Ranked by RMSE; rows without one last, in the order given.
     std::stable_sort(rang.begin(), rang.end(), [](const TLignePrecision* a, const TLignePrecision* b) {
       if (!a->Rmse.Valeur || !b->Rmse.Valeur) return a->Rmse.Valeur.has_value() && !b->Rmse.Valeur.has_value();
@@ -267,13 +267,13 @@ std::vector<std::string> PrecisionTexte(const TIdentiteReference& id, const TTab
     for (const auto& p : t.Paires) {
       if (p.Variante != k) continue;
       if (!titre) {
-        l.push_back(TexteDAnalyse(TexteAnalyse::PairesPrecision));
-        l.push_back(TexteDAnalyse(TexteAnalyse::EnTetePaires));
+        l.push_back(TexteDAnalyse(TexteAnalyse::PairesPrecision, langue));
+        l.push_back(TexteDAnalyse(TexteAnalyse::EnTetePaires, langue));
         titre = true;
       }
       l.push_back("  " + Gauche(NomSysteme(p.SystemeA), 17) + Gauche(NomSysteme(p.SystemeB), 17) +
                   Cellule(p.Difference.Valeur, 10, 5) + "  " + Intervalle(p.Difference, 5) + "  " +
-                  LibelleVerdict(p.Verdict));
+                  LibelleVerdict(p.Verdict, langue));
     }
   }
   return l;
@@ -370,11 +370,11 @@ std::vector<std::string> SeuilsJson(const TIdentiteReference& id, const TTableau
   return l;
 }
 
-std::vector<std::string> SeuilsTexte(const TIdentiteReference& id, const TTableauSeuils& t) {
+std::vector<std::string> SeuilsTexte(const TIdentiteReference& id, const TTableauSeuils& t, Idiome langue) {
   std::vector<std::string> l;
-  l.push_back(TexteDAnalyse(TexteAnalyse::TitreSeuils));
-  for (auto& x : LignesIdentiteTexte(id)) l.push_back(x);
-  l.push_back(TexteDAnalyse(TexteAnalyse::MethodeSeuils));
+  l.push_back(TexteDAnalyse(TexteAnalyse::TitreSeuils, langue));
+  for (auto& x : LignesIdentiteTexte(id, langue)) l.push_back(x);
+  l.push_back(TexteDAnalyse(TexteAnalyse::MethodeSeuils, langue));
   for (bool vul : {false, true})
     for (int q = 0; q < NB_QUESTIONS; ++q)
       for (int k : VariantesDe(q)) {
@@ -388,11 +388,11 @@ std::vector<std::string> SeuilsTexte(const TIdentiteReference& id, const TTablea
           return *a->Vcf.Valeur > *b->Vcf.Valeur;
         });
         l.push_back("");
-        l.push_back(std::string(TexteDAnalyse(TexteAnalyse::Question)) + " " + Questions[q].Nom + ", " +
-                    TexteDAnalyse(vul ? TexteAnalyse::Vulnerable : TexteAnalyse::NonVulnerable) + ", " +
-                    TexteDAnalyse(TexteAnalyse::Variante) + " " + Entier(k) + " (" + (EtiquettesProgression[k] + 1) +
+        l.push_back(std::string(TexteDAnalyse(TexteAnalyse::Question, langue)) + " " + Questions[q].Nom + ", " +
+                    TexteDAnalyse(vul ? TexteAnalyse::Vulnerable : TexteAnalyse::NonVulnerable, langue) + ", " +
+                    TexteDAnalyse(TexteAnalyse::Variante, langue) + " " + Entier(k) + " (" + (EtiquettesProgression[k] + 1) +
                     ")");
-        l.push_back(TexteDAnalyse(TexteAnalyse::EnTeteSeuils));
+        l.push_back(TexteDAnalyse(TexteAnalyse::EnTeteSeuils, langue));
         int i = 0;
         for (const TLigneSeuil* r : rang) {
           char num[16], n[16];
@@ -407,13 +407,13 @@ std::vector<std::string> SeuilsTexte(const TIdentiteReference& id, const TTablea
         for (const auto& p : t.Paires) {
           if (p.Vulnerable != vul || p.Question != q || p.Variante != k) continue;
           if (!titre) {
-            l.push_back(TexteDAnalyse(TexteAnalyse::PairesSeuils));
-            l.push_back(TexteDAnalyse(TexteAnalyse::EnTetePaires));
+            l.push_back(TexteDAnalyse(TexteAnalyse::PairesSeuils, langue));
+            l.push_back(TexteDAnalyse(TexteAnalyse::EnTetePaires, langue));
             titre = true;
           }
           l.push_back("  " + Gauche(NomSysteme(p.SystemeA), 17) + Gauche(NomSysteme(p.SystemeB), 17) +
                       Cellule(p.Difference.Valeur, 10, 5) + "  " + Intervalle(p.Difference, 5) + "  " +
-                      LibelleVerdict(p.Verdict));
+                      LibelleVerdict(p.Verdict, langue));
         }
       }
   return l;
@@ -443,12 +443,12 @@ std::vector<std::string> PlancherJson(const TResultatPlancher& p) {
   return l;
 }
 
-std::vector<std::string> PlancherTexte(const TResultatPlancher& p) {
+std::vector<std::string> PlancherTexte(const TResultatPlancher& p, Idiome langue) {
   std::vector<std::string> l;
-  l.push_back(TexteDAnalyse(TexteAnalyse::TitrePlancher));
-  for (auto& x : LignesIdentiteTexte(p.Identite)) l.push_back(x);
+  l.push_back(TexteDAnalyse(TexteAnalyse::TitrePlancher, langue));
+  for (auto& x : LignesIdentiteTexte(p.Identite, langue)) l.push_back(x);
   l.push_back("");
-  l.push_back(TexteDAnalyse(TexteAnalyse::EnTetePlancher));
+  l.push_back(TexteDAnalyse(TexteAnalyse::EnTetePlancher, langue));
   for (const auto& [nom, f] : {std::pair<const char*, const TPlancher*>{"nt", &p.SansAtout}, {"suit", &p.Couleur}}) {
     char debut[64];
     std::snprintf(debut, sizeof debut, "  %-6s %7ld %4d ", nom, f->Paires, p.K);

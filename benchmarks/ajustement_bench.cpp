@@ -22,12 +22,12 @@ const TDonneesBanc& Donnees() {
     InitialiseTables();
     ParametresParDefaut();
     TDonneesBanc r;
-    const int n = LitLignesReferenceAuPlus(std::string(KORVALO_SOURCE_DIR) + "/data/FichierReference.txt", 100000);
+    const int n = LitLignesReferenceAuPlus(std::string(KORVALO_SOURCE_DIR) + "/data/FichierReference.txt", 100000, Idiome::Francais);
     r.donnes.resize(static_cast<std::size_t>(n));
     std::vector<TDonneReference> impaires;
     std::vector<std::int32_t> numeros;
     for (int i = 1; i <= n; ++i) {
-      AnalyseDonne(i, r.donnes[static_cast<std::size_t>(i - 1)]);
+      AnalyseDonne(i, r.donnes[static_cast<std::size_t>(i - 1)], Idiome::Francais);
       if (i % 2) {
         impaires.push_back(r.donnes[static_cast<std::size_t>(i - 1)]);
         numeros.push_back(i);

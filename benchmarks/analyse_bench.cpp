@@ -20,7 +20,6 @@ const std::string& Fichier() {
   static const std::string chemin = [] {
     InitialiseTables();
     ParametresParDefaut();
-    ChangeLangue();
     return TrouveFichierLivre("data/FichierReference.txt");
   }();
   return chemin;
@@ -33,14 +32,14 @@ TOptionsPasse Options() {
 }
 
 const TPasseReference& Passe() {
-  static const TPasseReference p = PasseReference(Fichier(), Options());
+  static const TPasseReference p = PasseReference(Fichier(), Options(), Idiome::Francais);
   return p;
 }
 
 // Read, hash, parse once, score six systems.
 void PasseSixSystemes(benchmark::State& state) {
   const TOptionsPasse o = Options();
-  for (auto _ : state) benchmark::DoNotOptimize(PasseReference(Fichier(), o).Observations.size());
+  for (auto _ : state) benchmark::DoNotOptimize(PasseReference(Fichier(), o, Idiome::Francais).Observations.size());
 }
 BENCHMARK(PasseSixSystemes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -59,7 +58,7 @@ BENCHMARK(SeuilsDeuxVulnerabilites)->Unit(benchmark::kMillisecond)->Iterations(3
 void SixEvaluations(benchmark::State& state) {
   const std::string chemin = Fichier();
   for (auto _ : state)
-    for (int s = 1; s <= NB_SYSTEMES; ++s) EvalueSysteme(s, NB_DONNES_MAX, chemin);
+    for (int s = 1; s <= NB_SYSTEMES; ++s) EvalueSysteme(s, NB_DONNES_MAX, chemin, Idiome::Francais);
 }
 BENCHMARK(SixEvaluations)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -23,7 +23,6 @@ const std::string& Fichier() {
   static const std::string chemin = [] {
     InitialiseTables();
     ParametresParDefaut();
-    ChangeLangue();
     std::string modele = "/tmp/korvalo-bench-XXXXXX";
     const int fd = ::mkstemp(modele.data());
     std::mt19937_64 g(20261211);
@@ -38,12 +37,12 @@ const std::string& Fichier() {
 }
 
 void Lecture(benchmark::State& state) {
-  for (auto _ : state) LitLignesReference(Fichier(), N);
+  for (auto _ : state) LitLignesReference(Fichier(), N, Idiome::Francais);
 }
 BENCHMARK(Lecture)->Unit(benchmark::kMillisecond);
 
 void Analyse(benchmark::State& state) {
-  LitLignesReference(Fichier(), N);
+  LitLignesReference(Fichier(), N, Idiome::Francais);
   TDonneReference d;
   for (auto _ : state)
     for (int i = 1; i <= N; ++i) benchmark::DoNotOptimize(AnalyseLigneReference(LignesReference[i], d));
@@ -52,13 +51,13 @@ BENCHMARK(Analyse)->Unit(benchmark::kMillisecond);
 
 // The run without its file read: what a run costs once the lines are in memory.
 void Run(benchmark::State& state) {
-  LitLignesReference(Fichier(), N);
+  LitLignesReference(Fichier(), N, Idiome::Francais);
   const int systeme = static_cast<int>(state.range(0));
   auto valeurs = std::make_unique<TValeursSysteme>();
   for (auto _ : state) {
     LettreRun = LettreSysteme(systeme);
     RemetAZero(Cumuls);
-    for (int d = 1; d <= N; ++d) EvalueDonne(d);
+    for (int d = 1; d <= N; ++d) EvalueDonne(d, Idiome::Francais);
     CalculeValeurs(Cumuls, N, *valeurs);
     benchmark::DoNotOptimize(valeurs->NbDonnes);
   }
@@ -70,16 +69,16 @@ BENCHMARK(Run)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
 void EvalueSystemeComplet(benchmark::State& state) {
   Fichier();
   for (auto _ : state)
-    EvalueSysteme(static_cast<int>(state.range(0)), N, Fichier(),
+    EvalueSysteme(static_cast<int>(state.range(0)), N, Fichier(), Idiome::Francais,
                   [](int, const std::vector<std::string>& l) { benchmark::DoNotOptimize(l.data()); });
 }
 BENCHMARK(EvalueSystemeComplet)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 void Rapports(benchmark::State& state) {
   for (auto _ : state) {
-    benchmark::DoNotOptimize(AfficheValeurs(1));
-    benchmark::DoNotOptimize(ComparaisonSystemes());
-    benchmark::DoNotOptimize(Comparaison_old_new(1));
+    benchmark::DoNotOptimize(AfficheValeurs(1, Idiome::Francais));
+    benchmark::DoNotOptimize(ComparaisonSystemes(Idiome::Francais));
+    benchmark::DoNotOptimize(Comparaison_old_new(1, Idiome::Francais));
   }
 }
 BENCHMARK(Rapports)->Unit(benchmark::kMicrosecond);

@@ -45,7 +45,6 @@ void RepondParCode() {
 void RemetAZero() {
   for (auto& p : ParametresSystemes) p = TParametresSysteme{};
   for (auto& v : ValeursSystemes) v = TValeursSysteme{};
-  Langue.clear();
 }
 
 // From nothing on disk to the window on screen: the data folder, the 78-line

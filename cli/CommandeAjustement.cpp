@@ -51,7 +51,9 @@ struct ErreurArguments {
   std::string message;
 };
 
-[[noreturn]] void Refuse(const std::string& message) { throw ErreurArguments{message + "\n" + MessageUsage()}; }
+[[noreturn]] void Refuse(const std::string& message, Idiome langue) {
+  throw ErreurArguments{message + "\n" + MessageUsage(langue)};
+}
 
 std::string Format(const char* modele, ...) {
   char tampon[1024];
@@ -71,6 +73,7 @@ struct TArgumentsAjustement {
   int passes = 10;
   bool ecrit = false;
   bool json = false;
+  Idiome langue = Idiome::Francais;
 };
 
 bool AvecValeur(const std::string& option) {
@@ -91,14 +94,17 @@ std::string Commande(int argc, char** argv) {
   return "";
 }
 
-long Entier(const std::string& option, const std::string& texte, long bas, long haut, const char* attendu) {
+long Entier(const std::string& option, const std::string& texte, long bas, long haut, const char* attendu,
+            Idiome langue) {
   if (!EntierValide(texte, static_cast<int>(bas - 1), static_cast<int>(haut + 1)))
-    Refuse(Format(TexteDAjustement(TexteAjustement::ValeurInvalide), option.c_str(), texte.c_str(), attendu));
+    Refuse(Format(TexteDAjustement(TexteAjustement::ValeurInvalide, langue), option.c_str(), texte.c_str(), attendu),
+           langue);
   return std::stol(texte);
 }
 
-TArgumentsAjustement AnalyseArguments(int argc, char** argv) {
+TArgumentsAjustement AnalyseArguments(int argc, char** argv, Idiome langue) {
   TArgumentsAjustement a;
+  a.langue = langue;
   std::map<std::string, std::string> vus;
   bool commande = false;
   for (int i = 1; i < argc; ++i) {
@@ -107,40 +113,40 @@ TArgumentsAjustement AnalyseArguments(int argc, char** argv) {
       commande = true;
       continue;
     }
-    if (arg == "--help" || arg == "-h") throw ErreurArguments{MessageUsage()};
-    if (arg != "--write" && !AvecValeur(arg)) Refuse(MessageArgumentInconnu(arg));
-    if (vus.count(arg)) Refuse(TexteDAjustement(TexteAjustement::OptionRepetee) + arg);
+    if (arg == "--help" || arg == "-h") throw ErreurArguments{MessageUsage(langue)};
+    if (arg != "--write" && !AvecValeur(arg)) Refuse(MessageArgumentInconnu(arg, langue), langue);
+    if (vus.count(arg)) Refuse(TexteDAjustement(TexteAjustement::OptionRepetee, langue) + arg, langue);
     if (arg == "--write") {
       vus[arg] = "";
       a.ecrit = true;
       continue;
     }
-    if (i + 1 >= argc) Refuse(MessageValeurManquante(arg));
+    if (i + 1 >= argc) Refuse(MessageValeurManquante(arg, langue), langue);
     const std::string v = argv[++i];
     vus[arg] = v;
     auto invalide = [&](const char* attendu) {
-      Refuse(Format(TexteDAjustement(TexteAjustement::ValeurInvalide), arg.c_str(), v.c_str(), attendu));
+      Refuse(Format(TexteDAjustement(TexteAjustement::ValeurInvalide, langue), arg.c_str(), v.c_str(), attendu), langue);
     };
     if (arg == "--data-dir") a.dossier = v;
     else if (arg == "--system") {
-      if (v != "A" && v != "B") Refuse(TexteDAjustement(TexteAjustement::SystemeInvalide) + v);
+      if (v != "A" && v != "B") Refuse(TexteDAjustement(TexteAjustement::SystemeInvalide, langue) + v, langue);
       a.systeme = v[0];
     } else if (arg == "--objective") {
       const auto o = ObjectifDeNom(v);
       if (!o) invalide("nt, suit, both, imps");
       a.objectif = *o;
-    } else if (arg == "--deals") a.donnes = Entier(arg, v, 1, NB_DONNES_MAX, "1..100000");
+    } else if (arg == "--deals") a.donnes = Entier(arg, v, 1, NB_DONNES_MAX, "1..100000", langue);
     else if (arg == "--start") {
       if (v != "current" && v != "defaults") invalide("current, defaults");
       a.defauts = v == "defaults";
-    } else if (arg == "--passes") a.passes = static_cast<int>(Entier(arg, v, 0, 1000, "0..1000"));
+    } else if (arg == "--passes") a.passes = static_cast<int>(Entier(arg, v, 0, 1000, "0..1000", langue));
     else if (arg == "--format") {
       if (v != "text" && v != "json") invalide("text, json");
       a.json = v == "json";
     }
     // --lang was taken before any message.
   }
-  if (a.systeme == 0) Refuse(TexteDAjustement(TexteAjustement::OptionManquante));
+  if (a.systeme == 0) Refuse(TexteDAjustement(TexteAjustement::OptionManquante, langue), langue);
   return a;
 }
 
@@ -244,12 +250,12 @@ std::string Json(const TRapport& r) {
   return s + "}\n";
 }
 
-std::string Texte(const TRapport& r) {
-  auto T = [](TexteAjustement t) { return TexteDAjustement(t); };
+std::string Texte(const TRapport& r, Idiome langue) {
+  auto T = [langue](TexteAjustement t) { return TexteDAjustement(t, langue); };
   std::string s;
   auto ligne = [&](const std::string& l) { s += l + "\n"; };
   ligne(Format(T(TexteAjustement::Titre), NomsSystemesAffichage[NumeroSysteme(r.systeme)]));
-  for (const std::string& l : LignesIdentiteTexte(r.identite)) ligne(l);
+  for (const std::string& l : LignesIdentiteTexte(r.identite, langue)) ligne(l);
   ligne(Format(T(TexteAjustement::Donnes), r.lignes, r.pli1, r.pli2));
   const char* fin = r.resultat.Annule     ? T(TexteAjustement::Arrete)
                     : r.resultat.Converge ? T(TexteAjustement::Converge)
@@ -277,7 +283,7 @@ std::string Texte(const TRapport& r) {
   ligne("");
   ligne(T(TexteAjustement::EnTeteParametres));
   for (int e = 0; e <= NB_PARAMETRES; ++e) {
-    const std::string nom = e == 0 ? T(TexteAjustement::Echelle) : Textes[e];
+    const std::string nom = e == 0 ? T(TexteAjustement::Echelle) : TextesDe(langue)[e];
     const bool change = Change(r.resultat.Depart, r.resultat.Ajustes, e);
     ligne(Format("%2d %-33s %6s  %6s  %s", e, nom.c_str(), ValeurEmplacement(r.resultat.Depart, e).c_str(),
                  ValeurEmplacement(r.resultat.Ajustes, e).c_str(), change ? T(TexteAjustement::Change) : ""));
@@ -329,10 +335,10 @@ int Ajustement(const TArgumentsAjustement& a, const PreparationDossier& prepare)
   lecture.Lettres = std::string(1, a.systeme);
   lecture.NbDonnes = a.donnes;
   lecture.GardeDonnes = true;
-  const TPasseReference passe = PasseReference(chemin, lecture);
+  const TPasseReference passe = PasseReference(chemin, lecture, a.langue);
   const std::vector<TDonneReference>& donnes = passe.Donnes;
   const TDonnesComptees pli1 = ComptePli(donnes, 1), pli2 = ComptePli(donnes, 2);
-  Ecrit(stderr, Format(TexteDAjustement(TexteAjustement::Comptage), static_cast<long>(donnes.size())) + "\n");
+  Ecrit(stderr, Format(TexteDAjustement(TexteAjustement::Comptage, a.langue), static_cast<long>(donnes.size())) + "\n");
 
   TParametresSysteme depart = ParametresSystemes[s];
   if (a.defauts) {
@@ -352,7 +358,7 @@ int Ajustement(const TArgumentsAjustement& a, const PreparationDossier& prepare)
   options.Annulation = &annulation;
   options.Progression = [&](const TProgressionAjustement& p) {
     if (InterruptionDemandee) annulation = true;
-    Ecrit(stderr, Format(TexteDAjustement(TexteAjustement::Progression), p.Passe, p.Emplacement, p.Objectif,
+    Ecrit(stderr, Format(TexteDAjustement(TexteAjustement::Progression, a.langue), p.Passe, p.Emplacement, p.Objectif,
                          p.Evaluations) +
                       "\n");
   };
@@ -375,19 +381,19 @@ int Ajustement(const TArgumentsAjustement& a, const PreparationDossier& prepare)
     Enregistre(dossier, r.ecrit, r.avant, s, r.resultat.Ajustes);
   }
   r.secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
-  Ecrit(stdout, a.json ? Json(r) : Texte(r));
+  Ecrit(stdout, a.json ? Json(r) : Texte(r, a.langue));
   return 0;
 }
 
 }  // namespace
 
-std::optional<int> ExecuteCommandeAjustement(int argc, char** argv, const PreparationDossier& prepare) {
+std::optional<int> ExecuteCommandeAjustement(int argc, char** argv, Idiome langue, const PreparationDossier& prepare) {
   if (Commande(argc, argv) != "fit") return std::nullopt;
   TArgumentsAjustement a;
   try {
-    a = AnalyseArguments(argc, argv);
+    a = AnalyseArguments(argc, argv, langue);
   } catch (const ErreurArguments& e) {
-    const bool aide = e.message == MessageUsage();
+    const bool aide = e.message == MessageUsage(langue);
     Ecrit(aide ? stdout : stderr, e.message + "\n");
     return aide ? 0 : SORTIE_ARGUMENTS;
   }

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "Bilingue.h"
+
 namespace korvalo {
 
 // Prepares the data folder as the other commands do (`dossier` from
@@ -15,6 +17,7 @@ using PreparationDossier = std::function<std::string(const std::optional<std::st
 // Runs the command when argv holds `fit`; nullopt otherwise. Returns the
 // exit status (2 with the usage on stderr for bad arguments); data errors
 // are thrown (ErreurEvaluation, ErreurFichier).
-std::optional<int> ExecuteCommandeAjustement(int argc, char** argv, const PreparationDossier& prepare);
+// Every text is in `langue`.
+std::optional<int> ExecuteCommandeAjustement(int argc, char** argv, Idiome langue, const PreparationDossier& prepare);
 
 }  // namespace korvalo

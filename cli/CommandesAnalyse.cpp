@@ -30,6 +30,7 @@ struct ErreurArguments {
 struct TCommande {
   std::set<std::string> valeurs;
   std::set<std::string> drapeaux;
+  Idiome langue = Idiome::Francais;
 };
 
 const std::map<std::string, TCommande>& Commandes() {
@@ -51,22 +52,26 @@ struct TArguments {
   std::optional<std::string> dossier;
   std::map<std::string, std::string> valeurs;
   std::set<std::string> drapeaux;
+  Idiome langue = Idiome::Francais;
 };
 
-[[noreturn]] void Refuse(const std::string& message) { throw ErreurArguments{message + "\n" + MessageUsage()}; }
-
-std::string ValeurIncorrecte(const std::string& option, const std::string& valeur) {
-  return TexteDAnalyse(TexteAnalyse::ValeurOption) + option + DeuxPoints() + valeur;
+[[noreturn]] void Refuse(const std::string& message, Idiome langue) {
+  throw ErreurArguments{message + "\n" + MessageUsage(langue)};
 }
 
-TArguments Lit(int argc, char** argv, const TCommande& commande) {
+std::string ValeurIncorrecte(const std::string& option, const std::string& valeur, Idiome langue) {
+  return TexteDAnalyse(TexteAnalyse::ValeurOption, langue) + option + DeuxPoints(langue) + valeur;
+}
+
+TArguments Lit(int argc, char** argv, const TCommande& commande, Idiome langue) {
   TArguments a;
+  a.langue = langue;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--lang") {
       ++i;
     } else if (arg == "--data-dir" || commande.valeurs.count(arg)) {
-      if (i + 1 >= argc) Refuse(MessageValeurManquante(arg));
+      if (i + 1 >= argc) Refuse(MessageValeurManquante(arg, a.langue), a.langue);
       const std::string v = argv[++i];
       if (arg == "--data-dir") a.dossier = v;
       else a.valeurs[arg] = v;
@@ -75,7 +80,7 @@ TArguments Lit(int argc, char** argv, const TCommande& commande) {
     } else if (a.commande.empty() && !arg.empty() && arg[0] != '-') {
       a.commande = arg;
     } else {
-      Refuse(MessageArgumentInconnu(arg));
+      Refuse(MessageArgumentInconnu(arg, a.langue), a.langue);
     }
   }
   return a;
@@ -89,7 +94,7 @@ long NombreDeDonnes(const TArguments& a) {
   bool valide = !v.empty() && v.size() <= 10;
   for (char c : v) valide = valide && c >= '0' && c <= '9';
   if (valide) n = std::stol(v);
-  if (!valide || n < 1 || n > 2147483647L) Refuse(ValeurIncorrecte("--deals", v));
+  if (!valide || n < 1 || n > 2147483647L) Refuse(ValeurIncorrecte("--deals", v, a.langue), a.langue);
   return n;
 }
 
@@ -97,7 +102,7 @@ std::string Systemes(const TArguments& a) {
   auto it = a.valeurs.find("--systems");
   if (it == a.valeurs.end()) return "FABZKC";
   const std::string l = LettresValides(it->second);
-  if (l.empty()) Refuse(ValeurIncorrecte("--systems", it->second));
+  if (l.empty()) Refuse(ValeurIncorrecte("--systems", it->second, a.langue), a.langue);
   return l;
 }
 
@@ -105,7 +110,7 @@ std::string Format(const TArguments& a) {
   auto it = a.valeurs.find("--format");
   if (it == a.valeurs.end()) return "text";
   if (it->second != "text" && it->second != "csv" && it->second != "json")
-    Refuse(ValeurIncorrecte("--format", it->second));
+    Refuse(ValeurIncorrecte("--format", it->second, a.langue), a.langue);
   return it->second;
 }
 
@@ -131,13 +136,13 @@ int TableauDePrecision(const TArguments& a, const PreparationDonnees& prepare) {
   const std::string format = Format(a);
   NombreDeDonnes(a);
   const std::string chemin = prepare(a.dossier);
-  const TPasseReference passe = PasseReference(chemin, Options(a, lettres));
+  const TPasseReference passe = PasseReference(chemin, Options(a, lettres), a.langue);
   TTableauPrecision t = CalculePrecision(passe.Observations, lettres);
-  if (const auto plancher = PlancherAssocie(passe.Identite, TrouveFichierLivre("data/FichierPlancher.txt")))
+  if (const auto plancher = PlancherAssocie(passe.Identite, a.langue, TrouveFichierLivre("data/FichierPlancher.txt")))
     AppliquePlancher(t, *plancher);
   if (format == "csv") Ecrit(PrecisionCsv(passe.Identite, t, a.drapeaux.count("--pairs") > 0));
   else if (format == "json") Ecrit(PrecisionJson(passe.Identite, t));
-  else Ecrit(PrecisionTexte(passe.Identite, t));
+  else Ecrit(PrecisionTexte(passe.Identite, t, a.langue));
   return 0;
 }
 
@@ -146,7 +151,7 @@ std::vector<bool> Vulnerabilites(const TArguments& a) {
   if (it == a.valeurs.end() || it->second == "both") return {false, true};
   if (it->second == "none") return {false};
   if (it->second == "vul") return {true};
-  Refuse(ValeurIncorrecte("--vul", it->second));
+  Refuse(ValeurIncorrecte("--vul", it->second, a.langue), a.langue);
 }
 
 int TableauDesSeuils(const TArguments& a, const PreparationDonnees& prepare) {
@@ -155,14 +160,14 @@ int TableauDesSeuils(const TArguments& a, const PreparationDonnees& prepare) {
   const std::vector<bool> vul = Vulnerabilites(a);
   const bool paires = a.drapeaux.count("--pairs") > 0, courbes = a.drapeaux.count("--curves") > 0;
   // One table per CSV output.
-  if (paires && courbes) Refuse(MessageArgumentInconnu("--curves"));
+  if (paires && courbes) Refuse(MessageArgumentInconnu("--curves", a.langue), a.langue);
   NombreDeDonnes(a);
   const std::string chemin = prepare(a.dossier);
-  const TPasseReference passe = PasseReference(chemin, Options(a, lettres));
+  const TPasseReference passe = PasseReference(chemin, Options(a, lettres), a.langue);
   const TTableauSeuils t = CalculeSeuils(passe.Observations, lettres, vul);
   if (format == "csv") Ecrit(SeuilsCsv(passe.Identite, t, paires, courbes));
   else if (format == "json") Ecrit(SeuilsJson(passe.Identite, t, courbes));
-  else Ecrit(SeuilsTexte(passe.Identite, t));
+  else Ecrit(SeuilsTexte(passe.Identite, t, a.langue));
   return 0;
 }
 
@@ -172,29 +177,29 @@ int Plancher(const TArguments& a, const PreparationDonnees& prepare) {
   if (auto it = a.valeurs.find("--k"); it != a.valeurs.end()) {
     const std::string& v = it->second;
     if (v.empty() || v.size() > 5 || v.find_first_not_of("0123456789") != std::string::npos || std::stoi(v) < 2)
-      Refuse(ValeurIncorrecte("--k", v));
+      Refuse(ValeurIncorrecte("--k", v, a.langue), a.langue);
     K = std::stoi(v);
   }
   TResultatPlancher p;
   if (auto it = a.valeurs.find("--file"); it != a.valeurs.end()) {
-    p = CalculePlancher(it->second, K);
+    p = CalculePlancher(it->second, a.langue, K);
   } else {
     // The floor set of the deals in use: beside the reference file, or the shipped one.
     const std::string reference = prepare(a.dossier);
-    const TIdentiteReference id = LitFichierDonnes(reference, 0, {}, nullptr, [](long, const TDonneReference&) {});
-    const auto associe = PlancherAssocie(id, TrouveFichierLivre("data/FichierPlancher.txt"));
-    if (!associe) throw ErreurEvaluation(TexteDAnalyse(TexteAnalyse::PlancherAbsent) + reference);
-    p = K ? CalculePlancher(associe->Identite.Chemin, K) : *associe;
+    const TIdentiteReference id = LitFichierDonnes(reference, 0, {}, nullptr, [](long, const TDonneReference&) {}, a.langue);
+    const auto associe = PlancherAssocie(id, a.langue, TrouveFichierLivre("data/FichierPlancher.txt"));
+    if (!associe) throw ErreurEvaluation(TexteDAnalyse(TexteAnalyse::PlancherAbsent, a.langue) + reference);
+    p = K ? CalculePlancher(associe->Identite.Chemin, a.langue, K) : *associe;
   }
   if (format == "csv") Ecrit(PlancherCsv(p));
   else if (format == "json") Ecrit(PlancherJson(p));
-  else Ecrit(PlancherTexte(p));
+  else Ecrit(PlancherTexte(p, a.langue));
   return 0;
 }
 
 }  // namespace
 
-std::optional<int> ExecuteCommandeAnalyse(int argc, char** argv, const PreparationDonnees& prepare) {
+std::optional<int> ExecuteCommandeAnalyse(int argc, char** argv, Idiome langue, const PreparationDonnees& prepare) {
   std::string nom;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -207,7 +212,7 @@ std::optional<int> ExecuteCommandeAnalyse(int argc, char** argv, const Preparati
   const auto it = Commandes().find(nom);
   if (it == Commandes().end()) return std::nullopt;
   try {
-    const TArguments a = Lit(argc, argv, it->second);
+    const TArguments a = Lit(argc, argv, it->second, langue);
     if (nom == "thresholds") return TableauDesSeuils(a, prepare);
     if (nom == "floor") return Plancher(a, prepare);
     return TableauDePrecision(a, prepare);

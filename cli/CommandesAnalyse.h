@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "Bilingue.h"
+
 namespace korvalo {
 
 // Prepares the data folder as the other commands do (`dossier` from
@@ -14,6 +16,7 @@ using PreparationDonnees = std::function<std::string(const std::optional<std::st
 // Runs the command when argv holds an analysis command; nullopt otherwise.
 // Returns the exit status (2 with the usage on stderr for bad arguments);
 // data errors are thrown (ErreurEvaluation, ErreurFichier).
-std::optional<int> ExecuteCommandeAnalyse(int argc, char** argv, const PreparationDonnees& prepare);
+// Every text is in `langue`.
+std::optional<int> ExecuteCommandeAnalyse(int argc, char** argv, Idiome langue, const PreparationDonnees& prepare);
 
 }  // namespace korvalo

@@ -4,7 +4,7 @@
 
 namespace korvalo {
 
-std::string MessageUsage() {
+std::string MessageUsage(Idiome langue) {
   return Traduit({
       .francais =
           "usage : korvalo-cli [--data-dir DOSSIER] [--lang fr|en] COMMANDE\n"
@@ -39,7 +39,7 @@ std::string MessageUsage() {
           "      [--passes P] [--write] [--format text|json]\n"
           "                                           fits Personnel A or B to the deals (fold 1), held-out report on fold 2\n"
           "  floor [--file FILE] [--k K] [--format text|csv|json]\n"
-          "                                           noise floor (tricks the opponents' hands decide)"});
+          "                                           noise floor (tricks the opponents' hands decide)"}, langue);
 }
 
 }  // namespace korvalo

@@ -47,6 +47,7 @@ struct Arguments {
   std::optional<std::string> systeme;
   std::optional<std::string> donnes;
   bool enregistre = false;
+  Idiome langue = Idiome::Francais;
 };
 
 void Ecrit(std::FILE* f, const std::vector<std::string>& lignes) {
@@ -60,37 +61,41 @@ void Ecrit(std::FILE* f, const std::vector<std::string>& lignes) {
 
 void EcritLigne(std::FILE* f, const std::string& ligne) { Ecrit(f, {ligne}); }
 
-// The language first, so that every later message is in it.
-void ChoisitLangue(int argc, char** argv) {
+// The language first, so that every later message is in it. French unless
+// --lang says otherwise; the last --lang wins, an unknown one is refused in
+// the language of those before it.
+Idiome ChoisitLangue(int argc, char** argv) {
+  Idiome langue = Idiome::Francais;
   for (int i = 1; i + 1 < argc; ++i)
     if (std::string(argv[i]) == "--lang") {
       const std::string l = argv[i + 1];
-      if (l == "en") Langue = "anglais";
-      else if (l == "fr") Langue = "francais";
-      ChangeLangue();
-      if (l != "en" && l != "fr") throw Arret{SORTIE_ARGUMENTS, MessageLangueInconnue(l) + "\n" + MessageUsage()};
+      if (l == "en") langue = Idiome::Anglais;
+      else if (l == "fr") langue = Idiome::Francais;
+      else throw Arret{SORTIE_ARGUMENTS, MessageLangueInconnue(l, langue) + "\n" + MessageUsage(langue)};
     }
+  return langue;
 }
 
-Arguments Analyse(int argc, char** argv) {
+Arguments Analyse(int argc, char** argv, Idiome langue) {
   Arguments a;
+  a.langue = langue;
   auto valeur = [&](int& i) -> std::string {
-    if (i + 1 >= argc) throw Arret{SORTIE_ARGUMENTS, MessageValeurManquante(argv[i]) + "\n" + MessageUsage()};
+    if (i + 1 >= argc) throw Arret{SORTIE_ARGUMENTS, MessageValeurManquante(argv[i], langue) + "\n" + MessageUsage(langue)};
     return argv[++i];
   };
   std::set<std::string> vues;  // an option given twice would silently replace the first value
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg.rfind("--", 0) == 0 && !vues.insert(arg).second)
-      throw Arret{SORTIE_ARGUMENTS, MessageOptionRepetee(arg) + "\n" + MessageUsage()};
+      throw Arret{SORTIE_ARGUMENTS, MessageOptionRepetee(arg, langue) + "\n" + MessageUsage(langue)};
     if (arg == "--lang") valeur(i);
     else if (arg == "--data-dir") a.dossier = valeur(i);
     else if (arg == "--system") a.systeme = valeur(i);
     else if (arg == "--deals") a.donnes = valeur(i);
     else if (arg == "--save") a.enregistre = true;
-    else if (arg == "--help" || arg == "-h") throw Arret{0, MessageUsage()};
+    else if (arg == "--help" || arg == "-h") throw Arret{0, MessageUsage(langue)};
     else if (a.commande.empty() && !arg.empty() && arg[0] != '-') a.commande = arg;
-    else throw Arret{SORTIE_ARGUMENTS, MessageArgumentInconnu(arg) + "\n" + MessageUsage()};
+    else throw Arret{SORTIE_ARGUMENTS, MessageArgumentInconnu(arg, langue) + "\n" + MessageUsage(langue)};
   }
 
   // Each command takes only its own options.
@@ -98,13 +103,13 @@ Arguments Analyse(int argc, char** argv) {
   const bool donnes = a.commande == "evaluate" || a.commande == "hands";
   const bool connue = systeme || a.commande == "compare" || a.commande == "overbids" || a.commande == "bench";
   if (!connue)
-    throw Arret{SORTIE_ARGUMENTS, (a.commande.empty() ? std::string() : MessageArgumentInconnu(a.commande) + "\n") +
-                                      MessageUsage()};
+    throw Arret{SORTIE_ARGUMENTS, (a.commande.empty() ? std::string() : MessageArgumentInconnu(a.commande, langue) + "\n") +
+                                      MessageUsage(langue)};
   if ((a.systeme && !systeme) || (a.donnes && !donnes) || (a.enregistre && a.commande != "evaluate"))
     throw Arret{SORTIE_ARGUMENTS, MessageArgumentInconnu(a.systeme && !systeme   ? "--system"
                                                          : a.donnes && !donnes ? "--deals"
-                                                                               : "--save") +
-                                      "\n" + MessageUsage()};
+                                                                               : "--save", langue) +
+                                      "\n" + MessageUsage(langue)};
   return a;
 }
 
@@ -112,7 +117,7 @@ Arguments Analyse(int argc, char** argv) {
 // option is a cancelled box, which answers "0".
 int Systeme(const Arguments& a) {
   const std::string texte = a.systeme.value_or(ReponseParDefaut);
-  if (!EntierValide(texte, 0, 7)) throw Arret{SORTIE_ARGUMENTS, Textes[NumeroTexte::ValeurIncorrecte]};
+  if (!EntierValide(texte, 0, 7)) throw Arret{SORTIE_ARGUMENTS, TextesDe(a.langue)[NumeroTexte::ValeurIncorrecte]};
   return std::stoi(texte);
 }
 
@@ -137,16 +142,16 @@ Demarrage Demarre(const Arguments& a) {
   Demarrage d{Dossier(a), {}};
   d.chargement = ChargeDonnees(d.dossier, PolitiqueChargement::Arret, ParametresSystemes, ValeursSystemes,
                                SeparateurDecimalUtilisateur());
-  if (d.chargement.parametresCoupes) EcritLigne(stderr, MessageFichierCoupe(CheminParametres(d.dossier)));
-  if (d.chargement.valeursCoupees) EcritLigne(stderr, MessageFichierCoupe(CheminValeurs(d.dossier)));
+  if (d.chargement.parametresCoupes) EcritLigne(stderr, MessageFichierCoupe(CheminParametres(d.dossier), a.langue));
+  if (d.chargement.valeursCoupees) EcritLigne(stderr, MessageFichierCoupe(CheminValeurs(d.dossier), a.langue));
   return d;
 }
 
 // The reference file of the folder, the shipped deals copied there first when
 // it has none; a repair of the copy there is said on stderr.
-std::string FichierReferenceDe(const std::string& dossier) {
+std::string FichierReferenceDe(const std::string& dossier, Idiome langue) {
   if (InstalleFichierReference(dossier) == InstallationReference::Completee)
-    EcritLigne(stderr, MessageReferenceCompletee(CheminReference(dossier)));
+    EcritLigne(stderr, MessageReferenceCompletee(CheminReference(dossier), langue));
   return CheminReference(dossier);
 }
 
@@ -154,9 +159,9 @@ int Evalue(const Arguments& a) {
   const int s = Systeme(a);
   const int N = NombreDeDonnes(a);
   Demarrage d = Demarre(a);
-  EvalueSysteme(s, N, FichierReferenceDe(d.dossier),
+  EvalueSysteme(s, N, FichierReferenceDe(d.dossier, a.langue), a.langue,
                 [](int, const std::vector<std::string>& lignes) { Ecrit(stderr, lignes); });
-  Ecrit(stdout, Comparaison_old_new(s));
+  Ecrit(stdout, Comparaison_old_new(s, a.langue));
   if (a.enregistre) {
     AdopteNouvellesValeurs();
     EnregistreDonnees(d.dossier, ParametresSystemes, ValeursSystemes, SystemeEvalue, SeparateurDecimalUtilisateur(),
@@ -168,16 +173,16 @@ int Evalue(const Arguments& a) {
 int Valeurs(const Arguments& a) {
   const int s = Systeme(a);
   Demarre(a);
-  if (ValeursSystemes[s].NbDonnes == 0) EcritLigne(stdout, Textes[NumeroTexte::SystemeNonEvalue]);
-  else Ecrit(stdout, AfficheValeurs(s));
+  if (ValeursSystemes[s].NbDonnes == 0) EcritLigne(stdout, TextesDe(a.langue)[NumeroTexte::SystemeNonEvalue]);
+  else Ecrit(stdout, AfficheValeurs(s, a.langue));
   return 0;
 }
 
 int Mains(const Arguments& a) {
   const int s = Systeme(a);
   const int N = NombreDeDonnes(a);
-  const std::string chemin = FichierReferenceDe(Demarre(a).dossier);
-  LitLignesReference(chemin, N);
+  const std::string chemin = FichierReferenceDe(Demarre(a).dossier, a.langue);
+  LitLignesReference(chemin, N, a.langue);
   const char lettre = LettreSysteme(s);
   auto cumuls = std::make_unique<TCumuls>();
   RemetAZero(*cumuls);
@@ -189,7 +194,7 @@ int Mains(const Arguments& a) {
   };
   for (int d = 1; d <= N; ++d) {
     TDonneReference donne;
-    AnalyseDonne(d, donne);
+    AnalyseDonne(d, donne, a.langue);
     TObservationsDonne o;
     CompteDonne(donne, lettre, *cumuls, &o);
     for (int f = 0; f < o.NbFits; ++f) {
@@ -224,19 +229,19 @@ int Mains(const Arguments& a) {
 
 // The six systems under the default parameters on the shipped deals: a
 // checksum of the tallies (a functional change moves it) and the time.
-int Mesure() {
+int Mesure(Idiome langue) {
   const std::string chemin = TrouveFichierLivre("data/FichierReference.txt");
-  if (chemin.empty()) throw ErreurEvaluation(MessageReferenceIntrouvable("data/FichierReference.txt"));
-  const int N = LitLignesReferenceAuPlus(chemin, NB_DONNES_MAX);
-  if (N == 0) throw ErreurEvaluation(MessageReferenceTropCourte(chemin, 0, NB_DONNES_MAX));
+  if (chemin.empty()) throw ErreurEvaluation(MessageReferenceIntrouvable("data/FichierReference.txt", langue));
+  const int N = LitLignesReferenceAuPlus(chemin, NB_DONNES_MAX, langue);
+  if (N == 0) throw ErreurEvaluation(MessageReferenceTropCourte(chemin, 0, NB_DONNES_MAX, langue));
   ParametresParDefaut();
-  EcritLigne(stdout, MessageFichierMesure(chemin, N));
+  EcritLigne(stdout, MessageFichierMesure(chemin, N, langue));
   auto valeurs = std::make_unique<TValeursSysteme>();
   for (int s = 1; s <= NB_SYSTEMES; ++s) {
     const auto debut = std::chrono::steady_clock::now();
     LettreRun = LettreSysteme(s);
     RemetAZero(Cumuls);
-    for (int d = 1; d <= N; ++d) EvalueDonne(d);
+    for (int d = 1; d <= N; ++d) EvalueDonne(d, langue);
     CalculeValeurs(Cumuls, N, *valeurs);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
     char ligne[128];
@@ -247,36 +252,37 @@ int Mesure() {
   return 0;
 }
 
-int Execute(int argc, char** argv) {
+int Execute(int argc, char** argv, Idiome& langue) {
   InitialiseTables();
-  ChangeLangue();
-  ChoisitLangue(argc, argv);
+  langue = ChoisitLangue(argc, argv);
   // The analysis commands read their own options.
-  const auto analyse = ExecuteCommandeAnalyse(argc, argv, [](const std::optional<std::string>& dossier) {
+  const auto analyse = ExecuteCommandeAnalyse(argc, argv, langue, [langue](const std::optional<std::string>& dossier) {
     Arguments a;
     a.dossier = dossier;
-    return FichierReferenceDe(Demarre(a).dossier);
+    a.langue = langue;
+    return FichierReferenceDe(Demarre(a).dossier, langue);
   });
   if (analyse) return *analyse;
   // fit reads its own options.
-  const auto ajustement = ExecuteCommandeAjustement(argc, argv, [](const std::optional<std::string>& dossier) {
+  const auto ajustement = ExecuteCommandeAjustement(argc, argv, langue, [langue](const std::optional<std::string>& dossier) {
     Arguments a;
     a.dossier = dossier;
+    a.langue = langue;
     return Demarre(a).dossier;
   });
   if (ajustement) return *ajustement;
-  const Arguments a = Analyse(argc, argv);
+  const Arguments a = Analyse(argc, argv, langue);
   if (a.commande == "evaluate") return Evalue(a);
   if (a.commande == "values") return Valeurs(a);
   if (a.commande == "hands") return Mains(a);
-  if (a.commande == "bench") return Mesure();
+  if (a.commande == "bench") return Mesure(langue);
   if (a.commande == "compare") {
     Demarre(a);
-    Ecrit(stdout, ComparaisonSystemes());
+    Ecrit(stdout, ComparaisonSystemes(langue));
     return 0;
   }
   Demarre(a);
-  Ecrit(stdout, TableauEncheres());
+  Ecrit(stdout, TableauEncheres(langue));
   return 0;
 }
 
@@ -290,20 +296,22 @@ int main(int argc, char** argv) {
   std::setvbuf(stdout, tampon, _IOFBF, sizeof tampon);
   int statut = SORTIE_DONNEES;
   std::string message;
+  // The language of the messages: French until --lang is read.
+  Idiome langue = Idiome::Francais;
   try {
-    statut = Execute(argc, argv);
+    statut = Execute(argc, argv, langue);
   } catch (const Arret& a) {
     statut = a.statut;
     message = a.message;
   } catch (const ErreurFichier& e) {
-    message = MessageErreurFichier(e);
+    message = MessageErreurFichier(e, langue);
   } catch (const std::exception& e) {
     message = e.what();
   }
   // A report that could not be written (a full disk, a closed pipe) is a failure, not a success.
   if ((std::fflush(stdout) != 0 || std::ferror(stdout)) && statut == 0) {
     statut = SORTIE_DONNEES;
-    if (message.empty()) message = MessageSortieImpossible(errno);
+    if (message.empty()) message = MessageSortieImpossible(errno, langue);
   }
   if (!message.empty()) {
     message += '\n';

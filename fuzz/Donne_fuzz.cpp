@@ -162,7 +162,7 @@ void DonneStructuree(Octets o) {
   CheminReferenceCourant = "fuzz";
   LettreRun = lettre;
   RemetAZero(Cumuls);
-  EvalueDonne(1);
+  EvalueDonne(1, Idiome::Anglais);
   KORVALO_VERIFIE(std::memcmp(&Cumuls, &cumuls, sizeof cumuls) == 0, "EvalueDonne differs from CompteDonne");
 
   // Row and column 0 of the deal are never read.
@@ -188,7 +188,7 @@ void FichierBrut(const std::uint8_t* donnees, std::size_t taille, int N) {
   static const std::string chemin = FichierDeTravail("FichierReference.txt");
   fuzz::EcritOctets(chemin, donnees, taille);
   try {
-    LitLignesReference(chemin, N);
+    LitLignesReference(chemin, N, Idiome::Anglais);
   } catch (const ErreurEvaluation& e) {
     VerifieMessage(e.what(), chemin);
     return;
@@ -209,7 +209,7 @@ void FichierBrut(const std::uint8_t* donnees, std::size_t taille, int N) {
       KORVALO_VERIFIE(r.champ == attendu.champ, "field " + std::to_string(r.champ) + " instead of " +
                                                     std::to_string(attendu.champ) + " in: " + std::string(ligne));
       try {
-        EvalueDonne(d);
+        EvalueDonne(d, Idiome::Anglais);
         KORVALO_VERIFIE(false, "EvalueDonne scored a bad line");
       } catch (const ErreurEvaluation& e) {
         VerifieMessage(e.what(), chemin);
@@ -221,7 +221,7 @@ void FichierBrut(const std::uint8_t* donnees, std::size_t taille, int N) {
                                                       : donne.Levees[(champ - 16) / 5 + 1][(champ - 16) % 5 + 1];
       KORVALO_VERIFIE(lu == attendu.valeurs[champ], "field " + std::to_string(champ + 1));
     }
-    EvalueDonne(d);
+    EvalueDonne(d, Idiome::Anglais);
   }
   // N deals, N observations of each no-trump variant, and k = 6 is 3 + 4 + 5.
   long n[7] = {};
@@ -234,8 +234,6 @@ void FichierBrut(const std::uint8_t* donnees, std::size_t taille, int N) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   InitialiseTables();
-  Langue = "anglais";
-  ChangeLangue();
   ParametresParDefaut();
   return 0;
 }

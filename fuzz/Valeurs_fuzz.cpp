@@ -91,9 +91,9 @@ const Formes& FormesNormales() {
     Formes f;
     for (TValeursSysteme& v : ValeursSystemes) v = TValeursSysteme{};
     ValeursSystemes[1].NbDonnes = 1;
-    f.affiche = Longueurs(AfficheValeurs(1));
-    f.lignesComparaison = ComparaisonSystemes().size();
-    f.lignesAncienNouveau = Comparaison_old_new(1).size();
+    f.affiche = Longueurs(AfficheValeurs(1, Idiome::Francais));
+    f.lignesComparaison = ComparaisonSystemes(Idiome::Francais).size();
+    f.lignesAncienNouveau = Comparaison_old_new(1, Idiome::Francais).size();
     return f;
   }();
   return formes;
@@ -103,10 +103,6 @@ const Formes& FormesNormales() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   InitialiseTables();
-  for (const char* langue : {"anglais", ""}) {  // both tables filled once, French last
-    Langue = langue;
-    ChangeLangue();
-  }
   FormesNormales();
   return 0;
 }
@@ -156,16 +152,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   const Formes& formes = FormesNormales();
   for (int s = 1; s <= 6; ++s) {
     if (ValeursSystemes[s].NbDonnes == 0) continue;
-    const std::vector<std::size_t> longueurs = Longueurs(AfficheValeurs(s));
+    const std::vector<std::size_t> longueurs = Longueurs(AfficheValeurs(s, Idiome::Francais));
     // The same lines as for ordinary values, but for the deal count written in line 4.
     KORVALO_VERIFIE(longueurs.size() == formes.affiche.size(), "AfficheValeurs of system " + std::to_string(s));
     for (std::size_t i = 0; i < longueurs.size(); ++i)
       KORVALO_VERIFIE(i == 3 || longueurs[i] == formes.affiche[i],
                       "AfficheValeurs of system " + std::to_string(s) + ", line " + std::to_string(i + 1));
   }
-  KORVALO_VERIFIE(ComparaisonSystemes().size() == formes.lignesComparaison, "ComparaisonSystemes");
+  KORVALO_VERIFIE(ComparaisonSystemes(Idiome::Francais).size() == formes.lignesComparaison, "ComparaisonSystemes");
   const int s = 1 + donnees[0] / 2 % 6;
   NouvellesValeurs = ValeursSystemes[1 + donnees[0] / 12 % 6];
-  KORVALO_VERIFIE(Comparaison_old_new(s).size() == formes.lignesAncienNouveau, "Comparaison_old_new");
+  KORVALO_VERIFIE(Comparaison_old_new(s, Idiome::Francais).size() == formes.lignesAncienNouveau, "Comparaison_old_new");
   return 0;
 }

@@ -87,14 +87,14 @@ void CompteDonne(const TDonneReference& donne, char lettre, const TParametresSys
   }
 }
 
-void AnalyseDonne(int d, TDonneReference& donne) {
+void AnalyseDonne(int d, TDonneReference& donne, Idiome langue) {
   const ResultatLigne r = AnalyseLigneReference(LignesReference[static_cast<std::size_t>(d)], donne);
-  if (!r) throw ErreurEvaluation(MessageLigneReference(CheminReferenceCourant, d, r));
+  if (!r) throw ErreurEvaluation(MessageLigneReference(CheminReferenceCourant, d, r, langue));
 }
 
-void EvalueDonne(int d) {
+void EvalueDonne(int d, Idiome langue) {
   TDonneReference donne;
-  AnalyseDonne(d, donne);
+  AnalyseDonne(d, donne, langue);
   CompteDonne(donne, LettreRun, Cumuls);
 }
 

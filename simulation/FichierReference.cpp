@@ -9,15 +9,17 @@ std::string CheminReferenceCourant;
 
 namespace {
 
-int Lit(const std::string& chemin, int N, bool exige) {
+int Lit(const std::string& chemin, int N, bool exige, Idiome langue) {
   CheminReferenceCourant = chemin;
-  return LitReference(chemin, N, exige, TexteReference, LignesReference);
+  return LitReference(chemin, N, exige, TexteReference, LignesReference, langue);
 }
 
 }  // namespace
 
-void LitLignesReference(const std::string& chemin, int N) { Lit(chemin, N, true); }
+void LitLignesReference(const std::string& chemin, int N, Idiome langue) { Lit(chemin, N, true, langue); }
 
-int LitLignesReferenceAuPlus(const std::string& chemin, int Nmax) { return Lit(chemin, Nmax, false); }
+int LitLignesReferenceAuPlus(const std::string& chemin, int Nmax, Idiome langue) {
+  return Lit(chemin, Nmax, false, langue);
+}
 
 }  // namespace korvalo

@@ -1,9 +1,12 @@
 #pragma once
-// Field formats and the three text reports, as lines for Memo2 or a terminal.
+// Field formats and the three text reports, as lines for Memo2 or a terminal,
+// in the language handed in.
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "Bilingue.h"
 
 namespace korvalo {
 
@@ -19,10 +22,10 @@ std::string FormateEntier(int n);
 bool EntierValide(std::string_view texte, int bas, int haut);
 
 // The values of system s (1..6); call when ValeursSystemes[s].NbDonnes != 0.
-std::vector<std::string> AfficheValeurs(int s);
+std::vector<std::string> AfficheValeurs(int s, Idiome langue);
 // Means and deviations of the six systems.
-std::vector<std::string> ComparaisonSystemes();
+std::vector<std::string> ComparaisonSystemes(Idiome langue);
 // Stored values of system s beside NouvellesValeurs.
-std::vector<std::string> Comparaison_old_new(int s);
+std::vector<std::string> Comparaison_old_new(int s, Idiome langue);
 
 }  // namespace korvalo

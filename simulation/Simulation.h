@@ -80,19 +80,19 @@ extern std::string CheminReferenceCourant;
 // Reads the first N lines of the reference file into LignesReference. Throws
 // ErreurEvaluation (missing file with how to make one, fewer than N lines, a
 // NUL byte, a CR-only line end, an overlong line), with the file and line.
-void LitLignesReference(const std::string& chemin, int N);
+void LitLignesReference(const std::string& chemin, int N, Idiome langue);
 
 // Reads at most Nmax lines (as above, without the count check); returns how
 // many were read, 0 for an empty file.
-int LitLignesReferenceAuPlus(const std::string& chemin, int Nmax);
+int LitLignesReferenceAuPlus(const std::string& chemin, int Nmax, Idiome langue);
 
 // Parses line d of LignesReference; throws ErreurEvaluation naming the file,
-// the line and the field.
-void AnalyseDonne(int d, TDonneReference& donne);
+// the line and the field, in `langue`.
+void AnalyseDonne(int d, TDonneReference& donne, Idiome langue);
 
 // Scores deal d of LignesReference into Cumuls with LettreRun.
 extern char LettreRun;
-void EvalueDonne(int d);
+void EvalueDonne(int d, Idiome langue);
 
 // Running statistics of the tallies (double precision, kept in single).
 void MoyennesPointsParLevees(const TCumuls& cumuls, float moyenne[NB_VARIANTES + 1][LEVEES_MAX + 1],
@@ -119,7 +119,7 @@ using ProgressionEvaluation = std::function<void(int d, const std::vector<std::s
 // them with system 1..6, then fills NouvellesValeurs and sets SystemeEvalue.
 // On any error (ErreurEvaluation) NouvellesValeurs and SystemeEvalue are left
 // untouched. The caller checks systeme and N first (EntierValide).
-void EvalueSysteme(int systeme, int N, const std::string& cheminReference,
+void EvalueSysteme(int systeme, int N, const std::string& cheminReference, Idiome langue,
                    const ProgressionEvaluation& progression = {});
 
 }  // namespace korvalo

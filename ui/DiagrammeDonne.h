@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "LigneReference.h"
+#include "Bilingue.h"
 #include "Parametres.h"
 
 namespace korvalo {
@@ -35,6 +36,8 @@ class TDiagrammeDonne : public QWidget {
   explicit TDiagrammeDonne(QWidget* parent = nullptr);
   void Montre(const TDiagramme& diagramme);
   void Efface();
+  // The captions in `langue`, the analysis window's.
+  void FaitLangue(Idiome langue);
   bool Vide() const { return vide_; }
   QSize sizeHint() const override { return {520, 420}; }
   QSize minimumSizeHint() const override { return {420, 340}; }
@@ -45,6 +48,7 @@ class TDiagrammeDonne : public QWidget {
  private:
   TDiagramme d_;
   bool vide_ = true;
+  Idiome langue_ = Idiome::Francais;
 };
 
 }  // namespace korvalo

@@ -32,20 +32,17 @@ namespace korvalo {
 
 namespace {
 
-QString T(TA id) { return QString::fromStdString(TexteFenetre(id)); }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-QString TexteIdentite(const TIdentiteReference& identite) {
+QString TexteIdentite(const TIdentiteReference& identite, Idiome langue) {
   QStringList lignes;
   // The report pads its labels into a column; here a label and its value are
   // one phrase.
   static const QRegularExpression colonne(QStringLiteral("^(\\S.*?) {2,}"));
-  for (const auto& l : LignesIdentiteTexte(identite))
+  for (const auto& l : LignesIdentiteTexte(identite, langue))
     lignes << QString::fromStdString(l).trimmed().replace(colonne, QStringLiteral("\\1 "));
   return lignes.join(QStringLiteral(" · "));
 }
-
-QString NomVariante(int k) { return Q(Textes[LibelleVariante1 + k - 1]).trimmed(); }
 
 QChart* NouveauGraphique() {
   auto* chart = new QChart;
@@ -115,8 +112,10 @@ QString NomCourtSysteme(int systeme) {
   return systeme >= 1 && systeme <= NB_SYSTEMES ? QString::fromUtf8(NomsCourtsAncienNouveau[systeme]) : QString();
 }
 
-TFenetreAnalyse::TFenetreAnalyse(QWidget* principale, TExecutionAnalyse::TCalcul calcul)
-    : QWidget(principale, Qt::Window), execution_(std::make_unique<TExecutionAnalyse>(nullptr, std::move(calcul))) {
+TFenetreAnalyse::TFenetreAnalyse(QWidget* principale, Idiome langue, TExecutionAnalyse::TCalcul calcul)
+    : QWidget(principale, Qt::Window),
+      execution_(std::make_unique<TExecutionAnalyse>(nullptr, std::move(calcul))),
+      langue_(langue) {
   setObjectName(QStringLiteral("FenetreAnalyse"));
   setAttribute(Qt::WA_DeleteOnClose, false);
   auto* racine = new QVBoxLayout(this);
@@ -156,7 +155,7 @@ TFenetreAnalyse::TFenetreAnalyse(QWidget* principale, TExecutionAnalyse::TCalcul
   Onglets->addTab(CreeVueCourbes(), QString());
   Onglets->addTab(CreeVueSeuils(), QString());
   Onglets->addTab(CreeVueDonnes(), QString());
-  VueFit = new TVueAjustement;
+  VueFit = new TVueAjustement(langue_);
   VueFit->SurApplique = [this](int systeme, const TParametresSysteme& P) {
     // Unsaved edits of the grid, kept by Save or the save question.
     ParametresSystemes[systeme] = P;
@@ -196,8 +195,12 @@ TFenetreAnalyse::TFenetreAnalyse(QWidget* principale, TExecutionAnalyse::TCalcul
 
   const QRect ecran = principale ? principale->geometry() : QRect(0, 0, 1024, 768);
   resize(std::max(800, ecran.width() * 4 / 5), std::max(600, ecran.height() * 4 / 5));
-  FaitLangue();
+  FaitLangue(langue_);
 }
+
+QString TFenetreAnalyse::T(TA id) const { return Q(TexteFenetre(id, langue_)); }
+
+QString TFenetreAnalyse::NomVariante(int k) const { return Q(TextesDe(langue_)[LibelleVariante1 + k - 1]).trimmed(); }
 
 TFenetreAnalyse::~TFenetreAnalyse() = default;
 
@@ -207,7 +210,7 @@ TFenetreAnalyse::TBoutonsExport TFenetreAnalyse::CreeExports(QWidget* parent, QW
   auto bouton = [&](QPushButton*& p, QWidget* source, TFormatExport format, const char* suffixe) {
     p = new QPushButton(parent);
     p->setObjectName(nom + QLatin1String(suffixe));
-    connect(p, &QPushButton::clicked, this, [this, source, format, nom] { Exporte(this, source, format, nom); });
+    connect(p, &QPushButton::clicked, this, [this, source, format, nom] { Exporte(this, source, format, nom, langue_); });
   };
   if (graphique) {
     bouton(b.Png, graphique, TFormatExport::Png, "Png");
@@ -413,7 +416,8 @@ QWidget* TFenetreAnalyse::CreeVueDonnes() {
   return vue;
 }
 
-void TFenetreAnalyse::FaitLangue() {
+void TFenetreAnalyse::FaitLangue(Idiome langue) {
+  langue_ = langue;
   setWindowTitle(T(TA::TitreFenetre));
   EtiquetteDonnes->setText(T(TA::Donnes));
   NbDonnes->setSpecialValueText(T(TA::Toutes));
@@ -438,7 +442,8 @@ void TFenetreAnalyse::FaitLangue() {
   EtiquetteSystemeDonnes->setText(T(TA::Systeme));
   TitreErreurs->setText(T(TA::GrandesErreurs));
   TitrePaires->setText(T(TA::Comparaisons));
-  VueFit->FaitLangue();
+  VueFit->FaitLangue(langue_);
+  Diagramme->FaitLangue(langue_);
   for (const TBoutonsExport* b : {&ExportClassement, &ExportCourbes, &ExportSeuils, &ExportDonnes}) {
     if (b->Png) b->Png->setText(T(TA::ExporterPng));
     if (b->Svg) b->Svg->setText(T(TA::ExporterSvg));
@@ -457,6 +462,7 @@ void TFenetreAnalyse::Lance() {
                            NOM_FICHIER_REFERENCE;
   entree.CheminPlancherLivre = TrouveFichierLivre("data/FichierPlancher.txt");
   entree.NbDonnes = NbDonnes->value();
+  entree.Langue = langue_;
   fait_ = 0;
   part_ = 0;
   total_ = entree.NbDonnes;
@@ -516,7 +522,7 @@ void TFenetreAnalyse::MontreResultat() {
     Identite->setText(QString());
     Identite->hide();
   } else {
-    Identite->setText(T(TA::Identite) + TexteIdentite(resultat_->Passe.Identite));
+    Identite->setText(T(TA::Identite) + TexteIdentite(resultat_->Passe.Identite, langue_));
     Identite->show();
   }
   RemplitClassement();
@@ -557,10 +563,10 @@ QTableWidgetItem* ItemSysteme(int s) {
   return item;
 }
 
-QString TexteVerdict(const std::string& verdict) {
-  if (verdict == "better") return T(TA::Meilleur);
-  if (verdict == "worse") return T(TA::Moins);
-  if (verdict == "none") return T(TA::Indistinct);
+QString TexteVerdict(const std::string& verdict, Idiome langue) {
+  if (verdict == "better") return Q(TexteFenetre(TA::Meilleur, langue));
+  if (verdict == "worse") return Q(TexteFenetre(TA::Moins, langue));
+  if (verdict == "none") return Q(TexteFenetre(TA::Indistinct, langue));
   return QString();
 }
 
@@ -641,7 +647,7 @@ void TFenetreAnalyse::RemplitClassement() {
     TablePaires->setItem(rang, 2, new TItemNombre(q.Difference.Valeur, 4));
     TablePaires->setItem(rang, 3, new TItemNombre(q.Difference.Bas, 4));
     TablePaires->setItem(rang, 4, new TItemNombre(q.Difference.Haut, 4));
-    TablePaires->setItem(rang, 5, new QTableWidgetItem(TexteVerdict(q.Verdict)));
+    TablePaires->setItem(rang, 5, new QTableWidgetItem(TexteVerdict(q.Verdict, langue_)));
     ++rang;
   }
   TablePaires->resizeColumnsToContents();
@@ -931,7 +937,7 @@ void TFenetreAnalyse::MontreDonneChoisie() {
 
 // ---------------------------------------------------------------- entry
 
-QPushButton* CreeEntreeAnalyse(QWidget* principale, const TDisposition& d) {
+QPushButton* CreeEntreeAnalyse(QWidget* principale, const TDisposition& d, std::function<Idiome()> langue) {
   auto* bouton = new QPushButton(principale);
   bouton->setObjectName(QStringLiteral("BoutonAnalyse"));
   bouton->setFocusPolicy(Qt::NoFocus);
@@ -941,8 +947,9 @@ QPushButton* CreeEntreeAnalyse(QWidget* principale, const TDisposition& d) {
   const int haut = std::max(2, (d.HautTitresColonnes - hauteur) / 2 - 1);
   bouton->setGeometry(d.X0, haut, d.LargeurBouton, hauteur);
   bouton->setFont(PoliceCellule(NomTahoma, TaillePolice(d, -15)));
-  bouton->setText(T(TA::BoutonEntree));
-  QObject::connect(bouton, &QPushButton::clicked, principale, [principale] { OuvreFenetreAnalyse(principale); });
+  bouton->setText(Q(TexteFenetre(TA::BoutonEntree, langue())));
+  QObject::connect(bouton, &QPushButton::clicked, principale,
+                   [principale, langue] { OuvreFenetreAnalyse(principale, langue()); });
   bouton->show();
   return bouton;
 }
@@ -953,16 +960,16 @@ TFenetreAnalyse* FenetreAnalyseDe(QWidget* principale) {
       principale->findChild<QWidget*>(QStringLiteral("FenetreAnalyse"), Qt::FindDirectChildrenOnly));
 }
 
-void FaitLangueAnalyse(QWidget* principale) {
+void FaitLangueAnalyse(QWidget* principale, Idiome langue) {
   if (!principale) return;
   if (auto* bouton = principale->findChild<QPushButton*>(QStringLiteral("BoutonAnalyse"), Qt::FindDirectChildrenOnly))
-    bouton->setText(T(TA::BoutonEntree));
-  if (auto* fenetre = FenetreAnalyseDe(principale)) fenetre->FaitLangue();
+    bouton->setText(Q(TexteFenetre(TA::BoutonEntree, langue)));
+  if (auto* fenetre = FenetreAnalyseDe(principale)) fenetre->FaitLangue(langue);
 }
 
-TFenetreAnalyse* OuvreFenetreAnalyse(QWidget* principale) {
+TFenetreAnalyse* OuvreFenetreAnalyse(QWidget* principale, Idiome langue) {
   auto* fenetre = FenetreAnalyseDe(principale);
-  if (!fenetre) fenetre = new TFenetreAnalyse(principale);
+  if (!fenetre) fenetre = new TFenetreAnalyse(principale, langue);
   fenetre->show();
   fenetre->raise();
   fenetre->activateWindow();

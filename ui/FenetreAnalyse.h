@@ -17,10 +17,12 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 #include "DiagrammeDonne.h"
 #include "Disposition.h"
+#include "TextesFenetreAnalyse.h"
 #include "TravailAnalyse.h"
 #include "VueAjustement.h"
 
@@ -37,11 +39,13 @@ QString NomCourtSysteme(int systeme);
 class TFenetreAnalyse : public QWidget {
  public:
   // A top-level window owned by `principale` (closed with it).
-  explicit TFenetreAnalyse(QWidget* principale, TExecutionAnalyse::TCalcul calcul = CalculeAnalyse);
+  // `langue`: the main window's at the opening.
+  TFenetreAnalyse(QWidget* principale, Idiome langue, TExecutionAnalyse::TCalcul calcul = CalculeAnalyse);
   ~TFenetreAnalyse() override;
 
-  // Puts every text in the current language.
-  void FaitLangue();
+  // Puts every text in `langue`, the main window's; the next run's messages too.
+  void FaitLangue(Idiome langue);
+  Idiome Langue() const { return langue_; }
   // The Run button: copies the parameters of SEF, A and B now and starts.
   void Lance();
   void Annule();
@@ -106,8 +110,12 @@ class TFenetreAnalyse : public QWidget {
   void RemplitDonnes();
   void MontreDonneChoisie();
   QString TexteCamp(const TObservation& o) const;
+  // A text of the window, the label of variant k, in the window's language.
+  QString T(TA id) const;
+  QString NomVariante(int k) const;
 
   std::unique_ptr<TExecutionAnalyse> execution_;
+  Idiome langue_;
   std::shared_ptr<const TResultatAnalyse> resultat_;
   bool perime_ = false;
   enum class TEtat { Vide, EnCours, Annule, Echec, Pret } etat_ = TEtat::Vide;
@@ -119,13 +127,15 @@ class TFenetreAnalyse : public QWidget {
 };
 
 // The entry control on the main window, in the free band above the button
-// column (no control of the layout moves); takes no keyboard focus.
-QPushButton* CreeEntreeAnalyse(QWidget* principale, const TDisposition& d);
-// Relabels the entry control and the analysis window, when open.
-void FaitLangueAnalyse(QWidget* principale);
+// column (no control of the layout moves); takes no keyboard focus. `langue`
+// gives the main window's language when the control is clicked.
+QPushButton* CreeEntreeAnalyse(QWidget* principale, const TDisposition& d, std::function<Idiome()> langue);
+// Relabels the entry control and the analysis window, when open, in `langue`.
+void FaitLangueAnalyse(QWidget* principale, Idiome langue);
 // The analysis window of the main window; null until first opened.
 TFenetreAnalyse* FenetreAnalyseDe(QWidget* principale);
-// Shows the analysis window of the main window, creating it the first time.
-TFenetreAnalyse* OuvreFenetreAnalyse(QWidget* principale);
+// Shows the analysis window of the main window, creating it the first time
+// in `langue`.
+TFenetreAnalyse* OuvreFenetreAnalyse(QWidget* principale, Idiome langue);
 
 }  // namespace korvalo

@@ -17,10 +17,10 @@ std::optional<TResultatAnalyse> CalculeAnalyse(const TEntreeAnalyse& entree, con
   options.Progression = progression;
   options.Annulation = &annule;
   options.GardeDonnes = true;  // the Deals view draws them
-  r.Passe = PasseReference(entree.CheminReference, options);
+  r.Passe = PasseReference(entree.CheminReference, options, entree.Langue);
   if (r.Passe.Annulee || annule) return std::nullopt;
   r.Precision = CalculePrecision(r.Passe.Observations, r.Passe.Lettres);
-  if (const auto plancher = PlancherAssocie(r.Passe.Identite, entree.CheminPlancherLivre))
+  if (const auto plancher = PlancherAssocie(r.Passe.Identite, entree.Langue, entree.CheminPlancherLivre))
     AppliquePlancher(r.Precision, *plancher);
   if (annule) return std::nullopt;
   r.Seuils = CalculeSeuils(r.Passe.Observations, r.Passe.Lettres, {false, true});

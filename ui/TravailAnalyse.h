@@ -32,6 +32,9 @@ struct TEntreeAnalyse {
   std::string CheminReference;
   std::string CheminPlancherLivre;  // the shipped floor set, used when it names these deals
   int NbDonnes = 0;  // 0: every line of the file
+  // The language of the run's messages, the main window's at the click: the
+  // thread never reads the window's.
+  Idiome Langue = Idiome::Francais;
 };
 
 // Everything a run gives the window: the library's records, unchanged.

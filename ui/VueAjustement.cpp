@@ -25,7 +25,6 @@ struct TIssueAjustement {
 
 namespace {
 
-QString T(TA id) { return QString::fromStdString(TexteFenetre(id)); }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 const ObjectifAjustement Objectifs[] = {ObjectifAjustement::LesDeux, ObjectifAjustement::SansAtout,
@@ -53,14 +52,14 @@ void Entetes(QTableWidget* t, const QStringList& entetes) {
   t->setHorizontalHeaderLabels(entetes);
 }
 
-QString Valeur(const TParametresSysteme& P, int j) {
-  if (j == 0) return Q(Textes[P.Honneurs == 'M' ? EchelleMilton : EchellePetkov]).simplified();
+QString Valeur(const TParametresSysteme& P, int j, Idiome langue) {
+  if (j == 0) return Q(TextesDe(langue)[P.Honneurs == 'M' ? EchelleMilton : EchellePetkov]).simplified();
   return QString::number(static_cast<double>(Emplacement(P, j)));
 }
 
 }  // namespace
 
-TVueAjustement::TVueAjustement(QWidget* parent) : QWidget(parent) {
+TVueAjustement::TVueAjustement(Idiome langue, QWidget* parent) : QWidget(parent), langue_(langue) {
   setObjectName(QStringLiteral("VueAjustement"));
   auto* l = new QVBoxLayout(this);
   auto* haut = new QHBoxLayout;
@@ -109,8 +108,10 @@ TVueAjustement::TVueAjustement(QWidget* parent) : QWidget(parent) {
   connect(BoutonAppliquer, &QPushButton::clicked, this, [this] {
     if (issue_ && SurApplique) SurApplique(issue_->Systeme, issue_->Resultat.Ajustes);
   });
-  FaitLangue();
+  FaitLangue(langue_);
 }
+
+QString TVueAjustement::T(TA id) const { return Q(TexteFenetre(id, langue_)); }
 
 TVueAjustement::~TVueAjustement() {
   if (!fil_) return;
@@ -119,7 +120,8 @@ TVueAjustement::~TVueAjustement() {
   delete fil_;
 }
 
-void TVueAjustement::FaitLangue() {
+void TVueAjustement::FaitLangue(Idiome langue) {
+  langue_ = langue;
   EtiquettePersonnel->setText(T(TA::Personnel));
   EtiquetteObjectif->setText(T(TA::Objectif));
   const int i = ChoixObjectif->currentIndex();
@@ -243,8 +245,8 @@ void TVueAjustement::MontreResultat() {
   const TResultatAjustement& r = issue_->Resultat;
   TableAjustement->setRowCount(NB_RANGS_GRILLE + 1);
   for (int j = 0; j <= NB_RANGS_GRILLE; ++j) {
-    const QString depart = Valeur(r.Depart, j), ajuste = Valeur(r.Ajustes, j);
-    TableAjustement->setItem(j, 0, new QTableWidgetItem(j == 0 ? T(TA::Echelle) : Q(Textes[j]).trimmed()));
+    const QString depart = Valeur(r.Depart, j, langue_), ajuste = Valeur(r.Ajustes, j, langue_);
+    TableAjustement->setItem(j, 0, new QTableWidgetItem(j == 0 ? T(TA::Echelle) : Q(TextesDe(langue_)[j]).trimmed()));
     TableAjustement->setItem(j, 1, new QTableWidgetItem(depart));
     auto* item = new QTableWidgetItem(ajuste);
     if (depart != ajuste) {

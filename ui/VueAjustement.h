@@ -20,6 +20,7 @@
 
 #include "LigneReference.h"
 #include "Parametres.h"
+#include "TextesFenetreAnalyse.h"
 
 namespace korvalo {
 
@@ -27,10 +28,11 @@ struct TIssueAjustement;  // the fitter's result and held-out measures
 
 class TVueAjustement : public QWidget {
  public:
-  explicit TVueAjustement(QWidget* parent = nullptr);
+  explicit TVueAjustement(Idiome langue, QWidget* parent = nullptr);
   ~TVueAjustement() override;
 
-  void FaitLangue();
+  // Puts every text in `langue`, the main window's.
+  void FaitLangue(Idiome langue);
   // The deals of the last complete run (deal d at index d - 1); null: none.
   void MontreDonnes(std::shared_ptr<const std::vector<TDonneReference>> donnes);
   void Lance();
@@ -52,6 +54,9 @@ class TVueAjustement : public QWidget {
  private:
   void MontreEtat();
   void MontreResultat();
+  // A text of the view in its language.
+  QString T(TA id) const;
+  Idiome langue_;
   std::shared_ptr<const std::vector<TDonneReference>> donnes_;
   std::shared_ptr<const TIssueAjustement> issue_;
   QThread* fil_ = nullptr;

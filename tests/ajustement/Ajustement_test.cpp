@@ -91,11 +91,11 @@ class Recherche : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     InitialiseTables();
-    const int n = LitLignesReferenceAuPlus(std::string(KORVALO_SOURCE_DIR) + "/data/FichierReference.txt", 3000);
+    const int n = LitLignesReferenceAuPlus(std::string(KORVALO_SOURCE_DIR) + "/data/FichierReference.txt", 3000, Idiome::Francais);
     donnes_.resize(static_cast<std::size_t>(n));
     std::vector<std::int32_t> numeros;
     for (int d = 1; d <= n; ++d) {
-      AnalyseDonne(d, donnes_[static_cast<std::size_t>(d - 1)]);
+      AnalyseDonne(d, donnes_[static_cast<std::size_t>(d - 1)], Idiome::Francais);
       numeros.push_back(d);
     }
     comptees_ = CompteDonnes(donnes_, numeros);

@@ -87,16 +87,14 @@ TEST(ReferenceMalformee, ChaqueFichierAbimeEstCompteOuRefuseAvecSonMessage) {
   DossierTemporaire dossier;
   const std::string chemin = dossier.Fichier("FichierReference.txt");
   InitialiseTables();
-  Langue = "anglais";
-  ChangeLangue();
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     EcritOctets(chemin, c.octets);
     RemetAZero(Cumuls);
     LettreRun = 'F';
     try {
-      LitLignesReference(chemin, c.N);
-      for (int d = 1; d <= c.N; ++d) EvalueDonne(d);
+      LitLignesReference(chemin, c.N, Idiome::Anglais);
+      for (int d = 1; d <= c.N; ++d) EvalueDonne(d, Idiome::Anglais);
       if (!c.message.empty()) {
         ADD_FAILURE() << "accepted";
         continue;
@@ -116,13 +114,11 @@ TEST(ReferenceMalformee, ChaqueFichierAbimeEstCompteOuRefuseAvecSonMessage) {
   const std::string zeros = dossier.Fichier("zeros.txt");
   ASSERT_EQ(::symlink("/dev/zero", zeros.c_str()), 0);
   try {
-    LitLignesReference(zeros, 1);
+    LitLignesReference(zeros, 1, Idiome::Anglais);
     ADD_FAILURE() << "accepted";
   } catch (const ErreurEvaluation& e) {
     EXPECT_EQ(e.what(), "Cannot read the file " + zeros + " (cannot open: not a regular file but a character device).");
   }
-  Langue = "";
-  ChangeLangue();
 }
 
 }  // namespace

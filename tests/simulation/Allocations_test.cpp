@@ -40,7 +40,7 @@ TEST(Allocations, EvalueDonneNAlloueRien) {
   std::string texte;
   for (int i = 0; i < 500; ++i) texte += FormateLigneReference(test::DonneReferenceAleatoire(g)) + "\r\n";
   test::EcritOctets(chemin, texte);
-  LitLignesReference(chemin, 500);
+  LitLignesReference(chemin, 500, Idiome::Francais);
   RemetAZero(Cumuls);
 
   // The counter itself works.
@@ -51,7 +51,7 @@ TEST(Allocations, EvalueDonneNAlloueRien) {
   for (char lettre : {'F', 'A', 'B', 'Z', 'K', 'C'}) {
     LettreRun = lettre;
     const long avant = Allocations;
-    for (int d = 1; d <= 500; ++d) EvalueDonne(d);
+    for (int d = 1; d <= 500; ++d) EvalueDonne(d, Idiome::Francais);
     EXPECT_EQ(Allocations - avant, 0) << lettre;
   }
 }

@@ -13,9 +13,9 @@ namespace korvalo {
 namespace {
 
 std::vector<TDonneReference> DonnesLivrees(int n) {
-  const int lues = LitLignesReferenceAuPlus(std::string(KORVALO_SOURCE_DIR) + "/data/FichierReference.txt", n);
+  const int lues = LitLignesReferenceAuPlus(std::string(KORVALO_SOURCE_DIR) + "/data/FichierReference.txt", n, Idiome::Francais);
   std::vector<TDonneReference> donnes(static_cast<std::size_t>(lues));
-  for (int d = 1; d <= lues; ++d) AnalyseDonne(d, donnes[static_cast<std::size_t>(d - 1)]);
+  for (int d = 1; d <= lues; ++d) AnalyseDonne(d, donnes[static_cast<std::size_t>(d - 1)], Idiome::Francais);
   return donnes;
 }
 

@@ -55,29 +55,24 @@ TEST(Temoins, RapportsEtFichierDesValeurs) {
   for (int i = 0; i < 3000; ++i) texte += FormateLigneReference(test::DonneReferenceAleatoire(g)) + "\r\n";
   test::EcritOctets(chemin, texte);
 
-  Langue = "";
-  ChangeLangue();
+  const Idiome fr = Idiome::Francais, en = Idiome::Anglais;
   for (int s = 1; s <= 6; ++s) {
-    EvalueSysteme(s, 3000, chemin);
+    EvalueSysteme(s, 3000, chemin, fr);
     AdopteNouvellesValeurs();
-    Compare("AfficheValeurs_" + std::to_string(s) + ".txt", Texte(AfficheValeurs(s)));
+    Compare("AfficheValeurs_" + std::to_string(s) + ".txt", Texte(AfficheValeurs(s, fr)));
   }
-  Compare("ComparaisonSystemes_fr.txt", Texte(ComparaisonSystemes()));
+  Compare("ComparaisonSystemes_fr.txt", Texte(ComparaisonSystemes(fr)));
   for (int s = 1; s <= 6; ++s) {
     std::vector<std::string> progression;
-    EvalueSysteme(s, 2000, chemin, [&](int, const std::vector<std::string>& l) { progression = l; });
-    Compare("Comparaison_old_new_" + std::to_string(s) + ".txt", Texte(Comparaison_old_new(s)));
+    EvalueSysteme(s, 2000, chemin, fr, [&](int, const std::vector<std::string>& l) { progression = l; });
+    Compare("Comparaison_old_new_" + std::to_string(s) + ".txt", Texte(Comparaison_old_new(s, fr)));
     if (s == 4) Compare("Progression_4.txt", Texte(progression));
   }
   EnregistrerValeursDesComptesDePoints(dossier.Fichier("valeurs.txt"), ',');
   Compare("ValeursDesComptesDePoints.txt", test::LitOctets(dossier.Fichier("valeurs.txt")));
 
-  Langue = "anglais";
-  ChangeLangue();
-  Compare("ComparaisonSystemes_en.txt", Texte(ComparaisonSystemes()));
-  Compare("AfficheValeurs_3_en.txt", Texte(AfficheValeurs(3)));
-  Langue = "";
-  ChangeLangue();
+  Compare("ComparaisonSystemes_en.txt", Texte(ComparaisonSystemes(en)));
+  Compare("AfficheValeurs_3_en.txt", Texte(AfficheValeurs(3, en)));
 }
 
 }  // namespace

@@ -52,8 +52,6 @@ class FichierValeurs : public ::testing::Test {
  protected:
   void SetUp() override {
     RemetValeursAZero();
-    Langue = "";
-    ChangeLangue();
   }
   void TearDown() override { RemetValeursAZero(); }
   DossierTemporaire dossier;
@@ -198,9 +196,8 @@ TEST_F(FichierValeurs, FichierTronque) {
   } catch (const ErreurFichier& e) {
     EXPECT_EQ(e.genre, ErreurFichier::Genre::FinPrematuree);
     EXPECT_EQ(e.ligne, 5372);
-    EXPECT_EQ(MessageErreurFichier(e), chemin + ", ligne 5372 : le fichier s'arrête avant sa dernière ligne.");
-    Langue = "anglais";
-    EXPECT_EQ(MessageErreurFichier(e), chemin + ", line 5372: the file ends before its last line.");
+    EXPECT_EQ(MessageErreurFichier(e, Idiome::Francais), chemin + ", ligne 5372 : le fichier s'arrête avant sa dernière ligne.");
+    EXPECT_EQ(MessageErreurFichier(e, Idiome::Anglais), chemin + ", line 5372: the file ends before its last line.");
   }
   EcritOctets(chemin, "");
   EXPECT_THROW(LireValeursDesComptesDePoints(chemin), ErreurFichier);
@@ -214,9 +211,8 @@ TEST_F(FichierValeurs, MessagesDesErreursDeLecture) {
     LireValeursDesComptesDePoints(chemin);
     FAIL();
   } catch (const ErreurFichier& e) {
-    EXPECT_EQ(MessageErreurFichier(e), chemin + ", ligne 10 : « douze » n'est pas un nombre valide.");
-    Langue = "anglais";
-    EXPECT_EQ(MessageErreurFichier(e), chemin + ", line 10: \"douze\" is not a valid number.");
+    EXPECT_EQ(MessageErreurFichier(e, Idiome::Francais), chemin + ", ligne 10 : « douze » n'est pas un nombre valide.");
+    EXPECT_EQ(MessageErreurFichier(e, Idiome::Anglais), chemin + ", line 10: \"douze\" is not a valid number.");
   }
 }
 

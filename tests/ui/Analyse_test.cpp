@@ -78,7 +78,7 @@ TEST_F(AnalyseTest, LEntreeOuvreUneFenetreNonModaleSansDeplacerLaDisposition) {
       ASSERT_NE(entree, nullptr);
       EXPECT_TRUE(entree->isVisible());
       EXPECT_EQ(entree->focusPolicy(), Qt::NoFocus);
-      EXPECT_EQ(entree->text(), QString::fromStdString(TexteFenetre(TA::BoutonEntree)));
+      EXPECT_EQ(entree->text(), QString::fromStdString(TexteFenetre(TA::BoutonEntree, IdiomeDe(langue))));
       // Readable: its text fits, inside the window, over no other control.
       EXPECT_LE(entree->fontMetrics().horizontalAdvance(entree->text()) + 8, entree->width());
       EXPECT_GE(entree->fontMetrics().height(), 12);
@@ -98,7 +98,7 @@ TEST_F(AnalyseTest, LEntreeOuvreUneFenetreNonModaleSansDeplacerLaDisposition) {
       EXPECT_TRUE(a->isVisible());
       EXPECT_TRUE(a->isWindow());
       EXPECT_EQ(a->windowModality(), Qt::NonModal);
-      EXPECT_EQ(a->windowTitle(), QString::fromStdString(TexteFenetre(TA::TitreFenetre)));
+      EXPECT_EQ(a->windowTitle(), QString::fromStdString(TexteFenetre(TA::TitreFenetre, IdiomeDe(langue))));
       EXPECT_EQ(a->Onglets->count(), 5);
       // A second click shows the same window.
       Clique(entree);
@@ -117,12 +117,9 @@ TEST_F(AnalyseTest, LeChangementDeLangueRenommeChaqueVue) {
   // Every text of the window, French to English.
   std::map<QString, QString> versAnglais;
   for (int i = 0; i < static_cast<int>(TA::NB); ++i) {
-    Langue = "francais";
-    const QString fr = QString::fromStdString(TexteFenetre(static_cast<TA>(i)));
-    Langue = "anglais";
-    versAnglais[fr] = QString::fromStdString(TexteFenetre(static_cast<TA>(i)));
+    const QString fr = QString::fromStdString(TexteFenetre(static_cast<TA>(i), Idiome::Francais));
+    versAnglais[fr] = QString::fromStdString(TexteFenetre(static_cast<TA>(i), Idiome::Anglais));
   }
-  Langue.clear();
   InstalleReference();
   TFenetreAnalyse* a = Ouvre();
   ASSERT_NE(a, nullptr);
@@ -151,7 +148,7 @@ TEST_F(AnalyseTest, LeChangementDeLangueRenommeChaqueVue) {
   EXPECT_GE(traduits, 30);
   EXPECT_EQ(a->Onglets->tabText(0), "Scoreboard");
   EXPECT_EQ(a->Onglets->tabText(4), "Fit");
-  EXPECT_EQ(a->VarianteClassement->itemText(0), QString::fromStdString(Textes[LibelleVariante1]).trimmed());
+  EXPECT_EQ(a->VarianteClassement->itemText(0), QString::fromUtf8(TextesDe(Idiome::Anglais)[LibelleVariante1]).trimmed());
   EXPECT_EQ(Entree(Form1)->text(), "Analysis");
   // And back.
   Clique(Form1->SpeedButton9);
@@ -189,7 +186,8 @@ TEST_F(AnalyseTest, UnRunCompletTravailleSurLaCopieDesParametresPriseAuClic) {
   TOptionsPasse options;
   for (int c = 0; c <= 3; ++c) options.Parametres[c] = r->Entree.Parametres[c];
   options.NbDonnes = 250;
-  const TPasseReference passe = PasseReference((dossierDonnees_ + "FichierReference.txt").toStdString(), options);
+  const TPasseReference passe = PasseReference((dossierDonnees_ + "FichierReference.txt").toStdString(), options,
+                                                Idiome::Francais);
   const TTableauPrecision attendu = CalculePrecision(passe.Observations, passe.Lettres);
   for (int k : {1, 2, 6}) {
     a->VarianteClassement->setCurrentIndex(k - 1);
@@ -244,7 +242,7 @@ TEST_F(AnalyseTest, UnRunCompletTravailleSurLaCopieDesParametresPriseAuClic) {
   a->VerifiePerime();
   EXPECT_TRUE(a->Perime());
   EXPECT_TRUE(a->Etat->isVisible());
-  EXPECT_EQ(a->Etat->text(), QString::fromStdString(TexteFenetre(TA::Perime)));
+  EXPECT_EQ(a->Etat->text(), QString::fromStdString(TexteFenetre(TA::Perime, Idiome::Francais)));
   // Rerun: fresh again.
   Clique(a->BoutonLancer);
   a->Execution().Attend();
@@ -292,7 +290,7 @@ TEST_F(AnalyseTest, LAjustementSurLesDonnesDuRunPuisAppliquerDonneDesModificatio
 TEST_F(AnalyseTest, AnnulerArreteLeRunSansDemiResultat) {
   InstalleReference();
   TForm1* f = CreeFenetre();
-  auto* a = new TFenetreAnalyse(f, RunSansFin);
+  auto* a = new TFenetreAnalyse(f, Idiome::Francais, RunSansFin);
   a->show();
   Clique(a->BoutonLancer);
   ASSERT_TRUE(a->Execution().EnCours());
@@ -306,7 +304,7 @@ TEST_F(AnalyseTest, AnnulerArreteLeRunSansDemiResultat) {
   a->Execution().Attend();
   EXPECT_FALSE(a->Execution().EnCours());
   EXPECT_EQ(a->Resultat(), nullptr);
-  EXPECT_EQ(a->Etat->text(), QString::fromStdString(TexteFenetre(TA::Annule)));
+  EXPECT_EQ(a->Etat->text(), QString::fromStdString(TexteFenetre(TA::Annule, Idiome::Francais)));
   EXPECT_FALSE(a->Identite->isVisible());
   EXPECT_EQ(a->TableClassement->rowCount(), 0);
   EXPECT_TRUE(a->BoutonLancer->isEnabled());
@@ -328,7 +326,7 @@ TEST_F(AnalyseTest, UneAnalyseEnCoursNeChangePasLEvaluationDeLaFenetre) {
 
   // The real run, again and again until cancelled, beside the main window's.
   std::atomic<int> tours{0};
-  auto* a = new TFenetreAnalyse(f, [&tours](const TEntreeAnalyse& e, const std::atomic<bool>& annule,
+  auto* a = new TFenetreAnalyse(f, Idiome::Francais, [&tours](const TEntreeAnalyse& e, const std::atomic<bool>& annule,
                                             const TProgressionAnalyse& p) {
     std::optional<TResultatAnalyse> r;
     while (!annule) {
@@ -355,7 +353,7 @@ TEST_F(AnalyseTest, UneAnalyseEnCoursNeChangePasLEvaluationDeLaFenetre) {
 TEST_F(AnalyseTest, UnFichierDeReferenceAbsentEstDitSansResultat) {
   TForm1* f = CreeFenetre();
   QFile::remove(dossierDonnees_ + "FichierReference.txt");
-  auto* a = new TFenetreAnalyse(f);
+  auto* a = new TFenetreAnalyse(f, Idiome::Francais);
   Clique(a->BoutonLancer);
   a->Execution().Attend();
   EXPECT_EQ(a->Resultat(), nullptr);
@@ -416,7 +414,7 @@ TEST_F(AnalyseTest, LePlancherDesDonnesDuRunDonneLaPartExpliqueeEtSaLigne) {
   a->VarianteClassement->setCurrentIndex(0);
   // No floor set for these deals: an empty column and no line.
   for (int i = 0; i < 6; ++i) EXPECT_TRUE(a->TableClassement->item(i, 12)->text().isEmpty());
-  const QString plancher = QString::fromStdString(TexteFenetre(TA::Plancher));
+  const QString plancher = QString::fromStdString(TexteFenetre(TA::Plancher, Idiome::Francais));
   auto ligneDuPlancher = [&] {
     for (QAbstractSeries* serie : a->GraphiqueClassement->chart()->series())
       if (serie->name() == plancher) return true;
@@ -440,8 +438,8 @@ TEST_F(AnalyseTest, LePlancherDesDonnesDuRunDonneLaPartExpliqueeEtSaLigne) {
   }
   EcritFichierDonnees(QStringLiteral("FichierPlancher.txt"), QByteArray::fromStdString(texte));
   auto rien = [](long, const TDonneReference&) {};
-  const TIdentiteReference ref = LitFichierDonnes(reference, 0, {}, nullptr, rien);
-  const TIdentiteReference set = LitFichierDonnes(chemin, 0, {}, nullptr, rien);
+  const TIdentiteReference ref = LitFichierDonnes(reference, 0, {}, nullptr, rien, Idiome::Francais);
+  const TIdentiteReference set = LitFichierDonnes(chemin, 0, {}, nullptr, rien, Idiome::Francais);
   EcritFichierDonnees(QStringLiteral("FichierPlancher.txt.manifest"),
                       QByteArray::fromStdString("kind = floor\nsha256 = " + set.Sha256 + "\nlines = 6\nk = 2\n" +
                                                 "reference_sha256 = " + ref.Sha256 + "\n"));
@@ -450,7 +448,7 @@ TEST_F(AnalyseTest, LePlancherDesDonnesDuRunDonneLaPartExpliqueeEtSaLigne) {
   const auto r = a->Resultat();
   ASSERT_NE(r, nullptr);
   TTableauPrecision attendu = CalculePrecision(r->Passe.Observations, r->Passe.Lettres);
-  const auto p = PlancherAssocie(ref);
+  const auto p = PlancherAssocie(ref, Idiome::Francais);
   ASSERT_TRUE(p);
   EXPECT_NEAR(*p->SansAtout.Valeur.Valeur, std::sqrt(0.5), 1e-12);
   AppliquePlancher(attendu, *p);
@@ -514,7 +512,7 @@ TEST_F(AnalyseTest, AnnulerLAjustementNeLaisseNiResultatNiAppliquer) {
   EXPECT_EQ(v->TableTenue->rowCount(), 0);
   EXPECT_FALSE(v->BoutonAppliquer->isEnabled());
   EXPECT_TRUE(v->BoutonAjuster->isEnabled());
-  EXPECT_EQ(v->EtatAjustement->text(), QString::fromStdString(TexteFenetre(TA::Annule)));
+  EXPECT_EQ(v->EtatAjustement->text(), QString::fromStdString(TexteFenetre(TA::Annule, Idiome::Francais)));
 }
 
 TEST(DiagrammeDonne, MainsPointsEtCartes) {

@@ -139,7 +139,6 @@ class FenetreTest : public testing::Test {
   }
 
   static void RemetEtatGlobal() {
-    Langue.clear();
     for (auto& p : ParametresSystemes) p = TParametresSysteme{};
     for (auto& v : ValeursSystemes) v = TValeursSysteme{};
     NouvellesValeurs = TValeursSysteme{};

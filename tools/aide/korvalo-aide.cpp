@@ -53,8 +53,7 @@ int main(int argc, char** argv) {
   const QString source = QString::fromLocal8Bit(argv[3]);
   const QString sortie = QString::fromLocal8Bit(argv[4]);
 
-  korvalo::Langue = langue == "en" ? "anglais" : "francais";
-  korvalo::ChangeLangue();
+  const korvalo::Idiome idiome = langue == "en" ? korvalo::Idiome::Anglais : korvalo::Idiome::Francais;
 
   QFile fichier(source);
   if (!fichier.open(QIODevice::ReadOnly)) {
@@ -63,7 +62,7 @@ int main(int argc, char** argv) {
   }
   std::string html;
   try {
-    html = korvalo::VersHtml(fichier.readAll().toStdString(), source.toStdString());
+    html = korvalo::VersHtml(fichier.readAll().toStdString(), source.toStdString(), idiome);
   } catch (const korvalo::ErreurBalisage& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;
@@ -86,7 +85,7 @@ int main(int argc, char** argv) {
   {
     QPdfWriter pdf(&resultat);
     pdf.setCreator(QStringLiteral("Korvalo"));
-    pdf.setTitle(QString::fromUtf8(korvalo::Traduit({.francais = "Guide de Korvalo", .anglais = "Korvalo user guide"})));
+    pdf.setTitle(QString::fromUtf8(korvalo::Traduit({.francais = "Guide de Korvalo", .anglais = "Korvalo user guide"}, idiome)));
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     pdf.setResolution(300);
     document.print(&pdf);
