@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "Encheres.h"
 #include "FichierTexte.h"
 #include "Messages.h"
+#include "OptionsCli.h"
 #include "FichierParametres.h"
 #include "Parametres.h"
 #include "Rapports.h"
@@ -31,15 +31,6 @@
 
 namespace korvalo {
 namespace {
-
-constexpr int SORTIE_DONNEES = 1;
-constexpr int SORTIE_ARGUMENTS = 2;
-
-// Stops the command with an exit status and a message for stderr.
-struct Arret {
-  int statut;
-  std::string message;
-};
 
 struct Arguments {
   std::string commande;
@@ -61,55 +52,26 @@ void Ecrit(std::FILE* f, const std::vector<std::string>& lignes) {
 
 void EcritLigne(std::FILE* f, const std::string& ligne) { Ecrit(f, {ligne}); }
 
-// The language first, so that every later message is in it. French unless
-// --lang says otherwise; the last --lang wins, an unknown one is refused in
-// the language of those before it.
-Idiome ChoisitLangue(int argc, char** argv) {
-  Idiome langue = Idiome::Francais;
-  for (int i = 1; i + 1 < argc; ++i)
-    if (std::string(argv[i]) == "--lang") {
-      const std::string l = argv[i + 1];
-      if (l == "en") langue = Idiome::Anglais;
-      else if (l == "fr") langue = Idiome::Francais;
-      else throw Arret{SORTIE_ARGUMENTS, MessageLangueInconnue(l, langue) + "\n" + MessageUsage(langue)};
-    }
-  return langue;
-}
-
-Arguments Analyse(int argc, char** argv, Idiome langue) {
+Arguments Analyse(const TLigneDeCommande& l) {
   Arguments a;
-  a.langue = langue;
-  auto valeur = [&](int& i) -> std::string {
-    if (i + 1 >= argc) throw Arret{SORTIE_ARGUMENTS, MessageValeurManquante(argv[i], langue) + "\n" + MessageUsage(langue)};
-    return argv[++i];
-  };
-  std::set<std::string> vues;  // an option given twice would silently replace the first value
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg.rfind("--", 0) == 0 && !vues.insert(arg).second)
-      throw Arret{SORTIE_ARGUMENTS, MessageOptionRepetee(arg, langue) + "\n" + MessageUsage(langue)};
-    if (arg == "--lang") valeur(i);
-    else if (arg == "--data-dir") a.dossier = valeur(i);
-    else if (arg == "--system") a.systeme = valeur(i);
-    else if (arg == "--deals") a.donnes = valeur(i);
-    else if (arg == "--save") a.enregistre = true;
-    else if (arg == "--help" || arg == "-h") throw Arret{0, MessageUsage(langue)};
-    else if (a.commande.empty() && !arg.empty() && arg[0] != '-') a.commande = arg;
-    else throw Arret{SORTIE_ARGUMENTS, MessageArgumentInconnu(arg, langue) + "\n" + MessageUsage(langue)};
-  }
+  a.commande = l.commande;
+  a.dossier = l.lus.Valeur("--data-dir");
+  a.systeme = l.lus.Valeur("--system");
+  a.donnes = l.lus.Valeur("--deals");
+  a.enregistre = l.lus.A("--save");
+  a.langue = l.langue;
 
   // Each command takes only its own options.
   const bool systeme = a.commande == "evaluate" || a.commande == "values" || a.commande == "hands";
   const bool donnes = a.commande == "evaluate" || a.commande == "hands";
   const bool connue = systeme || a.commande == "compare" || a.commande == "overbids" || a.commande == "bench";
   if (!connue)
-    throw Arret{SORTIE_ARGUMENTS, (a.commande.empty() ? std::string() : MessageArgumentInconnu(a.commande, langue) + "\n") +
-                                      MessageUsage(langue)};
+    throw Arret{SORTIE_ARGUMENTS, (a.commande.empty() ? std::string() : MessageArgumentInconnu(a.commande, a.langue) + "\n") +
+                                      MessageUsage(a.langue)};
   if ((a.systeme && !systeme) || (a.donnes && !donnes) || (a.enregistre && a.commande != "evaluate"))
-    throw Arret{SORTIE_ARGUMENTS, MessageArgumentInconnu(a.systeme && !systeme   ? "--system"
-                                                         : a.donnes && !donnes ? "--deals"
-                                                                               : "--save", langue) +
-                                      "\n" + MessageUsage(langue)};
+    RefuseArguments(MessageArgumentInconnu(a.systeme && !systeme ? "--system" : a.donnes && !donnes ? "--deals" : "--save",
+                                           a.langue),
+                    a.langue);
   return a;
 }
 
@@ -255,23 +217,22 @@ int Mesure(Idiome langue) {
 int Execute(int argc, char** argv, Idiome& langue) {
   InitialiseTables();
   langue = ChoisitLangue(argc, argv);
-  // The analysis commands read their own options.
-  const auto analyse = ExecuteCommandeAnalyse(argc, argv, langue, [langue](const std::optional<std::string>& dossier) {
-    Arguments a;
-    a.dossier = dossier;
-    a.langue = langue;
-    return FichierReferenceDe(Demarre(a).dossier, langue);
-  });
-  if (analyse) return *analyse;
-  // fit reads its own options.
-  const auto ajustement = ExecuteCommandeAjustement(argc, argv, langue, [langue](const std::optional<std::string>& dossier) {
-    Arguments a;
-    a.dossier = dossier;
-    a.langue = langue;
-    return Demarre(a).dossier;
-  });
-  if (ajustement) return *ajustement;
-  const Arguments a = Analyse(argc, argv, langue);
+  const TLigneDeCommande ligne = LitLigneDeCommande(argc, argv, langue);
+  if (const auto statut = ExecuteCommandeAnalyse(ligne, [langue](const std::optional<std::string>& dossier) {
+        Arguments a;
+        a.dossier = dossier;
+        a.langue = langue;
+        return FichierReferenceDe(Demarre(a).dossier, langue);
+      }))
+    return *statut;
+  if (ligne.commande == "fit")
+    return ExecuteCommandeAjustement(ligne, [langue](const std::optional<std::string>& dossier) {
+      Arguments a;
+      a.dossier = dossier;
+      a.langue = langue;
+      return Demarre(a).dossier;
+    });
+  const Arguments a = Analyse(ligne);
   if (a.commande == "evaluate") return Evalue(a);
   if (a.commande == "values") return Valeurs(a);
   if (a.commande == "hands") return Mains(a);

@@ -10,7 +10,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QThread>
 #include <QWidget>
 
 #include <atomic>
@@ -20,7 +19,8 @@
 
 #include "LigneReference.h"
 #include "Parametres.h"
-#include "TextesFenetreAnalyse.h"
+#include "ElementsAnalyse.h"
+#include "TravailAnalyse.h"
 
 namespace korvalo {
 
@@ -28,10 +28,10 @@ struct TIssueAjustement;  // the fitter's result and held-out measures
 
 class TVueAjustement : public QWidget {
  public:
-  explicit TVueAjustement(Idiome langue, QWidget* parent = nullptr);
+  explicit TVueAjustement(QWidget* parent = nullptr);
   ~TVueAjustement() override;
 
-  // Puts every text in `langue`, the main window's.
+  // Every text in `langue`, the analysis window's.
   void FaitLangue(Idiome langue);
   // The deals of the last complete run (deal d at index d - 1); null: none.
   void MontreDonnes(std::shared_ptr<const std::vector<TDonneReference>> donnes);
@@ -39,12 +39,13 @@ class TVueAjustement : public QWidget {
   void Annule();
   // Waits for the worker (tests, closing).
   void Attend();
-  bool EnCours() const { return fil_ != nullptr; }
+  bool EnCours() const { return execution_.EnCours(); }
   bool AUnResultat() const { return issue_ != nullptr; }
 
   // Called by "Apply" with the system (2 or 3) and its fitted parameters.
   std::function<void(int systeme, const TParametresSysteme& parametres)> SurApplique;
 
+  QLabel* Reponse;  // the answer in one sentence
   QLabel *EtiquettePersonnel, *EtiquetteObjectif, *EtatAjustement, *TitreTenue;
   QComboBox *PersonnelAjustement, *ChoixObjectif;
   QPushButton *BoutonAjuster, *BoutonAnnulerAjustement, *BoutonAppliquer;
@@ -52,15 +53,14 @@ class TVueAjustement : public QWidget {
   QTableWidget *TableAjustement, *TableTenue;
 
  private:
+  // A text of the view in its language.
+  QString T(TA id) const { return korvalo::T(id, langue_); }
+  Idiome langue_ = Idiome::Francais;
   void MontreEtat();
   void MontreResultat();
-  // A text of the view in its language.
-  QString T(TA id) const;
-  Idiome langue_;
   std::shared_ptr<const std::vector<TDonneReference>> donnes_;
   std::shared_ptr<const TIssueAjustement> issue_;
-  QThread* fil_ = nullptr;
-  std::shared_ptr<std::atomic<bool>> annule_;
+  TExecution execution_;
   QString message_;
 };
 
