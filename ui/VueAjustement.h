@@ -24,7 +24,7 @@
 
 namespace korvalo {
 
-struct TIssueAjustement;  // the fitter's result and held-out measures
+struct TRapportAjustement;  // the fitter's result and held-out measures
 
 class TVueAjustement : public QWidget {
  public:
@@ -56,7 +56,7 @@ class TVueAjustement : public QWidget {
   void MontreEtat();
   void MontreResultat();
   std::shared_ptr<const std::vector<TDonneReference>> donnes_;
-  std::shared_ptr<const TIssueAjustement> issue_;
+  std::shared_ptr<const TRapportAjustement> issue_;
   bool applique_ = false;  // Apply was used on this result
   TExecution execution_;
   QString message_;
