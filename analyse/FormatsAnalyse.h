@@ -38,5 +38,7 @@ std::vector<std::string> PlancherTexte(const TResultatPlancher& p, Idiome langue
 
 // System name of the reports for a letter.
 std::string NomSysteme(char lettre);
+// The same, or a count's name in `langue`.
+std::string NomSysteme(char lettre, const TNomCompte& compte, Idiome langue);
 
 }  // namespace korvalo

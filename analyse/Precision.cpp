@@ -19,30 +19,7 @@ struct TSommesPli {
   std::int64_t SommeT[POINTS_MAX + 1] = {};
 };
 
-TPredicteur Predicteur(const TSommesPli& s) {
-  TPredicteur p;
-  if (s.n == 0) return p;
-  p.Defini = true;
-  std::int64_t sS = 0, sS2 = 0, sST = 0;
-  for (int S = 0; S <= POINTS_MAX; ++S) {
-    sS += S * s.Compte[S];
-    sS2 += static_cast<std::int64_t>(S) * S * s.Compte[S];
-    sST += S * s.SommeT[S];
-  }
-  const std::int64_t den = s.n * sS2 - sS * sS;
-  if (den == 0) {
-    p.b = 0;
-    p.a = static_cast<double>(s.St) / static_cast<double>(s.n);
-  } else {
-    p.b = static_cast<double>(s.n * sST - sS * s.St) / static_cast<double>(den);
-    p.a = (static_cast<double>(s.St) - p.b * static_cast<double>(sS)) / static_cast<double>(s.n);
-  }
-  for (int S = 0; S <= POINTS_MAX; ++S)
-    p.Table[S] = s.Compte[S] >= MIN_OBSERVATIONS_TABLE
-                     ? static_cast<double>(s.SommeT[S]) / static_cast<double>(s.Compte[S])
-                     : p.a + p.b * S;
-  return p;
-}
+TPredicteur Predicteur(const TSommesPli& s) { return PredicteurDeSommes(s.Compte, s.SommeT); }
 
 void Compte(TSommesPli& s, int S, int t) {
   ++s.n;
@@ -58,6 +35,33 @@ struct TSommesSysteme {
 };
 
 }  // namespace
+
+TPredicteur PredicteurDeSommes(const std::int64_t (&compte)[POINTS_MAX + 1],
+                               const std::int64_t (&sommeT)[POINTS_MAX + 1]) {
+  TPredicteur p;
+  std::int64_t n = 0, St = 0, sS = 0, sS2 = 0, sST = 0;
+  for (int S = 0; S <= POINTS_MAX; ++S) {
+    n += compte[S];
+    St += sommeT[S];
+    sS += S * compte[S];
+    sS2 += static_cast<std::int64_t>(S) * S * compte[S];
+    sST += S * sommeT[S];
+  }
+  if (n == 0) return p;
+  p.Defini = true;
+  const std::int64_t den = n * sS2 - sS * sS;
+  if (den == 0) {
+    p.b = 0;
+    p.a = static_cast<double>(St) / static_cast<double>(n);
+  } else {
+    p.b = static_cast<double>(n * sST - sS * St) / static_cast<double>(den);
+    p.a = (static_cast<double>(St) - p.b * static_cast<double>(sS)) / static_cast<double>(n);
+  }
+  for (int S = 0; S <= POINTS_MAX; ++S)
+    p.Table[S] = compte[S] >= MIN_OBSERVATIONS_TABLE ? static_cast<double>(sommeT[S]) / static_cast<double>(compte[S])
+                                                     : p.a + p.b * S;
+  return p;
+}
 
 TPredicteur AjustePredicteur(const std::vector<TObservation>& obs, int systeme, int k, int pli) {
   TSommesPli s;
@@ -92,20 +96,41 @@ std::string OrdreCanonique(const std::string& lettres) {
   std::string o;
   for (char c : std::string("FABZKC"))
     if (lettres.find(c) != std::string::npos) o += c;
+  for (char c : lettres)
+    if (NumeroColonne(c) > NB_SYSTEMES) o += c;
   return o;
 }
 
-TTableauPrecision CalculePrecision(const std::vector<TObservation>& obs, const std::string& lettres) {
+TNomCompte NomCompteDe(char c, const std::vector<TNomCompte>& comptes) {
+  const int i = NumeroColonne(c) - NB_SYSTEMES - 1;
+  return i >= 0 && static_cast<std::size_t>(i) < comptes.size() ? comptes[static_cast<std::size_t>(i)] : TNomCompte{};
+}
+
+std::string LettresDeVariante(const std::string& lettres, int k, const std::vector<TNomCompte>& comptes) {
+  if (k > 2) return lettres;
+  std::string l;
+  for (char c : lettres) {
+    const int i = NumeroColonne(c) - NB_SYSTEMES - 1;
+    if (i < 0 || static_cast<std::size_t>(i) >= comptes.size() || comptes[static_cast<std::size_t>(i)].SansAtout) l += c;
+  }
+  return l;
+}
+
+TTableauPrecision CalculePrecision(const std::vector<TObservation>& obs, const std::string& toutes,
+                                   const std::vector<TNomCompte>& comptes) {
   TTableauPrecision tableau;
-  const std::string ordre = OrdreCanonique(lettres);
+  const std::string ordreTotal = OrdreCanonique(toutes);
   // Variant by variant, so that only one variant's per-deal sums are held at a time.
   for (int k = 1; k <= NB_VARIANTES; ++k) {
+    const std::string lettres = LettresDeVariante(toutes, k, comptes);
+    const std::string ordre = OrdreCanonique(lettres);
     const TSelection v = Selectionne(obs, k, lettres);
     std::map<char, TSommesSysteme> sommes;
     for (char lettre : lettres) {
-      const int s = NumeroSysteme(lettre);
+      const int s = NumeroColonne(lettre);
       TLignePrecision l;
       l.Systeme = lettre;
+      l.Compte = NomCompteDe(lettre, comptes);
       l.Variante = k;
       l.n = static_cast<long>(v.Taille());
       const std::uint8_t* const points = v.Points[s - 1].data();
@@ -220,6 +245,8 @@ TTableauPrecision CalculePrecision(const std::vector<TObservation>& obs, const s
         TPairePrecision p;
         p.SystemeA = ordre[i];
         p.SystemeB = ordre[j];
+        p.CompteA = NomCompteDe(ordre[i], comptes);
+        p.CompteB = NomCompteDe(ordre[j], comptes);
         p.Variante = k;
         const TLignePrecision& la = *lignes[ordre[i]];
         const TLignePrecision& lb = *lignes[ordre[j]];
@@ -231,9 +258,10 @@ TTableauPrecision CalculePrecision(const std::vector<TObservation>& obs, const s
       }
   }
   // Rows by system in the order given, then variant; pairs by pair, then variant.
-  std::stable_sort(tableau.Lignes.begin(), tableau.Lignes.end(), [&lettres](const auto& a, const auto& b) {
-    return lettres.find(a.Systeme) < lettres.find(b.Systeme);
+  std::stable_sort(tableau.Lignes.begin(), tableau.Lignes.end(), [&toutes](const auto& a, const auto& b) {
+    return toutes.find(a.Systeme) < toutes.find(b.Systeme);
   });
+  const std::string& ordre = ordreTotal;
   std::stable_sort(tableau.Paires.begin(), tableau.Paires.end(), [&ordre](const auto& a, const auto& b) {
     const auto ia = ordre.find(a.SystemeA), ib = ordre.find(b.SystemeA);
     return ia != ib ? ia < ib : ordre.find(a.SystemeB) < ordre.find(b.SystemeB);

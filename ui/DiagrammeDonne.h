@@ -28,8 +28,9 @@ int PointsHonneursMain(const TMain& main);
 // the fixed systems ignore them).
 TDiagramme FaitDiagramme(const TDonneReference& donne, int numero, int systeme, const TParametresSysteme& parametres);
 
-// The text of the four cards of a holding, highest first ("AKT72", "—" for a void).
-QString CartesEnTexte(std::uint16_t holding);
+// The cards of a holding, highest first, in the letters of `langue`
+// ("AKT72", French "AR1072"; "—" for a void).
+QString CartesEnTexte(std::uint16_t holding, Idiome langue);
 
 class TDiagrammeDonne : public QWidget {
  public:

@@ -1,10 +1,13 @@
 #include "FenetreAnalyse.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include "Bilingue.h"
+#include "Dialogues.h"
 #include "Emplacements.h"
 #include "FormatsAnalyse.h"
 #include "MasterUnit.h"
@@ -36,6 +39,28 @@ bool DonnesLivrees() {
   while (!a.atEnd())
     if (a.read(1 << 20) != b.read(1 << 20)) return false;
   return true;
+}
+
+// The lines of a file (0 when it cannot be read): the total of the progress
+// bar when every line is asked.
+long CompteLignes(const std::string& chemin) {
+  QFile f(QString::fromStdString(chemin));
+  if (!f.open(QIODevice::ReadOnly)) return 0;
+  long n = 0;
+  while (!f.atEnd()) {
+    const QByteArray bloc = f.read(1 << 20);
+    n += bloc.count('\n');
+  }
+  return std::min<long>(n, NB_DONNES_MAX);
+}
+
+// The analysis guide in `langue`, or a message saying why not.
+void OuvreGuide(QWidget* parent, Idiome langue) {
+  const std::string relatif = Traduit({.francais = "Help/Analyse_KV_Fr.pdf", .anglais = "Help/Analyse_KV_An.pdf"}, langue);
+  const std::string trouve = TrouveFichierLivre(relatif);
+  if (trouve.empty() || !OuvreDocument(QString::fromStdString(trouve)))
+    BoiteInformation(X(TX::AideAbsente, langue).arg(QString::fromStdString(trouve.empty() ? relatif : trouve)));
+  (void)parent;
 }
 
 bool MemesParametres(const TParametresSysteme& a, const TParametresSysteme& b) {
@@ -75,14 +100,37 @@ TFenetreAnalyse::TFenetreAnalyse(QWidget* principale, Idiome langue, TExecutionA
   barre->addWidget(BoutonLancer);
   barre->addWidget(BoutonAnnuler);
   barre->addWidget(Progression, 1);
+  BoutonAide = new QPushButton(this);
+  BoutonAide->setObjectName(QStringLiteral("BoutonAide"));
+  barre->addWidget(BoutonAide);
   racine->addLayout(barre);
+  // The state (stale, cancelled, failed) on a line of its own that is
+  // always there, so that nothing below moves when it appears.
   Etat = Etiquette(this, QStringLiteral("Etat"));
-  Etat->setWordWrap(true);
+  Etat->setWordWrap(false);
+  // The identity in one line; the expander shows all of it.
+  auto* ligneIdentite = new QHBoxLayout;
+  BoutonIdentite = new QToolButton(this);
+  BoutonIdentite->setObjectName(QStringLiteral("BoutonIdentite"));
+  BoutonIdentite->setCheckable(true);
+  BoutonIdentite->setAutoRaise(true);
+  BoutonIdentite->setArrowType(Qt::RightArrow);
+  BoutonIdentite->setToolButtonStyle(Qt::ToolButtonIconOnly);
   Identite = Etiquette(this, QStringLiteral("Identite"));
-  Identite->setWordWrap(true);
+  Identite->setWordWrap(false);
   Identite->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  racine->addWidget(Etat);
-  racine->addWidget(Identite);
+  Identite->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  ligneIdentite->addWidget(BoutonIdentite, 0, Qt::AlignTop);
+  ligneIdentite->addWidget(Identite, 1);
+  // The state (stale, cancelled, failed) at the end of the identity's line,
+  // which is always there: nothing moves when it appears.
+  ligneIdentite->addWidget(Etat, 0, Qt::AlignTop);
+  racine->addLayout(ligneIdentite);
+  connect(BoutonIdentite, &QToolButton::toggled, this, [this](bool ouvert) {
+    BoutonIdentite->setArrowType(ouvert ? Qt::DownArrow : Qt::RightArrow);
+    MontreIdentite();
+  });
+  connect(BoutonAide, &QPushButton::clicked, this, [this] { OuvreGuide(this, langue_); });
 
   Onglets = new QTabWidget(this);
   Onglets->setObjectName(QStringLiteral("Onglets"));
@@ -110,6 +158,7 @@ TFenetreAnalyse::TFenetreAnalyse(QWidget* principale, Idiome langue, TExecutionA
   };
   execution_->SurTermine = [this](std::shared_ptr<const TResultatAnalyse> r) {
     resultat_ = std::move(r);
+    precedent_ = false;
     VueFit->MontreDonnes(std::shared_ptr<const std::vector<TDonneReference>>(resultat_, &resultat_->Passe.Donnes));
     etat_ = TEtat::Pret;
     perime_ = false;
@@ -118,6 +167,9 @@ TFenetreAnalyse::TFenetreAnalyse(QWidget* principale, Idiome langue, TExecutionA
   };
   execution_->SurAnnulee = [this] {
     etat_ = TEtat::Annule;
+    // What is shown stays, marked as the previous run's.
+    precedent_ = resultat_ != nullptr;
+    MontreIdentite();
     MontreEtat();
   };
   execution_->SurEchec = [this](const QString& message) {
@@ -143,6 +195,8 @@ void TFenetreAnalyse::FaitLangue(Idiome langue) {
   NbDonnes->setSpecialValueText(T(TA::Toutes));
   BoutonLancer->setText(T(TA::Lancer));
   BoutonAnnuler->setText(T(TA::Annuler));
+  BoutonAide->setText(X(TX::Aide));
+  BoutonIdentite->setToolTip(X(TX::Details));
   const TA onglets[] = {TA::OngletClassement, TA::OngletCourbes, TA::OngletSeuils, TA::OngletDonnes,
                         TA::OngletAjustement};
   for (int i = 0; i < 5; ++i) Onglets->setTabText(i, T(onglets[i]));
@@ -167,7 +221,8 @@ void TFenetreAnalyse::Lance() {
   entree.Langue = langue_;
   fait_ = 0;
   part_ = 0;
-  total_ = entree.NbDonnes;
+  // Every line asked: the total is the file's line count, known at once.
+  total_ = entree.NbDonnes > 0 ? entree.NbDonnes : CompteLignes(entree.CheminReference);
   etat_ = TEtat::EnCours;
   execution_->Lance(entree);
   MontreEtat();
@@ -206,7 +261,7 @@ void TFenetreAnalyse::MontreEtat() {
   switch (etat_) {
     case TEtat::Vide: texte = T(TA::AucunResultat); break;
     case TEtat::EnCours: break;
-    case TEtat::Annule: texte = T(TA::Annule); break;
+    case TEtat::Annule: texte = precedent_ ? X(TX::AnnuleAvecPrecedent) : T(TA::Annule); break;
     case TEtat::Echec: texte = T(TA::ErreurCalcul).arg(echec_); style = QStringLiteral("color: #B00000;"); break;
     case TEtat::Pret: break;
   }
@@ -215,8 +270,8 @@ void TFenetreAnalyse::MontreEtat() {
     style = QStringLiteral("color: #B00000; font-weight: bold;");
   }
   Etat->setText(texte);
+  Etat->setToolTip(texte);
   Etat->setStyleSheet(style);
-  Etat->setVisible(!texte.isEmpty());
 }
 
 void TFenetreAnalyse::MontreResultat() {
@@ -232,9 +287,21 @@ void TFenetreAnalyse::MontreIdentite() {
   if (!resultat_) {
     Identite->setText(QString());
     Identite->hide();
+    BoutonIdentite->hide();
   } else {
-    Identite->setText(T(TA::Identite) + TexteIdentite(resultat_->Passe.Identite, langue_));
+    const TIdentiteReference& id = resultat_->Passe.Identite;
+    QString texte = BoutonIdentite->isChecked()
+                        ? TexteIdentite(id, langue_)
+                        : QStringLiteral("%1 · %2 · SHA-256 %3…")
+                              .arg(QFileInfo(QString::fromStdString(resultat_->Entree.CheminReference)).fileName())
+                              .arg(id.LignesUtilisees)
+                              .arg(QString::fromStdString(id.Sha256.substr(0, 12)));
+    if (precedent_) texte += QStringLiteral(" (%1)").arg(X(TX::Precedent));
+    Identite->setText(T(TA::Identite) + texte);
+    Identite->setToolTip(TexteIdentite(id, langue_));
+    Identite->setWordWrap(BoutonIdentite->isChecked());
     Identite->show();
+    BoutonIdentite->show();
   }
 }
 

@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 
 #include <functional>
@@ -53,6 +54,8 @@ class TFenetreAnalyse : public QWidget {
   QPushButton *BoutonLancer, *BoutonAnnuler;
   QProgressBar* Progression;
   QLabel *Etat, *Identite, *EtiquetteDonnes;
+  QToolButton* BoutonIdentite;  // unfolds the whole identity
+  QPushButton* BoutonAide;      // the analysis guide
   QTabWidget* Onglets;
 
   // The views, in the order of the tabs.
@@ -68,6 +71,7 @@ class TFenetreAnalyse : public QWidget {
   void MontreEtat();
   // A text of the window in its language.
   QString T(TA id) const { return korvalo::T(id, langue_); }
+  QString X(TX id) const { return korvalo::X(id, langue_); }
 
   std::unique_ptr<TExecutionAnalyse> execution_;
   Idiome langue_;
@@ -75,6 +79,7 @@ class TFenetreAnalyse : public QWidget {
   bool perime_ = false;
   enum class TEtat { Vide, EnCours, Annule, Echec, Pret } etat_ = TEtat::Vide;
   QString echec_;
+  bool precedent_ = false;  // the results shown are those of an earlier run
   long fait_ = 0, total_ = 0;
   double part_ = 0;
   QTimer surveillance_;

@@ -7,23 +7,18 @@
 
 #include <optional>
 
-#include "Ajustement.h"
-#include "Comptage.h"
+#include "ChaineAjustement.h"
 #include "Disposition.h"
 #include "ElementsAnalyse.h"
+#include "ModeleEnregistrements.h"
 #include "Observations.h"
 #include "Reponses.h"
-#include "Tenue.h"
+#include "Grille.h"
+#include "TextesFixes.h"
 #include "Textes.h"
 #include "TextesFenetreAnalyse.h"
 
 namespace korvalo {
-
-struct TIssueAjustement {
-  int Systeme = 2;
-  TResultatAjustement Resultat;
-  TTenue Tenue;
-};
 
 namespace {
 
@@ -32,10 +27,17 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 const ObjectifAjustement Objectifs[] = {ObjectifAjustement::LesDeux, ObjectifAjustement::SansAtout,
                                         ObjectifAjustement::Couleur, ObjectifAjustement::Imps};
 
-QTableWidgetItem* Nombre(const std::optional<double>& x, int decimales) {
-  auto* item = new QTableWidgetItem(x ? QString::number(*x, 'f', decimales) : QString());
-  item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  return item;
+TModeleEnregistrements<TLigneTenue> ModeleTenue() {
+  return {DescriptionTenue(), {"measure", "start", "fitted", "change", "change_lo", "change_hi"}};
+}
+
+// The measures as the window names them.
+QTableWidgetItem* ItemMesure(const std::string& cle, const TValeurColonne& v, Idiome langue) {
+  if (cle != "measure") return nullptr;
+  const std::string& mesure = std::get<std::string>(v);
+  if (mesure == "rmse_2") return new QTableWidgetItem(T(TA::RmseSansAtout, langue));
+  if (mesure == "rmse_6") return new QTableWidgetItem(T(TA::RmseCouleur, langue));
+  return new QTableWidgetItem(QStringLiteral("V(X*) %1").arg(Q(mesure.substr(mesure.find(' ') + 1))));
 }
 
 QTableWidget* Table(QWidget* parent, const QString& nom) {
@@ -43,7 +45,7 @@ QTableWidget* Table(QWidget* parent, const QString& nom) {
   t->setObjectName(nom);
   t->setEditTriggers(QAbstractItemView::NoEditTriggers);
   t->verticalHeader()->setVisible(false);
-  t->horizontalHeader()->setStretchLastSection(true);
+  t->horizontalHeader()->setStretchLastSection(false);
   return t;
 }
 
@@ -54,8 +56,12 @@ void Entetes(QTableWidget* t, const QStringList& entetes) {
   t->setHorizontalHeaderLabels(entetes);
 }
 
+// A slot's value as the editor's chooser shows it (slot 2 stores 0.5 for
+// its " 1").
 QString Valeur(const TParametresSysteme& P, int j, Idiome langue) {
   if (j == 0) return Q(TextesDe(langue)[P.Honneurs == 'M' ? EchelleMilton : EchellePetkov]).simplified();
+  const int i = IndiceChoix(j, Emplacement(P, j));
+  if (i >= 0) return QString::fromUtf8(ChoixDesRangs[j]->items[i]).trimmed();
   return QString::number(static_cast<double>(Emplacement(P, j)));
 }
 
@@ -66,6 +72,8 @@ TVueAjustement::TVueAjustement(QWidget* parent) : QWidget(parent) {
   auto* l = new QVBoxLayout(this);
   Reponse = CreeReponse(this, QStringLiteral("ReponseAjustement"));
   l->addWidget(Reponse);
+  CommentLire = new TCommentLire(this, TX::LireAjustement, langue_);
+  l->addWidget(CommentLire);
   auto* haut = new QHBoxLayout;
   auto etiquette = [this](const char* nom) {
     auto* e = new QLabel(this);
@@ -85,6 +93,9 @@ TVueAjustement::TVueAjustement(QWidget* parent) : QWidget(parent) {
   BoutonAnnulerAjustement->setObjectName(QStringLiteral("BoutonAnnulerAjustement"));
   ProgressionAjustement = new QProgressBar(this);
   ProgressionAjustement->setObjectName(QStringLiteral("ProgressionAjustement"));
+  // Room for its whole text ("pass 10, objective 1.30166").
+  ProgressionAjustement->setMinimumWidth(ProgressionAjustement->fontMetrics().horizontalAdvance(
+                                             QStringLiteral("passe 10, objectif 0.000000000")) + 24);
   BoutonAppliquer = new QPushButton(this);
   BoutonAppliquer->setObjectName(QStringLiteral("BoutonAppliquer"));
   for (QWidget* w : std::initializer_list<QWidget*>{EtiquettePersonnel, PersonnelAjustement, EtiquetteObjectif,
@@ -110,7 +121,15 @@ TVueAjustement::TVueAjustement(QWidget* parent) : QWidget(parent) {
   connect(BoutonAjuster, &QPushButton::clicked, this, [this] { Lance(); });
   connect(BoutonAnnulerAjustement, &QPushButton::clicked, this, [this] { Annule(); });
   connect(BoutonAppliquer, &QPushButton::clicked, this, [this] {
-    if (issue_ && SurApplique) SurApplique(issue_->Systeme, issue_->Resultat.Ajustes);
+    if (!issue_ || applique_) return;
+    if (SurApplique) SurApplique(NumeroSysteme(issue_->Systeme), issue_->Resultat.Ajustes);
+    // Said, and not twice: the next fit makes Apply available again.
+    int changees = issue_->Resultat.Depart.Honneurs != issue_->Resultat.Ajustes.Honneurs ? 1 : 0;
+    for (int j = 1; j <= NB_RANGS_GRILLE; ++j)
+      if (Emplacement(issue_->Resultat.Depart, j) != Emplacement(issue_->Resultat.Ajustes, j)) ++changees;
+    applique_ = true;
+    message_ = X(TX::Applique).arg(QString::fromStdString(NomSysteme(NumeroSysteme(issue_->Systeme)))).arg(changees);
+    MontreEtat();
   });
   FaitLangue(langue_);
 }
@@ -129,6 +148,7 @@ void TVueAjustement::FaitLangue(Idiome langue) {
   BoutonAnnulerAjustement->setText(T(TA::Annuler));
   BoutonAppliquer->setText(T(TA::Appliquer));
   TitreTenue->setText(T(TA::TitreTenue));
+  CommentLire->FaitLangue(langue_);
   MontreEtat();
   MontreResultat();
 }
@@ -146,13 +166,14 @@ void TVueAjustement::Lance() {
   const TParametresSysteme depart = ParametresSystemes[systeme];
   auto donnes = donnes_;
   issue_.reset();
+  applique_ = false;
   message_.clear();
   auto fin = [this] {
     MontreEtat();
     MontreResultat();
   };
   execution_.SurTermine = [this, fin](std::shared_ptr<const void> issue) {
-    issue_ = std::static_pointer_cast<const TIssueAjustement>(std::move(issue));
+    issue_ = std::static_pointer_cast<const TRapportAjustement>(std::move(issue));
     fin();
   };
   // Cancelled: nothing of the half-done search is shown.
@@ -166,14 +187,6 @@ void TVueAjustement::Lance() {
   };
   execution_.Lance([this, donnes, depart, objectif, systeme](const std::atomic<bool>& annule)
                        -> std::shared_ptr<const void> {
-    std::vector<TDonneReference> plis[3];
-    std::vector<std::int32_t> numeros[3];
-    for (std::size_t i = 0; i < donnes->size(); ++i) {
-      const auto d = static_cast<std::int32_t>(i + 1);
-      plis[PliDe(d)].push_back((*donnes)[i]);
-      numeros[PliDe(d)].push_back(d);
-    }
-    const TDonnesComptees pli1 = CompteDonnes(plis[1], numeros[1]);
     TOptionsAjustement options;
     options.Objectif = objectif;
     options.Annulation = &annule;
@@ -184,12 +197,11 @@ void TVueAjustement::Lance() {
         ProgressionAjustement->setFormat(T(TA::PasseAjustement).arg(p.Passe).arg(p.Objectif, 0, 'g', 6));
       });
     };
-    auto issue = std::make_shared<TIssueAjustement>();
-    issue->Systeme = systeme;
-    issue->Resultat = Ajuste(pli1, depart, options);
-    if (issue->Resultat.Annule || annule) return nullptr;
-    issue->Tenue = MesureTenue(*donnes, systeme == 2 ? 'A' : 'B', depart, issue->Resultat.Ajustes);
-    if (annule) return nullptr;
+    TEtapesAjustement etapes;
+    etapes.MesureApresAnnulation = false;
+    auto issue = std::make_shared<TRapportAjustement>(
+        AjusteEtMesure(*donnes, systeme == 2 ? 'A' : 'B', depart, options, etapes));
+    if (issue->Resultat.Annule || annule || !issue->Tenue) return nullptr;
     return issue;
   });
   ProgressionAjustement->setRange(0, 10 * (NB_RANGS_GRILLE + 1));
@@ -210,11 +222,11 @@ void TVueAjustement::MontreEtat() {
   BoutonAnnulerAjustement->setEnabled(enCours);
   PersonnelAjustement->setEnabled(!enCours);
   ChoixObjectif->setEnabled(!enCours);
-  BoutonAppliquer->setEnabled(!enCours && issue_ != nullptr);
+  BoutonAppliquer->setEnabled(!enCours && issue_ != nullptr && !applique_);
   if (!enCours) {
     ProgressionAjustement->setRange(0, 1);
     ProgressionAjustement->setValue(issue_ ? 1 : 0);
-    ProgressionAjustement->setFormat(QString());
+    ProgressionAjustement->setFormat(issue_ ? X(TX::Termine) : QString());
   }
   QString texte = message_;
   if (!donnes && !enCours) texte = T(TA::AjustementSansDonnes);
@@ -224,11 +236,13 @@ void TVueAjustement::MontreEtat() {
 
 void TVueAjustement::MontreResultat() {
   Entetes(TableAjustement, {T(TA::Parametre), T(TA::Depart), T(TA::Ajuste)});
-  Entetes(TableTenue, {QString(), T(TA::Depart), T(TA::Ajuste), T(TA::Difference), T(TA::Bas95), T(TA::Haut95)});
+  ModeleTenue().Colonnes(TableTenue, langue_);
+  ExpliqueColonnes(TableAjustement, {TexteExplication(TX::LectureParametre, langue_), TexteExplication(TX::LectureDepart, langue_),
+                                     TexteExplication(TX::LectureAjuste, langue_)});
   Reponse->setVisible(issue_ != nullptr);
   if (!issue_) return;
   Reponse->setText(QString::fromStdString(
-      ReponseAjustement(issue_->Systeme == 3 ? 'B' : 'A', issue_->Tenue.dRmse2, issue_->Tenue.dRmse6, langue_)));
+      ReponseAjustement(issue_->Systeme, issue_->Tenue->dRmse2, issue_->Tenue->dRmse6, langue_)));
   const TResultatAjustement& r = issue_->Resultat;
   TableAjustement->setRowCount(NB_RANGS_GRILLE + 1);
   for (int j = 0; j <= NB_RANGS_GRILLE; ++j) {
@@ -246,20 +260,12 @@ void TVueAjustement::MontreResultat() {
   }
   TableAjustement->resizeColumnsToContents();
 
-  const TTenue& t = issue_->Tenue;
-  TableTenue->setRowCount(2 + NB_QUESTIONS_AJUSTEMENT);
-  auto ligne = [this](int rang, const QString& nom, const std::optional<double> (&v)[5]) {
-    TableTenue->setItem(rang, 0, new QTableWidgetItem(nom));
-    for (int c = 0; c < 5; ++c) TableTenue->setItem(rang, c + 1, Nombre(v[c], 4));
-  };
-  ligne(0, T(TA::RmseSansAtout), {t.Depart.Rmse2, t.Ajuste.Rmse2, t.dRmse2.Valeur, t.dRmse2.Bas, t.dRmse2.Haut});
-  ligne(1, T(TA::RmseCouleur), {t.Depart.Rmse6, t.Ajuste.Rmse6, t.dRmse6.Valeur, t.dRmse6.Bas, t.dRmse6.Haut});
-  for (int q = 0; q < NB_QUESTIONS_AJUSTEMENT; ++q) {
-    std::optional<double> d;
-    if (t.Depart.V[q] && t.Ajuste.V[q]) d = *t.Ajuste.V[q] - *t.Depart.V[q];
-    ligne(2 + q, QStringLiteral("V(X*) %1").arg(QLatin1String(NomQuestion(q))),
-          {t.Depart.V[q], t.Ajuste.V[q], d, std::nullopt, std::nullopt});
-  }
+  const std::vector<TLigneTenue> lignes = LignesTenue(*issue_->Tenue);
+  std::vector<const TLigneTenue*> rangs;
+  for (const TLigneTenue& l : lignes) rangs.push_back(&l);
+  ModeleTenue().Remplit(TableTenue, rangs, langue_, [this](const std::string& cle, const TValeurColonne& v) {
+    return ItemMesure(cle, v, langue_);
+  });
   TableTenue->resizeColumnsToContents();
 }
 

@@ -24,7 +24,7 @@
 
 namespace korvalo {
 
-struct TIssueAjustement;  // the fitter's result and held-out measures
+struct TRapportAjustement;  // the fitter's result and held-out measures
 
 class TVueAjustement : public QWidget {
  public:
@@ -46,6 +46,7 @@ class TVueAjustement : public QWidget {
   std::function<void(int systeme, const TParametresSysteme& parametres)> SurApplique;
 
   QLabel* Reponse;  // the answer in one sentence
+  TCommentLire* CommentLire;
   QLabel *EtiquettePersonnel, *EtiquetteObjectif, *EtatAjustement, *TitreTenue;
   QComboBox *PersonnelAjustement, *ChoixObjectif;
   QPushButton *BoutonAjuster, *BoutonAnnulerAjustement, *BoutonAppliquer;
@@ -55,11 +56,13 @@ class TVueAjustement : public QWidget {
  private:
   // A text of the view in its language.
   QString T(TA id) const { return korvalo::T(id, langue_); }
+  QString X(TX id) const { return korvalo::X(id, langue_); }
   Idiome langue_ = Idiome::Francais;
   void MontreEtat();
   void MontreResultat();
   std::shared_ptr<const std::vector<TDonneReference>> donnes_;
-  std::shared_ptr<const TIssueAjustement> issue_;
+  std::shared_ptr<const TRapportAjustement> issue_;
+  bool applique_ = false;  // Apply was used on this result
   TExecution execution_;
   QString message_;
 };

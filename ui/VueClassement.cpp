@@ -3,6 +3,8 @@
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QCursor>
+#include <QToolTip>
 #include <QLineSeries>
 #include <QSplitter>
 #include <QValueAxis>
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 
+#include "ModeleEnregistrements.h"
 #include "Precision.h"
 #include "Reponses.h"
 
@@ -17,12 +20,6 @@ namespace korvalo {
 
 namespace {
 
-QString TexteVerdict(const std::string& verdict, Idiome langue) {
-  if (verdict == "better") return T(TA::Meilleur, langue);
-  if (verdict == "worse") return T(TA::Moins, langue);
-  if (verdict == "none") return T(TA::Indistinct, langue);
-  return QString();
-}
 
 }  // namespace
 
@@ -31,6 +28,8 @@ TVueClassement::TVueClassement(QWidget* parent) : QWidget(parent) {
   auto* l = new QVBoxLayout(this);
   Reponse = CreeReponse(this, QStringLiteral("ReponseClassement"));
   l->addWidget(Reponse);
+  CommentLire = new TCommentLire(this, TX::LireClassement, langue_);
+  l->addWidget(CommentLire);
   auto* haut = new QHBoxLayout;
   EtiquetteVariante = Etiquette(this, QStringLiteral("EtiquetteVarianteClassement"));
   Variante = new QComboBox(this);
@@ -40,6 +39,7 @@ TVueClassement::TVueClassement(QWidget* parent) : QWidget(parent) {
   haut->addWidget(Variante);
   Table = CreeTable(this, QStringLiteral("TableClassement"));
   Table->setSortingEnabled(true);
+  FigePremiereColonne(Table);
   Graphique = CreeGraphique(this, QStringLiteral("GraphiqueClassement"));
   Exports = TBoutonsExport::Cree(this, Graphique, Table, QStringLiteral("classement"), langue_);
   haut->addLayout(Exports.Ligne(), 1);
@@ -54,6 +54,7 @@ TVueClassement::TVueClassement(QWidget* parent) : QWidget(parent) {
   TitrePaires = Etiquette(paires, QStringLiteral("TitrePaires"));
   TitrePaires->setWordWrap(true);
   TablePaires = CreeTable(paires, QStringLiteral("TablePaires"));
+  TablePaires->setSortingEnabled(true);
   lp->addWidget(TitrePaires);
   lp->addWidget(TablePaires);
   bas->addWidget(paires);
@@ -75,6 +76,8 @@ void TVueClassement::FaitLangue(Idiome langue) {
   Relabel(Variante, NomsVariantes(langue_));
   EtiquetteVariante->setText(T(TA::Variante));
   TitrePaires->setText(T(TA::Comparaisons));
+  CommentLire->FaitLangue(langue_);
+  Graphique->setToolTip(X(TX::BulleGraphiqueRmse));
   Exports.FaitLangue(langue_);
   Remplit();
 }
@@ -85,11 +88,13 @@ void TVueClassement::Montre(std::shared_ptr<const TResultatAnalyse> resultat) {
 }
 
 void TVueClassement::Remplit() {
-  korvalo::Remplit(Table, {T(TA::Systeme), QStringLiteral("n"), T(TA::Biais), QStringLiteral("RMSE"), T(TA::Bas95),
-                           T(TA::Haut95), QStringLiteral("MAE"), QStringLiteral("R²"), QStringLiteral("r"),
-                           T(TA::Exactes), T(TA::AUneLevee), QStringLiteral("b"), T(TA::PartExpliquee)});
-  korvalo::Remplit(TablePaires, {T(TA::Premier), T(TA::Second), QStringLiteral("d"), T(TA::Bas95), T(TA::Haut95),
-                                 T(TA::Verdict)});
+  const TModeleEnregistrements<TLignePrecision> classement(
+      DescriptionPrecision(),
+      {"system", "n", "bias", "rmse", "rmse_lo", "rmse_hi", "mae", "r2", "r", "exact", "within1", "b", "explained"});
+  const TModeleEnregistrements<TPairePrecision> paires(
+      DescriptionPairesPrecision(), {"system_a", "system_b", "d_rmse", "d_rmse_lo", "d_rmse_hi", "verdict"});
+  classement.Colonnes(Table, langue_);
+  paires.Colonnes(TablePaires, langue_);
   ViderGraphique(Graphique);
   Reponse->setVisible(resultat_ != nullptr);
   if (!resultat_) return;
@@ -97,41 +102,22 @@ void TVueClassement::Remplit() {
   const TTableauPrecision& p = resultat_->Precision;
   Reponse->setText(QString::fromStdString(ReponseClassement(p, k, langue_)));
   const std::vector<TGroupe> groupes = GroupesPrecision(p, k);
-  int rang = 0;
+  std::vector<const TLignePrecision*> lignes;
   for (const auto& l : p.Lignes)
-    if (l.Variante == k) ++rang;
-  Table->setRowCount(rang);
-  rang = 0;
-  for (const auto& l : p.Lignes) {
-    if (l.Variante != k) continue;
-    const int s = IndiceSysteme(l.Systeme);
-    const std::optional<double> valeurs[] = {static_cast<double>(l.n), l.Biais, l.Rmse.Valeur, l.Rmse.Bas,
-                                             l.Rmse.Haut, l.Mae.Valeur, l.R2, l.r.Valeur, l.Exact.Valeur,
-                                             l.Within1.Valeur, l.b, l.Explique};
-    const int decimales[] = {0, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
-    Table->setItem(rang, 0, ItemSysteme(s));
-    for (int c = 0; c < 12; ++c) Table->setItem(rang, c + 1, new TItemNombre(valeurs[c], decimales[c]));
-    if (groupes.size() > 1 && std::ranges::count(groupes.front().Systemes, s) > 0) MarqueMeilleur(Table, rang);
-    ++rang;
-  }
+    if (l.Variante == k) lignes.push_back(&l);
+  classement.Remplit(Table, lignes, langue_);
+  for (int rang = 0; rang < static_cast<int>(lignes.size()); ++rang)
+    if (groupes.size() > 1 &&
+        std::ranges::count(groupes.front().Systemes, IndiceSysteme(lignes[static_cast<std::size_t>(rang)]->Systeme)) > 0)
+      MarqueMeilleur(Table, rang);
   Table->setSortingEnabled(true);
   Table->resizeColumnsToContents();
 
-  int nPaires = 0;
+  std::vector<const TPairePrecision*> lesPaires;
   for (const auto& q : p.Paires)
-    if (q.Variante == k) ++nPaires;
-  TablePaires->setRowCount(nPaires);
-  rang = 0;
-  for (const auto& q : p.Paires) {
-    if (q.Variante != k) continue;
-    TablePaires->setItem(rang, 0, ItemSysteme(IndiceSysteme(q.SystemeA)));
-    TablePaires->setItem(rang, 1, ItemSysteme(IndiceSysteme(q.SystemeB)));
-    TablePaires->setItem(rang, 2, new TItemNombre(q.Difference.Valeur, 4));
-    TablePaires->setItem(rang, 3, new TItemNombre(q.Difference.Bas, 4));
-    TablePaires->setItem(rang, 4, new TItemNombre(q.Difference.Haut, 4));
-    TablePaires->setItem(rang, 5, new QTableWidgetItem(TexteVerdict(q.Verdict, langue_)));
-    ++rang;
-  }
+    if (q.Variante == k) lesPaires.push_back(&q);
+  paires.Remplit(TablePaires, lesPaires, langue_);
+  TablePaires->setSortingEnabled(true);
   TablePaires->resizeColumnsToContents();
   RemplitGraphique(k);
 }
@@ -142,7 +128,9 @@ void TVueClassement::RemplitGraphique(int k) {
   for (const auto& l : resultat_->Precision.Lignes)
     if (l.Variante == k) lignes.push_back(&l);
   QChart* chart = Graphique->chart();
-  chart->setTitle(T(TA::TitreRmse).arg(NomVariante(k, langue_)));
+  chart->setTitle(T(TA::TitreRmse).arg(CodeVariante(k)));
+  // Eight entries: at the right they need no width the chart lacks.
+  chart->legend()->setAlignment(Qt::AlignRight);
   double bas = 1e300, haut = -1e300;
   std::optional<double> plancher;
   for (const TLignePrecision* l : lignes) {
@@ -152,17 +140,17 @@ void TVueClassement::RemplitGraphique(int k) {
     if (l->Plancher) plancher = l->Plancher;
   }
   if (bas > haut) return;
-  if (plancher) bas = std::min(bas, *plancher);
-  const double marge = std::max(0.02, (haut - bas) * 0.25);
+  // From zero: the bars' heights compare as the errors do.
+  const double marge = std::max(0.02, haut * 0.08);
   auto* axeX = new QCategoryAxis;
   axeX->setTitleText(T(TA::Systeme));
   axeX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
   axeX->setRange(0.5, static_cast<double>(lignes.size()) + 0.5);
   axeX->setStartValue(0.5);
   chart->addAxis(axeX, Qt::AlignBottom);
-  QValueAxis* axeY = Axe(chart, Qt::AlignLeft, T(TA::AxeRmse), std::max(0.0, bas - marge), haut + marge);
+  QValueAxis* axeY = Axe(chart, Qt::AlignLeft, T(TA::AxeRmse), 0, std::max(haut, plancher.value_or(0)) + marge);
   axeY->applyNiceNumbers();
-  const double pied = axeY->min();
+  const double pied = 0;
   int i = 0;
   for (const TLignePrecision* l : lignes) {
     ++i;
@@ -181,6 +169,21 @@ void TVueClassement::RemplitGraphique(int k) {
     barre->setColor(CouleurSysteme(s));
     barre->setBorderColor(CouleurSysteme(s).darker(130));
     Attache(chart, barre, axeX, axeY);
+    const QString bulle = X(TX::BulleBarre)
+                              .arg(NomSysteme(s).c_str())
+                              .arg(NombreEnMots(v, 4, langue_).c_str())
+                              .arg(NombreEnMots(l->Rmse.Bas.value_or(v), 4, langue_).c_str())
+                              .arg(NombreEnMots(l->Rmse.Haut.value_or(v), 4, langue_).c_str());
+    connect(barre, &QAreaSeries::hovered, this, [this, bulle](const QPointF&, bool dedans) {
+      if (dedans) QToolTip::showText(QCursor::pos(), bulle, Graphique);
+      else QToolTip::hideText();
+    });
+  }
+  // The whiskers after every bar, so that the legend lists the systems first.
+  i = 0;
+  bool premiere = true;
+  for (const TLignePrecision* l : lignes) {
+    ++i;
     if (l->Rmse.Bas && l->Rmse.Haut) {
       auto* moustache = new QLineSeries;
       moustache->setName(T(TA::Intervalle95));
@@ -190,7 +193,8 @@ void TVueClassement::RemplitGraphique(int k) {
         moustache->append(pt);
       moustache->setPen(QPen(Qt::black, 2));
       Attache(chart, moustache, axeX, axeY);
-      if (i > 1) CacheLegende(chart, moustache);
+      if (!premiere) CacheLegende(chart, moustache);
+      premiere = false;
     }
   }
   if (plancher) {

@@ -25,6 +25,7 @@ class TVueClassement : public QWidget {
   void Montre(std::shared_ptr<const TResultatAnalyse> resultat);
 
   QLabel* Reponse;  // the answer in one sentence
+  TCommentLire* CommentLire;
   QLabel* EtiquetteVariante;
   QComboBox* Variante;
   QTableWidget *Table, *TablePaires;
@@ -35,6 +36,7 @@ class TVueClassement : public QWidget {
  private:
   // A text of the view in its language.
   QString T(TA id) const { return korvalo::T(id, langue_); }
+  QString X(TX id) const { return korvalo::X(id, langue_); }
   Idiome langue_ = Idiome::Francais;
   void Remplit();
   void RemplitGraphique(int k);

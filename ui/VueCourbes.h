@@ -26,6 +26,7 @@ class TVueCourbes : public QWidget {
   void Montre(std::shared_ptr<const TResultatAnalyse> resultat);
 
   QLabel* Reponse;  // the answer in one sentence
+  TCommentLire* CommentLire;
   QLabel *EtiquetteVariante, *EtiquetteSystemes, *EtiquetteAuMoins;
   QComboBox* Variante;
   QCheckBox* Systemes[7] = {};  // system 1..6
@@ -37,6 +38,7 @@ class TVueCourbes : public QWidget {
  private:
   // A text of the view in its language.
   QString T(TA id) const { return korvalo::T(id, langue_); }
+  QString X(TX id) const { return korvalo::X(id, langue_); }
   Idiome langue_ = Idiome::Francais;
   void Remplit();
   std::shared_ptr<const TResultatAnalyse> resultat_;

@@ -24,6 +24,8 @@ TVueDonnes::TVueDonnes(QWidget* parent) : QWidget(parent) {
   auto* l = new QVBoxLayout(this);
   Reponse = CreeReponse(this, QStringLiteral("ReponseDonnes"));
   l->addWidget(Reponse);
+  CommentLire = new TCommentLire(this, TX::LireDonnes, langue_);
+  l->addWidget(CommentLire);
   auto* haut = new QHBoxLayout;
   EtiquetteSysteme = Etiquette(this, QStringLiteral("EtiquetteSystemeDonnes"));
   Systeme = new QComboBox(this);
@@ -69,6 +71,7 @@ void TVueDonnes::FaitLangue(Idiome langue) {
   EtiquetteVariante->setText(T(TA::Variante));
   EtiquetteSysteme->setText(T(TA::Systeme));
   TitreErreurs->setText(T(TA::GrandesErreurs));
+  CommentLire->FaitLangue(langue_);
   Exports.FaitLangue(langue_);
   Remplit();
 }
@@ -81,6 +84,9 @@ void TVueDonnes::Montre(std::shared_ptr<const TResultatAnalyse> resultat) {
 void TVueDonnes::Remplit() {
   korvalo::Remplit(Table, {T(TA::Donne), T(TA::Camp), T(TA::AxePoints), T(TA::Prevision), T(TA::Levees),
                            T(TA::Erreur)});
+  ExpliqueColonnes(Table, {TexteExplication(TX::LectureDonne, langue_), TexteExplication(TX::LectureCamp, langue_),
+                           TexteExplication(TX::LecturePoints, langue_), TexteExplication(TX::LecturePrevision, langue_),
+                           TexteExplication(TX::LectureLevees, langue_), TexteExplication(TX::LectureErreur, langue_)});
   erreurs_.clear();
   Diagramme->Efface();
   Reponse->setVisible(resultat_ != nullptr);
@@ -102,6 +108,7 @@ void TVueDonnes::Remplit() {
     Table->setItem(i, 4, new TItemNombre(static_cast<double>(o.Levees), 0));
     Table->setItem(i, 5, new TItemNombre(e.Erreur, 2));
   }
+  Table->setSortingEnabled(true);
   Table->resizeColumnsToContents();
   if (!erreurs_.empty()) Table->selectRow(0);
 }

@@ -27,6 +27,7 @@ class TVueDonnes : public QWidget {
   void Montre(std::shared_ptr<const TResultatAnalyse> resultat);
 
   QLabel* Reponse;  // the answer in one sentence
+  TCommentLire* CommentLire;
   QLabel *EtiquetteSysteme, *EtiquetteVariante, *TitreErreurs;
   QComboBox *Systeme, *Variante;
   QTableWidget* Table;
@@ -36,6 +37,7 @@ class TVueDonnes : public QWidget {
  private:
   // A text of the view in its language.
   QString T(TA id) const { return korvalo::T(id, langue_); }
+  QString X(TX id) const { return korvalo::X(id, langue_); }
   Idiome langue_ = Idiome::Francais;
   void Remplit();
   void MontreDonneChoisie();

@@ -26,6 +26,7 @@ class TVueSeuils : public QWidget {
   void Montre(std::shared_ptr<const TResultatAnalyse> resultat);
 
   QLabel* Reponse;  // the answer in one sentence
+  TCommentLire* CommentLire;
   QLabel *EtiquetteQuestion, *EtiquetteVulnerabilite, *EtiquetteVariante;
   QComboBox *Question, *Variante, *Vulnerabilite, *Unite;
   QChartView* Graphique;
@@ -35,6 +36,7 @@ class TVueSeuils : public QWidget {
  private:
   // A text of the view in its language.
   QString T(TA id) const { return korvalo::T(id, langue_); }
+  QString X(TX id) const { return korvalo::X(id, langue_); }
   Idiome langue_ = Idiome::Francais;
   void ChoixVariantes();
   void Remplit();
