@@ -8,8 +8,8 @@
 #include <cstdarg>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
+#include <string>
 #include <map>
 #include <thread>
 #include <vector>
@@ -18,7 +18,6 @@
 #include "DossierDonnees.h"
 #include "Emplacements.h"
 #include "Fichier.h"
-#include "FichierParametres.h"
 #include "FormatsAnalyse.h"
 #include "Observations.h"
 #include "FichierParametres.h"
@@ -208,6 +207,7 @@ struct TRapport {
   TTenue tenue;
   double secondes = 0;
   std::string ecrit, avant;  // paths when written
+  std::string echec;         // why --write wrote nothing, when it failed
   bool ecritDemande = false;
 };
 
@@ -240,6 +240,7 @@ std::string Json(const TRapport& r) {
   s += "  \"changed_slots\": [" + changes + "],\n";
   s += "  \"change\": {" + diff("d_rmse_2", r.tenue.dRmse2) + ", " + diff("d_rmse_6", r.tenue.dRmse6) + "},\n";
   s += "  \"written\": " + (r.ecrit.empty() ? std::string("null") : ChaineJson(r.ecrit)) + ",\n";
+  if (!r.echec.empty()) s += "  \"write_error\": " + ChaineJson(r.echec) + ",\n";
   s += "  \"seconds\": " + Format("%.3f", r.secondes) + "\n";
   return s + "}\n";
 }
@@ -285,6 +286,7 @@ std::string Texte(const TRapport& r) {
   ligne("");
   if (r.ecritDemande) {
     if (!r.ecrit.empty()) ligne(Format(T(TexteAjustement::Enregistre), r.ecrit.c_str(), r.avant.c_str()));
+    else if (!r.echec.empty()) ligne(Format(T(TexteAjustement::PasEnregistreEchec), r.echec.c_str()));
     else ligne(r.resultat.Annule ? T(TexteAjustement::PasEnregistreArrete) : T(TexteAjustement::PasEnregistreSansGain));
   }
   ligne(Format(T(TexteAjustement::Duree), r.secondes));
@@ -303,25 +305,22 @@ TDonnesComptees ComptePli(const std::vector<TDonneReference>& toutes, int pli) {
   return CompteDonnes(donnes, numeros);
 }
 
-// Keeps the file byte for byte under FILE.avant-ajustement, then writes the
-// records with system s's replaced; both through the data library's atomic
-// replacement, the folder locked against another save.
-void Enregistre(const std::string& dossier, const std::string& chemin, const std::string& avant, int s,
+// Keeps the file byte for byte under FILE.avant-ajustement, then writes
+// system s's block (the file's other blocks as they are now); both through
+// the data library, the folder locked against another save.
+void Enregistre(const std::string& dossier, TChargement& chargement, const std::string& avant, int s,
                 const TParametresSysteme& ajustes) {
   TVerrouDossier verrou(dossier);
-  std::ifstream f(chemin, std::ios::binary);
-  const std::string ancien((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  if (!f.good() && !f.eof()) throw ErreurFichier(ErreurFichier::Genre::Ouverture, chemin, 0, "", "cannot read the file");
-  RemplaceFichier(avant, [&](const Ecrivain& ecrit) { ecrit(ancien); });
   TParametres parametres;
-  for (int i = 1; i <= NB_SYSTEMES_PARAMETRIQUES; ++i) parametres[i] = ParametresSystemes[i];
+  std::copy(std::begin(chargement.parametresLus), std::end(chargement.parametresLus), std::begin(parametres));
   parametres[s] = ajustes;
-  EcritParametres(chemin, parametres, SeparateurDecimalUtilisateur());
+  EnregistreParametresSousVerrou(dossier, parametres, SeparateurDecimalUtilisateur(), chargement, {}, {}, avant);
 }
 
 int Ajustement(const TArgumentsAjustement& a, const PreparationDossier& prepare) {
   const auto debut = std::chrono::steady_clock::now();
-  const std::string dossier = prepare(a.dossier);
+  TDossierPrepare prepare_ = prepare(a.dossier);
+  const std::string& dossier = prepare_.dossier;
   InstalleFichierReference(dossier);
   const std::string chemin = dossier + NOM_FICHIER_REFERENCE;
   const int s = NumeroSysteme(a.systeme);
@@ -331,6 +330,7 @@ int Ajustement(const TArgumentsAjustement& a, const PreparationDossier& prepare)
   lecture.GardeDonnes = true;
   const TPasseReference passe = PasseReference(chemin, lecture);
   const std::vector<TDonneReference>& donnes = passe.Donnes;
+  if (const std::string avis = AvisDonnesRepetees(passe.Identite); !avis.empty()) Ecrit(stderr, avis + "\n");
   const TDonnesComptees pli1 = ComptePli(donnes, 1), pli2 = ComptePli(donnes, 2);
   Ecrit(stderr, Format(TexteDAjustement(TexteAjustement::Comptage), static_cast<long>(donnes.size())) + "\n");
 
@@ -369,14 +369,29 @@ int Ajustement(const TArgumentsAjustement& a, const PreparationDossier& prepare)
   r.objectif = a.objectif;
   r.tenue = MesureTenue(donnes, a.systeme, r.resultat.Depart, r.resultat.Ajustes);
   r.ecritDemande = a.ecrit;
+  // A failed write still prints the report and the fitted values: the search is never lost.
+  std::string echec;
   if (a.ecrit && !r.resultat.Annule && r.resultat.ObjectifAjuste < r.resultat.ObjectifDepart) {
-    r.ecrit = dossier + NOM_FICHIER_PARAMETRES;
-    r.avant = r.ecrit + SUFFIXE_AVANT;
-    Enregistre(dossier, r.ecrit, r.avant, s, r.resultat.Ajustes);
+    const std::string chemin = dossier + NOM_FICHIER_PARAMETRES;
+    try {
+      Enregistre(dossier, prepare_.chargement, chemin + SUFFIXE_AVANT, s, r.resultat.Ajustes);
+      r.ecrit = chemin;
+      r.avant = chemin + SUFFIXE_AVANT;
+    } catch (const ErreurConflitParametres& e) {
+      echec = MessageConflitParametres(e);
+    } catch (const ErreurFichier& e) {
+      echec = MessageErreurFichier(e);
+    }
+    r.echec = echec;
   }
   r.secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
   Ecrit(stdout, a.json ? Json(r) : Texte(r));
-  return 0;
+  if (!echec.empty()) {
+    Ecrit(stderr, echec + "\n");
+    return 1;
+  }
+  // Stopped by Ctrl-C: the best values so far are printed, nothing is written.
+  return r.resultat.Annule ? 130 : 0;
 }
 
 }  // namespace

@@ -109,6 +109,12 @@ std::string Format(const TArguments& a) {
   return it->second;
 }
 
+// Repeated deals are said on stderr too, where a script's reader sees them.
+void DitDonnesRepetees(const TIdentiteReference& id) {
+  const std::string avis = AvisDonnesRepetees(id);
+  if (!avis.empty()) std::fprintf(stderr, "%s\n", avis.c_str());
+}
+
 void Ecrit(const std::vector<std::string>& lignes) {
   std::string texte;
   for (const std::string& l : lignes) {
@@ -132,6 +138,7 @@ int TableauDePrecision(const TArguments& a, const PreparationDonnees& prepare) {
   NombreDeDonnes(a);
   const std::string chemin = prepare(a.dossier);
   const TPasseReference passe = PasseReference(chemin, Options(a, lettres));
+  DitDonnesRepetees(passe.Identite);
   TTableauPrecision t = CalculePrecision(passe.Observations, lettres);
   if (const auto plancher = PlancherAssocie(passe.Identite, TrouveFichierLivre("data/FichierPlancher.txt")))
     AppliquePlancher(t, *plancher);
@@ -159,6 +166,7 @@ int TableauDesSeuils(const TArguments& a, const PreparationDonnees& prepare) {
   NombreDeDonnes(a);
   const std::string chemin = prepare(a.dossier);
   const TPasseReference passe = PasseReference(chemin, Options(a, lettres));
+  DitDonnesRepetees(passe.Identite);
   const TTableauSeuils t = CalculeSeuils(passe.Observations, lettres, vul);
   if (format == "csv") Ecrit(SeuilsCsv(passe.Identite, t, paires, courbes));
   else if (format == "json") Ecrit(SeuilsJson(passe.Identite, t, courbes));

@@ -94,13 +94,6 @@ void Relabel(QComboBox* choix, const QStringList& items) {
   choix->setCurrentIndex(i >= 0 && i < items.size() ? i : 0);
 }
 
-bool MemesParametres(const TParametresSysteme& a, const TParametresSysteme& b) {
-  if (a.Honneurs != b.Honneurs) return false;
-  for (int j = 1; j <= NB_RANGS_GRILLE; ++j)
-    if (Emplacement(a, j) != Emplacement(b, j)) return false;
-  return true;
-}
-
 }  // namespace
 
 QColor CouleurSysteme(int systeme) {
