@@ -6,6 +6,7 @@
 #include <string>
 
 #include "DossierDonnees.h"
+#include "OptionsCli.h"
 
 namespace korvalo {
 
@@ -19,10 +20,9 @@ struct TDossierPrepare {
 };
 using PreparationDossier = std::function<TDossierPrepare(const std::optional<std::string>& dossier)>;
 
-// Runs the command when argv holds `fit`; nullopt otherwise. Returns the
-// exit status (2 with the usage on stderr for bad arguments; 1 when --write
-// could not write, after the report; 130 when stopped by Ctrl-C); data
-// errors are thrown (ErreurEvaluation, ErreurFichier).
-std::optional<int> ExecuteCommandeAjustement(int argc, char** argv, const PreparationDossier& prepare);
+// Runs `fit`. Returns the exit status (1 when --write could not write,
+// after the report; 130 when stopped by Ctrl-C); bad arguments throw Arret,
+// data errors ErreurEvaluation or ErreurFichier.
+int ExecuteCommandeAjustement(const TLigneDeCommande& ligne, const PreparationDossier& prepare);
 
 }  // namespace korvalo
