@@ -39,5 +39,7 @@ std::vector<std::string> PlancherTexte(const TResultatPlancher& p);
 
 // System name of the reports for a letter.
 std::string NomSysteme(char lettre);
+// The same, or a count's name in the current language.
+std::string NomSysteme(char lettre, const TNomCompte& compte);
 
 }  // namespace korvalo

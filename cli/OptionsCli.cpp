@@ -51,9 +51,11 @@ std::vector<TCommandeCli> Commandes() {
   const TOption aide{"--help", false}, h{"-h", false};
   return {
       {{"evaluate", "values", "compare", "overbids", "hands", "bench", ""},
-       {{"--system"}, {"--deals"}, {"--save", false}, aide, h}},
-      {{"scoreboard"}, {{"--deals"}, {"--systems"}, {"--format"}, {"--pairs", false}}},
-      {{"thresholds"}, {{"--deals"}, {"--systems"}, {"--vul"}, {"--format"}, {"--pairs", false}, {"--curves", false}}},
+       {{"--system"}, {"--deals"}, {"--save", false}, {"--counts"}, aide, h}},
+      {{"scoreboard"}, {{"--deals"}, {"--systems"}, {"--format"}, {"--pairs", false}, {"--counts"}}},
+      {{"thresholds"},
+       {{"--deals"}, {"--systems"}, {"--vul"}, {"--format"}, {"--pairs", false}, {"--curves", false}, {"--counts"}}},
+      {{"counts"}, {}},
       {{"floor"}, {{"--file"}, {"--k"}, {"--format"}}},
       {{"fit"},
        {{"--system", true,
