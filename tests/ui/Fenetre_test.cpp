@@ -663,6 +663,8 @@ TEST_F(FenetreTest, UnBlocChangeAilleursEstGardeOuChoisi) {
   for (const bool garderFenetre : {true, false}) {
     SCOPED_TRACE(garderFenetre ? "the window's kept" : "the file's kept");
     RemetEtatGlobal();
+    script_.MessagesChoix.clear();
+    script_.DetailsChoix.clear();
     QDir(dossierDonnees_).removeRecursively();
     InstalleReference();
     TForm1* f = CreeFenetre();
