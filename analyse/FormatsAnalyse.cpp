@@ -77,6 +77,7 @@ std::vector<std::string> LignesIdentiteCsv(const TIdentiteReference& id) {
   l.push_back("# sha256 = " + id.Sha256);
   l.push_back("# lines = " + Entier(id.Lignes));
   if (id.LignesUtilisees < id.Lignes) l.push_back("# lines_used = " + Entier(id.LignesUtilisees));
+  if (id.DonnesRepetees > 0) l.push_back("# repeated_deals = " + Entier(id.DonnesRepetees));
   switch (id.Manifeste) {
     case EtatManifeste::Absent:
       l.push_back("# manifest = none");
@@ -95,7 +96,9 @@ std::vector<std::string> LignesIdentiteCsv(const TIdentiteReference& id) {
 
 std::string IdentiteJson(const TIdentiteReference& id) {
   std::string s = "{\"sha256\": " + TexteJson(id.Sha256) + ", \"lines\": " + Entier(id.Lignes) +
-                  ", \"lines_used\": " + Entier(id.LignesUtilisees) + ", \"manifest\": ";
+                  ", \"lines_used\": " + Entier(id.LignesUtilisees) +
+                  (id.DonnesRepetees > 0 ? ", \"repeated_deals\": " + Entier(id.DonnesRepetees) : std::string()) +
+                  ", \"manifest\": ";
   switch (id.Manifeste) {
     case EtatManifeste::Absent:
       s += "\"none\"";
@@ -117,6 +120,14 @@ std::string IdentiteJson(const TIdentiteReference& id) {
   return s + "}";
 }
 
+std::string AvisDonnesRepetees(const TIdentiteReference& id, Idiome langue) {
+  if (id.DonnesRepetees == 0) return "";
+  char texte[1024];
+  std::snprintf(texte, sizeof texte, TexteDAnalyse(TexteAnalyse::AvisDonnesRepetees, langue), id.Chemin.c_str(),
+                id.DonnesRepetees);
+  return texte;
+}
+
 std::vector<std::string> LignesIdentiteTexte(const TIdentiteReference& id, Idiome langue) {
   std::vector<std::string> l;
   l.push_back(Gauche(TexteDAnalyse(TexteAnalyse::Fichier, langue), 22) + id.Chemin);
@@ -125,6 +136,8 @@ std::vector<std::string> LignesIdentiteTexte(const TIdentiteReference& id, Idiom
   if (id.LignesUtilisees < id.Lignes)
     lignes += ", " + std::string(TexteDAnalyse(TexteAnalyse::LignesUtilisees, langue)) + " " + Entier(id.LignesUtilisees);
   l.push_back(lignes);
+  if (id.DonnesRepetees > 0)
+    l.push_back(Gauche(TexteDAnalyse(TexteAnalyse::DonnesRepetees, langue), 22) + Entier(id.DonnesRepetees));
   std::string m = Gauche(TexteDAnalyse(TexteAnalyse::Manifeste, langue), 22);
   switch (id.Manifeste) {
     case EtatManifeste::Absent:

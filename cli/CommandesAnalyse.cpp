@@ -61,6 +61,12 @@ std::string Format(const TArguments& a) {
   return v;
 }
 
+// Repeated deals are said on stderr too, where a script's reader sees them.
+void DitDonnesRepetees(const TIdentiteReference& id, Idiome langue) {
+  const std::string avis = AvisDonnesRepetees(id, langue);
+  if (!avis.empty()) std::fprintf(stderr, "%s\n", avis.c_str());
+}
+
 void Ecrit(const std::vector<std::string>& lignes) {
   std::string texte;
   for (const std::string& l : lignes) {
@@ -101,6 +107,7 @@ int TableauDePrecision(const TArguments& a, const PreparationDonnees& prepare) {
   TOptionsPasse options = Options(a, lettres);
   options.Comptes = comptes.Regles;
   const TPasseReference passe = PasseReference(chemin, options, a.langue);
+  DitDonnesRepetees(passe.Identite, a.langue);
   TTableauPrecision t = CalculePrecision(passe.Observations, AvecComptes(lettres, comptes), comptes.Noms);
   if (const auto plancher = PlancherAssocie(passe.Identite, a.langue, TrouveFichierLivre("data/FichierPlancher.txt")))
     AppliquePlancher(t, *plancher);
@@ -131,6 +138,7 @@ int TableauDesSeuils(const TArguments& a, const PreparationDonnees& prepare) {
   TOptionsPasse options = Options(a, lettres);
   options.Comptes = comptes.Regles;
   const TPasseReference passe = PasseReference(chemin, options, a.langue);
+  DitDonnesRepetees(passe.Identite, a.langue);
   const TTableauSeuils t = CalculeSeuils(passe.Observations, AvecComptes(lettres, comptes), vul, comptes.Noms);
   if (format == "csv") Ecrit(SeuilsCsv(passe.Identite, t, paires, courbes));
   else if (format == "json") Ecrit(SeuilsJson(passe.Identite, t, courbes));

@@ -26,6 +26,7 @@ enum class TexteAjustement : int {
   Enregistre,
   PasEnregistreSansGain,
   PasEnregistreArrete,
+  PasEnregistreEchec,
   Progression,
   Comptage,
   SystemeInvalide,

@@ -9,6 +9,7 @@
 #include "Bilingue.h"
 #include "Dialogues.h"
 #include "Emplacements.h"
+#include "FichierParametres.h"
 #include "FormatsAnalyse.h"
 #include "MasterUnit.h"
 #include "Polices.h"
@@ -61,13 +62,6 @@ void OuvreGuide(QWidget* parent, Idiome langue) {
   if (trouve.empty() || !OuvreDocument(QString::fromStdString(trouve)))
     BoiteInformation(X(TX::AideAbsente, langue).arg(QString::fromStdString(trouve.empty() ? relatif : trouve)));
   (void)parent;
-}
-
-bool MemesParametres(const TParametresSysteme& a, const TParametresSysteme& b) {
-  if (a.Honneurs != b.Honneurs) return false;
-  for (int j = 1; j <= NB_RANGS_GRILLE; ++j)
-    if (Emplacement(a, j) != Emplacement(b, j)) return false;
-  return true;
 }
 
 }  // namespace

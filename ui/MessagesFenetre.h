@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Bilingue.h"
+#include "Parametres.h"
 
 namespace korvalo {
 
@@ -22,6 +23,18 @@ std::string MessageFichierMisDeCote(const std::string& ancien, const std::string
 std::string MessageAideIntrouvable(const std::string& chemin, Idiome langue);
 // The system could not open the help document.
 std::string MessageAideNonOuverte(const std::string& chemin, Idiome langue);
+// A parameters block the window changed that another program changed too
+// since the window read the file: which to keep.
+std::string MessageConflitParametresFenetre(const std::string& fichier, const std::string& bloc, Idiome langue);
+// Both blocks side by side, one slot a line (the scale, then the 25
+// parameters), "*" where they differ.
+std::string TableauConflitParametres(const TParametresSysteme& fichier, const TParametresSysteme& fenetre,
+                                     Idiome langue);
+// The two answers: keep the window's block, keep the file's.
+std::string ReponseGarderFenetre(Idiome langue);
+std::string ReponseGarderFichier(Idiome langue);
+// The parameters file was read with its last line cut: write over it?
+std::string QuestionEcraserFichierCoupe(const std::string& chemin, Idiome langue);
 // A failure that is not one of ours (out of memory, a library's exception).
 std::string MessageErreurInattendue(const std::string& quoi, Idiome langue);
 
