@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Bilingue.h"
 #include "Emplacements.h"
 #include "FichierParametres.h"
 #include "FichierValeurs.h"
