@@ -19,7 +19,6 @@ struct TDonneesBanc {
 
 const TDonneesBanc& Donnees() {
   static const TDonneesBanc d = [] {
-    InitialiseTables();
     ParametresParDefaut();
     TDonneesBanc r;
     const int n = LitLignesReferenceAuPlus(std::string(KORVALO_SOURCE_DIR) + "/data/FichierReference.txt", 100000);

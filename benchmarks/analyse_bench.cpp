@@ -18,7 +18,6 @@ namespace {
 
 const std::string& Fichier() {
   static const std::string chemin = [] {
-    InitialiseTables();
     ParametresParDefaut();
     ChangeLangue();
     return TrouveFichierLivre("data/FichierReference.txt");

@@ -21,7 +21,6 @@ constexpr int N = 100000;
 // 100,000 random complete deals (made-up trick counts) in a temporary file.
 const std::string& Fichier() {
   static const std::string chemin = [] {
-    InitialiseTables();
     ParametresParDefaut();
     ChangeLangue();
     std::string modele = "/tmp/korvalo-bench-XXXXXX";

@@ -115,7 +115,6 @@ int main(int argc, char** argv) {
   qputenv("HOME", maison.path().toUtf8());
   qputenv("XDG_DATA_HOME", (maison.path() + "/share").toUtf8());
   qputenv("KORVALO_UPDATE_URL", "");
-  InitialiseTables();
   QApplication application(argc, argv);
   InstalleSubstitutionsPolices();
   RepondParCode();

@@ -248,7 +248,6 @@ int Mesure() {
 }
 
 int Execute(int argc, char** argv) {
-  InitialiseTables();
   ChangeLangue();
   ChoisitLangue(argc, argv);
   // The analysis commands read their own options.

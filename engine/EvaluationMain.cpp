@@ -93,12 +93,6 @@ bool BelleCouleur(std::uint16_t h) {
   return (masque >> ((h >> 7) & 63)) & 1;
 }
 
-int EvalueMain(const TMain& m, int p, int& PHo, char lettre) {
-  const int d = NumeroSysteme(lettre);
-  const int* codes = (p >= 1 && p <= NB_SIEGES) ? CouleurLongue[p] : SANS_CODES;
-  return EvalueMain(m, codes, PHo, lettre, ParametresSystemes[d <= NB_SYSTEMES_PARAMETRIQUES ? d : 0]);
-}
-
 namespace {
 
 // A hand's holdings and lengths, read once for all its rules.

@@ -233,7 +233,6 @@ void FichierBrut(const std::uint8_t* donnees, std::size_t taille, int N) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  InitialiseTables();
   Langue = "anglais";
   ChangeLangue();
   ParametresParDefaut();

@@ -16,7 +16,6 @@ using korvalo::fuzz::FichierDeTravail;
 using korvalo::fuzz::VerifieErreur;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  InitialiseTables();
   return 0;
 }
 

@@ -102,7 +102,6 @@ const Formes& FormesNormales() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  InitialiseTables();
   for (const char* langue : {"anglais", ""}) {  // both tables filled once, French last
     Langue = langue;
     ChangeLangue();

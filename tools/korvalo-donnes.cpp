@@ -353,7 +353,6 @@ int Merge(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  InitialiseTables();
   if (argc < 2) return Usage();
   const std::string commande = argv[1];
   try {

@@ -90,7 +90,6 @@ TEST(Objectif, MeilleurSeuil) {
 class Recherche : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    InitialiseTables();
     const int n = LitLignesReferenceAuPlus(std::string(KORVALO_SOURCE_DIR) + "/data/FichierReference.txt", 3000);
     donnes_.resize(static_cast<std::size_t>(n));
     std::vector<std::int32_t> numeros;

@@ -38,7 +38,6 @@ TOptionsPasse Options(const std::string& lettres, long n = 0) {
 class Passe : public ::testing::Test {
  protected:
   void SetUp() override {
-    InitialiseTables();
     Langue = "anglais";
     ChangeLangue();
   }

@@ -40,7 +40,6 @@ struct Parametres : ::testing::Test {
   std::string chemin = dossier.Fichier("ParametresDesComptesDePoints.txt");
   TParametresSysteme sauves[NB_SYSTEMES_PARAMETRIQUES + 1];
 
-  static void SetUpTestSuite() { InitialiseTables(); }
   void SetUp() override { std::memcpy(sauves, ParametresSystemes, sizeof sauves); }
   void TearDown() override {
     std::memcpy(ParametresSystemes, sauves, sizeof sauves);

@@ -86,7 +86,6 @@ TEST(ReferenceMalformee, ChaqueFichierAbimeEstCompteOuRefuseAvecSonMessage) {
   };
   DossierTemporaire dossier;
   const std::string chemin = dossier.Fichier("FichierReference.txt");
-  InitialiseTables();
   Langue = "anglais";
   ChangeLangue();
   for (const Cas& c : cas) {

@@ -32,7 +32,6 @@ namespace korvalo {
 namespace {
 
 TEST(Allocations, EvalueDonneNAlloueRien) {
-  InitialiseTables();
   ParametresParDefaut();
   test::DossierTemporaire dossier;
   const std::string chemin = dossier.Fichier("FichierReference.txt");

@@ -25,7 +25,6 @@ using test::EcritOctets;
 
 class Evaluation : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { InitialiseTables(); }
   void SetUp() override {
     Langue = "";
     ChangeLangue();
@@ -242,23 +241,26 @@ TEST_F(Invariants, SurDesDonnesAleatoires) {
   auto cumuls = std::make_unique<TCumuls>();
   for (char lettre : {'F', 'A', 'B'})
     for (const TDonneReference& d : donnes) {
+      const TParametresSysteme& P = ParametresSystemes[NumeroSysteme(lettre)];
       TObservationsDonne o;
-      CompteDonne(d, lettre, *cumuls, &o);
+      CompteDonne(d, lettre, P, *cumuls, &o);
       for (int f = 0; f < o.NbFits; ++f) {
         const TFitObserve& fit = o.Fits[f];
         const int premier = fit.Camp, second = fit.Camp + 2, i = fit.Couleur;
         const int L1 = Longueur[d.Mains[premier][i]];
-        FaitCouleurLongue(d.Mains, second);
-        const int PS2 = EvalueMainAvecFit(d.Mains[second], L1, lettre, second, i);
-        FaitCouleurLongue(d.Mains, premier);
-        int PS1 = EvalueMainAvecFit(d.Mains[premier], 8 - L1, lettre, premier, i);
+        int codes[5];
+        CalculeCouleurLongue(d.Mains, second, codes);
+        const int PS2 = EvalueMainAvecFit(d.Mains[second], L1, lettre, codes, i, P);
+        CalculeCouleurLongue(d.Mains, premier, codes);
+        int PS1 = EvalueMainAvecFit(d.Mains[premier], 8 - L1, lettre, codes, i, P);
         if (PS1 + PS2 > 50) PS1 = 50 - PS2;
         ASSERT_EQ(fit.PHS1, PS1);
         ASSERT_EQ(fit.PHS2, PS2);
       }
-      FaitCouleurLongue(d.Mains, 1);
+      int codes[5];
+      CalculeCouleurLongue(d.Mains, 1, codes);
       int PHo = 0;
-      ASSERT_EQ(o.PHL1, std::min(50, EvalueMain(d.Mains[1], 1, PHo, lettre)));
+      ASSERT_EQ(o.PHL1, std::min(50, EvalueMain(d.Mains[1], codes, PHo, lettre, P)));
       ASSERT_EQ(o.PHo1, PHo);
     }
 

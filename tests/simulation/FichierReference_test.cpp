@@ -17,7 +17,6 @@ using test::EcritOctets;
 
 class Reference : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { InitialiseTables(); }
   void SetUp() override {
     Langue = "";
     ChangeLangue();
@@ -200,7 +199,6 @@ bool LectureSimple(std::string_view ligne, TDonneReference& d) {
 }
 
 TEST(AnalyseLigne, MemeVerdictQueLaLectureSimple) {
-  InitialiseTables();
   std::mt19937_64 g(11);
   const std::string octets = std::string("0123456789 /:-\t\r\n\x7f") + "\x80\xff\xc3\xa9" + std::string(1, '\0');
   int acceptees = 0, refusees = 0;

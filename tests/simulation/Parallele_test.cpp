@@ -45,7 +45,6 @@ std::uint64_t Specifie(const std::vector<TDonneReference>& donnes, char lettre, 
 }
 
 TEST(Parallele, DeuxJeuxDeParametresALaFoisEgalentLeursRunsEnSerie) {
-  InitialiseTables();
   const std::vector<TDonneReference> donnes = DonnesLivrees(3000);
   ASSERT_EQ(donnes.size(), 3000u);
   std::mt19937 g(4242);

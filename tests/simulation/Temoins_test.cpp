@@ -45,7 +45,6 @@ void Compare(const std::string& nom, const std::string& obtenu) {
 }
 
 TEST(Temoins, RapportsEtFichierDesValeurs) {
-  InitialiseTables();
   ParametresParDefaut();
   for (TValeursSysteme& v : ValeursSystemes) v = TValeursSysteme{};
   DossierTemporaire dossier;

@@ -61,7 +61,6 @@ class EnvironnementQt : public testing::Environment {
     static char* argv[] = {nom, nullptr};
     application_ = std::make_unique<QApplication>(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvalo"));
-    InitialiseTables();
     InstalleSubstitutionsPolices();
   }
   void TearDown() override {
