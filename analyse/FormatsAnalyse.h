@@ -6,16 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "Enregistrements.h"
 #include "Observations.h"
 #include "Precision.h"
 #include "Plancher.h"
 #include "Seuils.h"
 
 namespace korvalo {
-
-// A number with '.' as decimal separator and `decimales` decimals; empty
-// when undefined.
-std::string NombreCsv(const std::optional<double>& x, int decimales = 10);
 
 // "# key = value" lines: sha256, lines, lines_used (when fewer), then the
 // manifest (its keys, "stale" or "none").

@@ -1,8 +1,6 @@
 #include "CommandesAnalyse.h"
 
 #include <cstdio>
-#include <map>
-#include <set>
 #include <vector>
 
 #include "Emplacements.h"
@@ -14,77 +12,24 @@
 #include "Seuils.h"
 #include "Textes.h"
 #include "TextesAnalyse.h"
-#include "Usage.h"
+#include "OptionsCli.h"
 
 namespace korvalo {
 
 namespace {
 
-constexpr int SORTIE_ARGUMENTS = 2;
+using TArguments = TArgumentsLus;
 
-struct ErreurArguments {
-  std::string message;
-};
-
-// The options of each analysis command: those that take a value, and flags.
-struct TCommande {
-  std::set<std::string> valeurs;
-  std::set<std::string> drapeaux;
-};
-
-const std::map<std::string, TCommande>& Commandes() {
-  static const std::map<std::string, TCommande> c = {
-      {"scoreboard", {{"--deals", "--systems", "--format"}, {"--pairs"}}},
-      {"thresholds", {{"--deals", "--systems", "--vul", "--format"}, {"--pairs", "--curves"}}},
-      {"floor", {{"--file", "--k", "--format"}, {}}},
-  };
-  return c;
-}
-
-bool PrendUneValeur(const std::string& a) {
-  return a == "--lang" || a == "--data-dir" || a == "--system" || a == "--deals" || a == "--systems" ||
-         a == "--format" || a == "--vul" || a == "--file" || a == "--k";
-}
-
-struct TArguments {
-  std::string commande;
-  std::optional<std::string> dossier;
-  std::map<std::string, std::string> valeurs;
-  std::set<std::string> drapeaux;
-};
-
-[[noreturn]] void Refuse(const std::string& message) { throw ErreurArguments{message + "\n" + MessageUsage()}; }
+[[noreturn]] void Refuse(const std::string& message) { RefuseArguments(message); }
 
 std::string ValeurIncorrecte(const std::string& option, const std::string& valeur) {
   return TexteDAnalyse(TexteAnalyse::ValeurOption) + option + DeuxPoints() + valeur;
 }
 
-TArguments Lit(int argc, char** argv, const TCommande& commande) {
-  TArguments a;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--lang") {
-      ++i;
-    } else if (arg == "--data-dir" || commande.valeurs.count(arg)) {
-      if (i + 1 >= argc) Refuse(MessageValeurManquante(arg));
-      const std::string v = argv[++i];
-      if (arg == "--data-dir") a.dossier = v;
-      else a.valeurs[arg] = v;
-    } else if (commande.drapeaux.count(arg)) {
-      a.drapeaux.insert(arg);
-    } else if (a.commande.empty() && !arg.empty() && arg[0] != '-') {
-      a.commande = arg;
-    } else {
-      Refuse(MessageArgumentInconnu(arg));
-    }
-  }
-  return a;
-}
-
 long NombreDeDonnes(const TArguments& a) {
-  auto it = a.valeurs.find("--deals");
-  if (it == a.valeurs.end()) return 0;
-  const std::string& v = it->second;
+  const auto valeur = a.Valeur("--deals");
+  if (!valeur) return 0;
+  const std::string& v = *valeur;
   long n = 0;
   bool valide = !v.empty() && v.size() <= 10;
   for (char c : v) valide = valide && c >= '0' && c <= '9';
@@ -94,19 +39,17 @@ long NombreDeDonnes(const TArguments& a) {
 }
 
 std::string Systemes(const TArguments& a) {
-  auto it = a.valeurs.find("--systems");
-  if (it == a.valeurs.end()) return "FABZKC";
-  const std::string l = LettresValides(it->second);
-  if (l.empty()) Refuse(ValeurIncorrecte("--systems", it->second));
+  const auto v = a.Valeur("--systems");
+  if (!v) return "FABZKC";
+  const std::string l = LettresValides(*v);
+  if (l.empty()) Refuse(ValeurIncorrecte("--systems", *v));
   return l;
 }
 
 std::string Format(const TArguments& a) {
-  auto it = a.valeurs.find("--format");
-  if (it == a.valeurs.end()) return "text";
-  if (it->second != "text" && it->second != "csv" && it->second != "json")
-    Refuse(ValeurIncorrecte("--format", it->second));
-  return it->second;
+  const std::string v = a.Valeur("--format").value_or("text");
+  if (v != "text" && v != "csv" && v != "json") Refuse(ValeurIncorrecte("--format", v));
+  return v;
 }
 
 void Ecrit(const std::vector<std::string>& lignes) {
@@ -130,34 +73,34 @@ int TableauDePrecision(const TArguments& a, const PreparationDonnees& prepare) {
   const std::string lettres = Systemes(a);
   const std::string format = Format(a);
   NombreDeDonnes(a);
-  const std::string chemin = prepare(a.dossier);
+  const std::string chemin = prepare(a.Valeur("--data-dir"));
   const TPasseReference passe = PasseReference(chemin, Options(a, lettres));
   TTableauPrecision t = CalculePrecision(passe.Observations, lettres);
   if (const auto plancher = PlancherAssocie(passe.Identite, TrouveFichierLivre("data/FichierPlancher.txt")))
     AppliquePlancher(t, *plancher);
-  if (format == "csv") Ecrit(PrecisionCsv(passe.Identite, t, a.drapeaux.count("--pairs") > 0));
+  if (format == "csv") Ecrit(PrecisionCsv(passe.Identite, t, a.A("--pairs")));
   else if (format == "json") Ecrit(PrecisionJson(passe.Identite, t));
   else Ecrit(PrecisionTexte(passe.Identite, t));
   return 0;
 }
 
 std::vector<bool> Vulnerabilites(const TArguments& a) {
-  auto it = a.valeurs.find("--vul");
-  if (it == a.valeurs.end() || it->second == "both") return {false, true};
-  if (it->second == "none") return {false};
-  if (it->second == "vul") return {true};
-  Refuse(ValeurIncorrecte("--vul", it->second));
+  const std::string v = a.Valeur("--vul").value_or("both");
+  if (v == "both") return {false, true};
+  if (v == "none") return {false};
+  if (v == "vul") return {true};
+  Refuse(ValeurIncorrecte("--vul", v));
 }
 
 int TableauDesSeuils(const TArguments& a, const PreparationDonnees& prepare) {
   const std::string lettres = Systemes(a);
   const std::string format = Format(a);
   const std::vector<bool> vul = Vulnerabilites(a);
-  const bool paires = a.drapeaux.count("--pairs") > 0, courbes = a.drapeaux.count("--curves") > 0;
+  const bool paires = a.A("--pairs"), courbes = a.A("--curves");
   // One table per CSV output.
   if (paires && courbes) Refuse(MessageArgumentInconnu("--curves"));
   NombreDeDonnes(a);
-  const std::string chemin = prepare(a.dossier);
+  const std::string chemin = prepare(a.Valeur("--data-dir"));
   const TPasseReference passe = PasseReference(chemin, Options(a, lettres));
   const TTableauSeuils t = CalculeSeuils(passe.Observations, lettres, vul);
   if (format == "csv") Ecrit(SeuilsCsv(passe.Identite, t, paires, courbes));
@@ -169,18 +112,18 @@ int TableauDesSeuils(const TArguments& a, const PreparationDonnees& prepare) {
 int Plancher(const TArguments& a, const PreparationDonnees& prepare) {
   const std::string format = Format(a);
   int K = 0;
-  if (auto it = a.valeurs.find("--k"); it != a.valeurs.end()) {
-    const std::string& v = it->second;
+  if (const auto k = a.Valeur("--k")) {
+    const std::string& v = *k;
     if (v.empty() || v.size() > 5 || v.find_first_not_of("0123456789") != std::string::npos || std::stoi(v) < 2)
       Refuse(ValeurIncorrecte("--k", v));
     K = std::stoi(v);
   }
   TResultatPlancher p;
-  if (auto it = a.valeurs.find("--file"); it != a.valeurs.end()) {
-    p = CalculePlancher(it->second, K);
+  if (const auto fichier = a.Valeur("--file")) {
+    p = CalculePlancher(*fichier, K);
   } else {
     // The floor set of the deals in use: beside the reference file, or the shipped one.
-    const std::string reference = prepare(a.dossier);
+    const std::string reference = prepare(a.Valeur("--data-dir"));
     const TIdentiteReference id = LitFichierDonnes(reference, 0, {}, nullptr, [](long, const TDonneReference&) {});
     const auto associe = PlancherAssocie(id, TrouveFichierLivre("data/FichierPlancher.txt"));
     if (!associe) throw ErreurEvaluation(TexteDAnalyse(TexteAnalyse::PlancherAbsent) + reference);
@@ -194,29 +137,11 @@ int Plancher(const TArguments& a, const PreparationDonnees& prepare) {
 
 }  // namespace
 
-std::optional<int> ExecuteCommandeAnalyse(int argc, char** argv, const PreparationDonnees& prepare) {
-  std::string nom;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (PrendUneValeur(arg)) ++i;
-    else if (!arg.empty() && arg[0] != '-') {
-      nom = arg;
-      break;
-    }
-  }
-  const auto it = Commandes().find(nom);
-  if (it == Commandes().end()) return std::nullopt;
-  try {
-    const TArguments a = Lit(argc, argv, it->second);
-    if (nom == "thresholds") return TableauDesSeuils(a, prepare);
-    if (nom == "floor") return Plancher(a, prepare);
-    return TableauDePrecision(a, prepare);
-  } catch (const ErreurArguments& e) {
-    const std::string m = e.message + "\n";
-    std::fflush(stdout);
-    std::fwrite(m.data(), 1, m.size(), stderr);
-    return SORTIE_ARGUMENTS;
-  }
+std::optional<int> ExecuteCommandeAnalyse(const TLigneDeCommande& ligne, const PreparationDonnees& prepare) {
+  if (ligne.commande == "scoreboard") return TableauDePrecision(ligne.lus, prepare);
+  if (ligne.commande == "thresholds") return TableauDesSeuils(ligne.lus, prepare);
+  if (ligne.commande == "floor") return Plancher(ligne.lus, prepare);
+  return std::nullopt;
 }
 
 }  // namespace korvalo

@@ -54,6 +54,11 @@ TEST_F(CliAnalyse, ArgumentsRefusesAvecLUsage) {
       {"scoreboard", "--vul", "none"},    {"scoreboard", "--deals"},         {"scoreboard", "extra"},
       {"thresholds", "--vul", "yes"},     {"thresholds", "--curves", "--pairs"}, {"thresholds", "--k", "3"},
       {"floor", "--k", "1"},              {"floor", "--k", "x"},             {"floor", "--pairs"},
+      // Every option once: a repeated one is refused, never "the last wins".
+      {"scoreboard", "--deals", "5", "--deals", "6"}, {"scoreboard", "--pairs", "--pairs"},
+      {"scoreboard", "--data-dir", "x"},  {"thresholds", "--vul", "none", "--vul=vul"},
+      {"thresholds", "--curves", "--curves"}, {"floor", "--k", "3", "--k", "4"},
+      {"floor", "--format", "csv", "--format", "json"}, {"floor", "--lang", "fr", "--lang", "fr"},
   };
   for (const auto& arguments : cas) {
     const Resultat r = Lance(arguments);
