@@ -1,7 +1,6 @@
 #include "Observations.h"
 
 #include <cstring>
-#include <memory>
 #include <optional>
 
 #include "Empreinte.h"
@@ -22,24 +21,19 @@ std::string Minuscules(std::string s) {
   return s;
 }
 
-// The scoring of the pass: one tally block per pass (CompteDonne fills it; the
-// analysis keeps its own records).
-struct TBrouillon {
-  TCumuls Cumuls;
-};
-
+// The analysis's consumer of a deal's observations: one record per
+// observation, in the order of the tallies, with the points of each system.
 void Ajoute(const TDonneReference& donne, std::int32_t numero, const std::string& lettres,
-            const TParametresSysteme parametres[NB_SYSTEMES_PARAMETRIQUES + 1], TCumuls& cumuls,
+            const TParametresSysteme parametres[NB_SYSTEMES_PARAMETRIQUES + 1],
             std::vector<TObservation>& observations) {
   const std::size_t debut = observations.size();
   bool premier = true;
   for (char lettre : lettres) {
     const int s = NumeroSysteme(lettre);
-    TObservationsDonne o;
-    CompteDonne(donne, lettre, parametres[s <= NB_SYSTEMES_PARAMETRIQUES ? s : 0], cumuls, &o);
+    const TObservationsDonne o = ObserveDonne(donne, lettre, parametres[s <= NB_SYSTEMES_PARAMETRIQUES ? s : 0]);
     auto borne = [](int S) { return static_cast<std::uint8_t>(S < 0 ? 0 : S > POINTS_MAX ? POINTS_MAX : S); };
     std::size_t i = debut;
-    auto place = [&](int k, int S, int t, int camp, int couleur) {
+    o.PourChaque([&](int k, int S, int t, int camp, int couleur) {
       if (premier) {
         TObservation ob;
         ob.Donne = numero;
@@ -50,15 +44,7 @@ void Ajoute(const TDonneReference& donne, std::int32_t numero, const std::string
         observations.push_back(ob);
       }
       observations[i++].Points[s - 1] = borne(S);
-    };
-    // The order of the tallies: each fit (its class, then PS_Total), then NT.
-    for (int f = 0; f < o.NbFits; ++f) {
-      const TFitObserve& fit = o.Fits[f];
-      place(3 + fit.Classe, fit.Points, fit.Levees, fit.Camp, fit.Couleur);
-      place(6, fit.Points, fit.Levees, fit.Camp, fit.Couleur);
-    }
-    place(1, o.PHo1 + o.PHo3, o.LeveesSansAtout, 1, 0);
-    place(2, o.PHL1 + o.PHL3, o.LeveesSansAtout, 1, 0);
+    });
     premier = false;
   }
 }
@@ -101,8 +87,7 @@ void LitManifeste(TIdentiteReference& id) {
 void AjouteObservationsDonne(const TDonneReference& donne, std::int32_t numero, const std::string& lettres,
                              const TParametresSysteme parametres[NB_SYSTEMES_PARAMETRIQUES + 1],
                              std::vector<TObservation>& observations) {
-  auto brouillon = std::make_unique<TBrouillon>();
-  Ajoute(donne, numero, lettres, parametres, brouillon->Cumuls, observations);
+  Ajoute(donne, numero, lettres, parametres, observations);
 }
 
 std::vector<TObservation> ObservationsSysteme(const std::vector<TDonneReference>& donnes, char lettre,
@@ -111,11 +96,10 @@ std::vector<TObservation> ObservationsSysteme(const std::vector<TDonneReference>
   for (auto& x : p) x = parametres;
   const std::string lettres(1, lettre);
   if (LettresValides(lettres).empty()) throw ErreurEvaluation("unknown system letter");
-  auto brouillon = std::make_unique<TBrouillon>();
   std::vector<TObservation> obs;
   obs.reserve(donnes.size() * 5);
   for (std::size_t d = 0; d < donnes.size(); ++d)
-    Ajoute(donnes[d], static_cast<std::int32_t>(d + 1), lettres, p, brouillon->Cumuls, obs);
+    Ajoute(donnes[d], static_cast<std::int32_t>(d + 1), lettres, p, obs);
   return obs;
 }
 
@@ -222,12 +206,10 @@ TPasseReference PasseReference(const std::string& chemin, const TOptionsPasse& o
   TPasseReference passe;
   passe.Lettres = LettresValides(options.Lettres);
   if (passe.Lettres.empty()) throw ErreurEvaluation("unknown system letters: " + options.Lettres);
-  auto brouillon = std::make_unique<TBrouillon>();
   passe.Identite = LitFichierDonnes(
       chemin, options.NbDonnes, options.Progression, options.Annulation,
       [&](long numero, const TDonneReference& donne) {
-        Ajoute(donne, static_cast<std::int32_t>(numero), passe.Lettres, options.Parametres, brouillon->Cumuls,
-               passe.Observations);
+        Ajoute(donne, static_cast<std::int32_t>(numero), passe.Lettres, options.Parametres, passe.Observations);
         if (options.GardeDonnes) passe.Donnes.push_back(donne);
         passe.NbDonnes = numero;
       },

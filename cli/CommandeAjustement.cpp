@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -242,22 +243,23 @@ TDonnesComptees ComptePli(const std::vector<TDonneReference>& toutes, int pli) {
 // Keeps the file byte for byte under FILE.avant-ajustement, then writes the
 // records with system s's replaced; both through the data library's atomic
 // replacement, the folder locked against another save.
-void Enregistre(const std::string& dossier, const std::string& chemin, const std::string& avant, int s,
-                const TParametresSysteme& ajustes) {
+void Enregistre(const std::string& dossier, const std::string& chemin, const std::string& avant,
+                const TParametres& enregistres, int s, const TParametresSysteme& ajustes) {
   TVerrouDossier verrou(dossier);
   std::ifstream f(chemin, std::ios::binary);
   const std::string ancien((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
   if (!f.good() && !f.eof()) throw ErreurFichier(ErreurFichier::Genre::Ouverture, chemin, 0, "", "cannot read the file");
   RemplaceFichier(avant, [&](const Ecrivain& ecrit) { ecrit(ancien); });
   TParametres parametres;
-  for (int i = 1; i <= NB_SYSTEMES_PARAMETRIQUES; ++i) parametres[i] = ParametresSystemes[i];
+  for (int i = 1; i <= NB_SYSTEMES_PARAMETRIQUES; ++i) parametres[i] = enregistres[i];
   parametres[s] = ajustes;
   EcritParametres(chemin, parametres, SeparateurDecimalUtilisateur());
 }
 
 int Ajustement(const TArgumentsAjustement& a, const PreparationDossier& prepare) {
   const auto debut = std::chrono::steady_clock::now();
-  const std::string dossier = prepare(a.dossier);
+  const auto session = std::make_unique<TSession>();
+  const std::string dossier = prepare(a.dossier, *session);
   InstalleFichierReference(dossier);
   const std::string chemin = dossier + NOM_FICHIER_REFERENCE;
   const int s = NumeroSysteme(a.systeme);
@@ -270,13 +272,9 @@ int Ajustement(const TArgumentsAjustement& a, const PreparationDossier& prepare)
   const TDonnesComptees pli1 = ComptePli(donnes, 1), pli2 = ComptePli(donnes, 2);
   Ecrit(stderr, Format(TexteDAjustement(TexteAjustement::Comptage), static_cast<long>(donnes.size())) + "\n");
 
-  TParametresSysteme depart = ParametresSystemes[s];
-  if (a.defauts) {
-    const TParametresSysteme enregistres[] = {ParametresSystemes[1], ParametresSystemes[2], ParametresSystemes[3]};
-    ParametresParDefaut();
-    depart = ParametresSystemes[s];
-    for (int i = 1; i <= NB_SYSTEMES_PARAMETRIQUES; ++i) ParametresSystemes[i] = enregistres[i - 1];
-  }
+  TParametres defauts;
+  ParametresParDefaut(defauts);
+  const TParametresSysteme depart = a.defauts ? defauts[s] : session->ParametresSystemes[s];
 
   std::atomic<bool> annulation{false};
   InterruptionDemandee = 0;
@@ -308,7 +306,7 @@ int Ajustement(const TArgumentsAjustement& a, const PreparationDossier& prepare)
   if (a.ecrit && !r.resultat.Annule && r.resultat.ObjectifAjuste < r.resultat.ObjectifDepart) {
     r.ecrit = dossier + NOM_FICHIER_PARAMETRES;
     r.avant = r.ecrit + SUFFIXE_AVANT;
-    Enregistre(dossier, r.ecrit, r.avant, s, r.resultat.Ajustes);
+    Enregistre(dossier, r.ecrit, r.avant, session->ParametresSystemes, s, r.resultat.Ajustes);
   }
   r.secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
   Ecrit(stdout, a.json ? Json(r) : Texte(r));

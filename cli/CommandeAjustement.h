@@ -9,10 +9,12 @@
 
 namespace korvalo {
 
+struct TSession;
+
 // Prepares the data folder as the other commands do (`dossier` from
-// --data-dir: parameters read or defaults written, values read) and returns
-// its path, ending with a separator.
-using PreparationDossier = std::function<std::string(const std::optional<std::string>& dossier)>;
+// --data-dir: parameters read or defaults written, values read, into the
+// session) and returns its path, ending with a separator.
+using PreparationDossier = std::function<std::string(const std::optional<std::string>& dossier, TSession& session)>;
 
 // Runs `fit`. Returns the exit status; bad arguments throw Arret, data
 // errors ErreurEvaluation or ErreurFichier.

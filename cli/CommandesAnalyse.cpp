@@ -1,6 +1,7 @@
 #include "CommandesAnalyse.h"
 
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "Emplacements.h"
@@ -10,6 +11,7 @@
 #include "Parametres.h"
 #include "Precision.h"
 #include "Seuils.h"
+#include "Simulation.h"
 #include "Textes.h"
 #include "TextesAnalyse.h"
 #include "OptionsCli.h"
@@ -61,11 +63,11 @@ void Ecrit(const std::vector<std::string>& lignes) {
   std::fwrite(texte.data(), 1, texte.size(), stdout);
 }
 
-TOptionsPasse Options(const TArguments& a, const std::string& lettres) {
+TOptionsPasse Options(const TArguments& a, const std::string& lettres, const TParametres& parametres) {
   TOptionsPasse o;
   o.Lettres = lettres;
   o.NbDonnes = NombreDeDonnes(a);
-  for (int s = 1; s <= NB_SYSTEMES_PARAMETRIQUES; ++s) o.Parametres[s] = ParametresSystemes[s];
+  for (int s = 1; s <= NB_SYSTEMES_PARAMETRIQUES; ++s) o.Parametres[s] = parametres[s];
   return o;
 }
 
@@ -73,8 +75,9 @@ int TableauDePrecision(const TArguments& a, const PreparationDonnees& prepare) {
   const std::string lettres = Systemes(a);
   const std::string format = Format(a);
   NombreDeDonnes(a);
-  const std::string chemin = prepare(a.Valeur("--data-dir"));
-  const TPasseReference passe = PasseReference(chemin, Options(a, lettres));
+  const auto session = std::make_unique<TSession>();
+  const std::string chemin = prepare(a.Valeur("--data-dir"), *session);
+  const TPasseReference passe = PasseReference(chemin, Options(a, lettres, session->ParametresSystemes));
   TTableauPrecision t = CalculePrecision(passe.Observations, lettres);
   if (const auto plancher = PlancherAssocie(passe.Identite, TrouveFichierLivre("data/FichierPlancher.txt")))
     AppliquePlancher(t, *plancher);
@@ -100,8 +103,9 @@ int TableauDesSeuils(const TArguments& a, const PreparationDonnees& prepare) {
   // One table per CSV output.
   if (paires && courbes) Refuse(MessageArgumentInconnu("--curves"));
   NombreDeDonnes(a);
-  const std::string chemin = prepare(a.Valeur("--data-dir"));
-  const TPasseReference passe = PasseReference(chemin, Options(a, lettres));
+  const auto session = std::make_unique<TSession>();
+  const std::string chemin = prepare(a.Valeur("--data-dir"), *session);
+  const TPasseReference passe = PasseReference(chemin, Options(a, lettres, session->ParametresSystemes));
   const TTableauSeuils t = CalculeSeuils(passe.Observations, lettres, vul);
   if (format == "csv") Ecrit(SeuilsCsv(passe.Identite, t, paires, courbes));
   else if (format == "json") Ecrit(SeuilsJson(passe.Identite, t, courbes));
@@ -123,7 +127,8 @@ int Plancher(const TArguments& a, const PreparationDonnees& prepare) {
     p = CalculePlancher(*fichier, K);
   } else {
     // The floor set of the deals in use: beside the reference file, or the shipped one.
-    const std::string reference = prepare(a.Valeur("--data-dir"));
+    const auto session = std::make_unique<TSession>();
+    const std::string reference = prepare(a.Valeur("--data-dir"), *session);
     const TIdentiteReference id = LitFichierDonnes(reference, 0, {}, nullptr, [](long, const TDonneReference&) {});
     const auto associe = PlancherAssocie(id, TrouveFichierLivre("data/FichierPlancher.txt"));
     if (!associe) throw ErreurEvaluation(TexteDAnalyse(TexteAnalyse::PlancherAbsent) + reference);

@@ -12,13 +12,13 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTimer>
 #include <QWidget>
 
 #include <memory>
 
 #include "Disposition.h"
 #include "ElementsAnalyse.h"
+#include "FichierParametres.h"
 #include "TravailAnalyse.h"
 #include "VueAjustement.h"
 #include "VueClassement.h"
@@ -71,7 +71,9 @@ class TFenetreAnalyse : public QWidget {
   QString echec_;
   long fait_ = 0, total_ = 0;
   double part_ = 0;
-  QTimer surveillance_;
+  // The editor's parameters: the main window's, or defaults of its own without one.
+  TParametres propres_{};
+  TParametres* parametres_ = &propres_;
 };
 
 // The entry control on the main window, in the free band above the button

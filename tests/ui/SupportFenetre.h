@@ -139,10 +139,6 @@ class FenetreTest : public testing::Test {
 
   static void RemetEtatGlobal() {
     Langue.clear();
-    for (auto& p : ParametresSystemes) p = TParametresSysteme{};
-    for (auto& v : ValeursSystemes) v = TValeursSysteme{};
-    NouvellesValeurs = TValeursSysteme{};
-    SystemeEvalue = 0;
     RapportOuvert = false;
     ChargementDonnees = TChargement{};
     NbAffichagesProgression = 0;
