@@ -5,10 +5,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Bilingue.h"
 #include "Simulation.h"
 #include "Textes.h"
 #include "TextesAnalyse.h"
 #include "TextesFixes.h"
+#include "TextesTranches.h"
 
 namespace korvalo {
 
@@ -113,6 +115,17 @@ std::vector<std::string> LignesIdentiteCsv(const TIdentiteReference& id) {
         if (cle != "sha256" && cle != "lines") l.push_back("# " + cle + " = " + valeur);
       break;
   }
+  if (const auto& t = id.Tranche) {
+    if (!t->Texte.empty()) l.push_back("# where = " + t->Texte);
+    if (t->Regle != RegleDeclarant::Fixe) l.push_back(std::string("# declarer = ") + NomRegle(t->Regle));
+    if (t->AvecObservations) {
+      l.push_back("# slice_deals = " + Entier(t->Donnes));
+      for (int k = 1; k <= NB_VARIANTES; ++k)
+        l.push_back("# slice_observations_" + Entier(k) + " = " + Entier(t->Observations[static_cast<std::size_t>(k)]));
+    } else {
+      l.push_back("# slice_pairs = " + Entier(t->Donnes));
+    }
+  }
   return l;
 }
 
@@ -136,6 +149,18 @@ std::string IdentiteJson(const TIdentiteReference& id) {
       s += "}";
       break;
     }
+  }
+  if (const auto& t = id.Tranche) {
+    s += ", \"slice\": {\"where\": " + JsonTexte(t->Texte) + ", \"declarer\": " + JsonTexte(NomRegle(t->Regle));
+    if (t->AvecObservations) {
+      s += ", \"deals\": " + Entier(t->Donnes) + ", \"observations\": [";
+      for (int k = 1; k <= NB_VARIANTES; ++k)
+        s += (k > 1 ? ", " : "") + Entier(t->Observations[static_cast<std::size_t>(k)]);
+      s += "]";
+    } else {
+      s += ", \"pairs\": " + Entier(t->Donnes);
+    }
+    s += "}";
   }
   return s + "}";
 }
@@ -162,6 +187,22 @@ std::vector<std::string> LignesIdentiteTexte(const TIdentiteReference& id) {
         if (cle != "sha256" && cle != "lines") cles += (cles.empty() ? "" : ", ") + cle + " = " + valeur;
       l.push_back(m + cles);
       break;
+    }
+  }
+  if (const auto& t = id.Tranche) {
+    l.push_back(Gauche(TexteDeTranche(TexteTranche::Tranche), 22) +
+                (t->Texte.empty() ? std::string(TexteDeTranche(TexteTranche::ToutesObservations)) : t->Texte));
+    const TexteTranche regle = t->Regle == RegleDeclarant::Meilleur  ? TexteTranche::RegleMeilleure
+                               : t->Regle == RegleDeclarant::Naturel ? TexteTranche::RegleNaturelle
+                                                                     : TexteTranche::RegleFixe;
+    l.push_back(Gauche(TexteDeTranche(TexteTranche::Declarant), 22) + TexteDeTranche(regle));
+    if (t->AvecObservations) {
+      std::string obs;
+      for (int k = 1; k <= NB_VARIANTES; ++k)
+        obs += (k > 1 ? ", " : "") + Entier(t->Observations[static_cast<std::size_t>(k)]);
+      l.push_back(std::string(22, ' ') + Insere(TexteDeTranche(TexteTranche::DansLaTranche), {Entier(t->Donnes), obs}));
+    } else {
+      l.push_back(std::string(22, ' ') + Insere(TexteDeTranche(TexteTranche::PairesDansLaTranche), {Entier(t->Donnes)}));
     }
   }
   return l;
@@ -453,6 +494,63 @@ std::vector<std::string> PlancherTexte(const TResultatPlancher& p) {
     char debut[64];
     std::snprintf(debut, sizeof debut, "  %-6s %7ld %4d ", nom, f->Paires, p.K);
     l.push_back(debut + Cellule(f->Valeur.Valeur, 10, 4) + "  " + Intervalle(f->Valeur, 4));
+  }
+  return l;
+}
+
+std::vector<std::string> ReussitesCsv(const TIdentiteReference& id, const TTableauReussites& t) {
+  std::vector<std::string> l = LignesIdentiteCsv(id);
+  l.push_back("system,variant,contract,declarer,points,n,makes,share,share_lo,share_hi");
+  for (const auto& r : t.Lignes)
+    l.push_back((r.Systeme ? std::string(1, r.Systeme) : std::string()) + "," + Entier(r.Variante) + "," +
+                t.Contrat.Nom + "," + NomRegle(t.Regle) + "," + Entier(r.Points) + "," + Entier(r.n) + "," +
+                Entier(r.Faites) + "," + NombreCsv(r.Part.Valeur) + "," + NombreCsv(r.Part.Bas) + "," +
+                NombreCsv(r.Part.Haut));
+  return l;
+}
+
+std::vector<std::string> ReussitesJson(const TIdentiteReference& id, const TTableauReussites& t) {
+  std::vector<std::string> l;
+  l.push_back("{");
+  l.push_back("  \"identity\": " + IdentiteJson(id) + ",");
+  l.push_back("  \"contract\": " + JsonTexte(t.Contrat.Nom) + ",");
+  l.push_back("  \"declarer\": " + JsonTexte(NomRegle(t.Regle)) + ",");
+  l.push_back(std::string("  \"by\": ") + (t.ParHcp ? "\"hcp\"" : "\"system\"") + ",");
+  l.push_back("  \"rows\": [");
+  for (std::size_t i = 0; i < t.Lignes.size(); ++i) {
+    const auto& r = t.Lignes[i];
+    l.push_back("    {\"system\": " + (r.Systeme ? JsonTexte(std::string(1, r.Systeme)) : std::string("null")) +
+                ", \"variant\": " + Entier(r.Variante) + ", \"points\": " + Entier(r.Points) + ", \"n\": " +
+                Entier(r.n) + ", \"makes\": " + Entier(r.Faites) + ", \"share\": " + NombreJson(r.Part.Valeur) +
+                ", \"share_lo\": " + NombreJson(r.Part.Bas) + ", \"share_hi\": " + NombreJson(r.Part.Haut) + "}" +
+                (i + 1 < t.Lignes.size() ? "," : ""));
+  }
+  l.push_back("  ]");
+  l.push_back("}");
+  return l;
+}
+
+std::vector<std::string> ReussitesTexte(const TIdentiteReference& id, const TTableauReussites& t) {
+  std::vector<std::string> l;
+  l.push_back(TexteDeTranche(TexteTranche::TitreReussites));
+  for (auto& x : LignesIdentiteTexte(id)) l.push_back(x);
+  l.push_back(Gauche(TexteDeTranche(TexteTranche::Contrat), 22) + t.Contrat.Nom);
+  if (t.Lignes.empty()) {
+    l.push_back("");
+    l.push_back(TexteDeTranche(TexteTranche::AucuneObservation));
+  }
+  for (std::size_t i = 0; i < t.Lignes.size(); ++i) {
+    const auto& r = t.Lignes[i];
+    if (i == 0 || r.Systeme != t.Lignes[i - 1].Systeme || r.Variante != t.Lignes[i - 1].Variante) {
+      l.push_back("");
+      l.push_back((r.Systeme ? NomSysteme(r.Systeme) : std::string(TexteDeTranche(TexteTranche::ParHcp))) + ", " +
+                  TexteDAnalyse(TexteAnalyse::Variante) + " " + Entier(r.Variante) + " (" +
+                  (EtiquettesProgression[r.Variante] + 1) + ")");
+      l.push_back(TexteDeTranche(TexteTranche::EnTeteReussites));
+    }
+    char debut[64];
+    std::snprintf(debut, sizeof debut, "%7d %10ld %10ld", r.Points, r.n, r.Faites);
+    l.push_back(debut + Cellule(r.Part.Valeur, 10, 4) + "  " + Intervalle(r.Part, 4));
   }
   return l;
 }

@@ -8,6 +8,7 @@
 
 #include "Observations.h"
 #include "Precision.h"
+#include "Reussites.h"
 #include "Plancher.h"
 #include "Seuils.h"
 
@@ -37,6 +38,10 @@ std::vector<std::string> SeuilsTexte(const TIdentiteReference& identite, const T
 std::vector<std::string> PlancherCsv(const TResultatPlancher& p);
 std::vector<std::string> PlancherJson(const TResultatPlancher& p);
 std::vector<std::string> PlancherTexte(const TResultatPlancher& p);
+
+std::vector<std::string> ReussitesCsv(const TIdentiteReference& identite, const TTableauReussites& t);
+std::vector<std::string> ReussitesJson(const TIdentiteReference& identite, const TTableauReussites& t);
+std::vector<std::string> ReussitesTexte(const TIdentiteReference& identite, const TTableauReussites& t);
 
 // System name of the reports for a letter.
 std::string NomSysteme(char lettre);

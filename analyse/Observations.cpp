@@ -98,15 +98,48 @@ void LitManifeste(TIdentiteReference& id) {
   }
 }
 
+void FiltreObservations(const TDonneReference& donne, const TFiltre& filtre, std::vector<TObservation>& observations,
+                        std::size_t debut) {
+  const int hcpCamp[3] = {0, HcpMain(donne.Mains[1]) + HcpMain(donne.Mains[3]),
+                          HcpMain(donne.Mains[2]) + HcpMain(donne.Mains[4])};
+  const bool tranche = !filtre.Tranche.Vide(), regle = filtre.Regle != RegleDeclarant::Fixe;
+  std::size_t garde = debut;
+  for (std::size_t i = debut; i < observations.size(); ++i) {
+    TObservation o = observations[i];
+    o.Hcp = static_cast<std::uint8_t>(hcpCamp[o.Camp == 2 ? 2 : 1]);
+    if (tranche && !Retient(filtre.Tranche, CoteDe(donne.Mains, o.Camp == 2 ? 2 : 1, o.Couleur))) continue;
+    if (regle) o.Levees = static_cast<std::uint8_t>(LeveesSelon(donne, o.Camp == 2 ? 2 : 1, o.Couleur, filtre.Regle));
+    observations[garde++] = o;
+  }
+  observations.resize(garde);
+}
+
+TDescriptionTranche DecritTranche(const std::vector<TObservation>& observations, const TFiltre& filtre) {
+  TDescriptionTranche d;
+  d.Texte = TexteNormalise(filtre.Tranche);
+  d.Regle = filtre.Regle;
+  std::int32_t derniere = -1;
+  for (const TObservation& o : observations) {
+    if (o.Donne != derniere) {
+      derniere = o.Donne;
+      ++d.Donnes;
+    }
+    if (o.Variante >= 1 && o.Variante <= NB_VARIANTES) ++d.Observations[o.Variante];
+  }
+  return d;
+}
+
 void AjouteObservationsDonne(const TDonneReference& donne, std::int32_t numero, const std::string& lettres,
                              const TParametresSysteme parametres[NB_SYSTEMES_PARAMETRIQUES + 1],
-                             std::vector<TObservation>& observations) {
+                             std::vector<TObservation>& observations, const TFiltre& filtre) {
   auto brouillon = std::make_unique<TBrouillon>();
+  const std::size_t debut = observations.size();
   Ajoute(donne, numero, lettres, parametres, brouillon->Cumuls, observations);
+  FiltreObservations(donne, filtre, observations, debut);
 }
 
 std::vector<TObservation> ObservationsSysteme(const std::vector<TDonneReference>& donnes, char lettre,
-                                              const TParametresSysteme& parametres) {
+                                              const TParametresSysteme& parametres, const TFiltre& filtre) {
   TParametresSysteme p[NB_SYSTEMES_PARAMETRIQUES + 1];
   for (auto& x : p) x = parametres;
   const std::string lettres(1, lettre);
@@ -114,8 +147,11 @@ std::vector<TObservation> ObservationsSysteme(const std::vector<TDonneReference>
   auto brouillon = std::make_unique<TBrouillon>();
   std::vector<TObservation> obs;
   obs.reserve(donnes.size() * 5);
-  for (std::size_t d = 0; d < donnes.size(); ++d)
+  for (std::size_t d = 0; d < donnes.size(); ++d) {
+    const std::size_t debut = obs.size();
     Ajoute(donnes[d], static_cast<std::int32_t>(d + 1), lettres, p, brouillon->Cumuls, obs);
+    FiltreObservations(donnes[d], filtre, obs, debut);
+  }
   return obs;
 }
 
@@ -226,12 +262,15 @@ TPasseReference PasseReference(const std::string& chemin, const TOptionsPasse& o
   passe.Identite = LitFichierDonnes(
       chemin, options.NbDonnes, options.Progression, options.Annulation,
       [&](long numero, const TDonneReference& donne) {
+        const std::size_t debut = passe.Observations.size();
         Ajoute(donne, static_cast<std::int32_t>(numero), passe.Lettres, options.Parametres, brouillon->Cumuls,
                passe.Observations);
+        FiltreObservations(donne, options.Filtre, passe.Observations, debut);
         if (options.GardeDonnes) passe.Donnes.push_back(donne);
         passe.NbDonnes = numero;
       },
       &passe.Annulee);
+  if (options.Filtre.Actif()) passe.Identite.Tranche = DecritTranche(passe.Observations, options.Filtre);
   return passe;
 }
 

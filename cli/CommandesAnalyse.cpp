@@ -14,6 +14,8 @@
 #include "Seuils.h"
 #include "Textes.h"
 #include "TextesAnalyse.h"
+#include "TextesTranches.h"
+#include "Tranche.h"
 #include "Usage.h"
 
 namespace korvalo {
@@ -34,16 +36,18 @@ struct TCommande {
 
 const std::map<std::string, TCommande>& Commandes() {
   static const std::map<std::string, TCommande> c = {
-      {"scoreboard", {{"--deals", "--systems", "--format"}, {"--pairs"}}},
-      {"thresholds", {{"--deals", "--systems", "--vul", "--format"}, {"--pairs", "--curves"}}},
-      {"floor", {{"--file", "--k", "--format"}, {}}},
+      {"scoreboard", {{"--deals", "--systems", "--format", "--where", "--declarer"}, {"--pairs"}}},
+      {"thresholds", {{"--deals", "--systems", "--vul", "--format", "--where", "--declarer"}, {"--pairs", "--curves"}}},
+      {"floor", {{"--file", "--k", "--format", "--where", "--declarer"}, {}}},
+      {"makes", {{"--deals", "--systems", "--format", "--where", "--declarer", "--contract", "--by"}, {}}},
   };
   return c;
 }
 
 bool PrendUneValeur(const std::string& a) {
   return a == "--lang" || a == "--data-dir" || a == "--system" || a == "--deals" || a == "--systems" ||
-         a == "--format" || a == "--vul" || a == "--file" || a == "--k";
+         a == "--format" || a == "--vul" || a == "--file" || a == "--k" || a == "--where" || a == "--declarer" ||
+         a == "--contract" || a == "--by";
 }
 
 struct TArguments {
@@ -118,10 +122,27 @@ void Ecrit(const std::vector<std::string>& lignes) {
   std::fwrite(texte.data(), 1, texte.size(), stdout);
 }
 
+// The slice of --where and the rule of --declarer; a refused slice names its condition.
+TFiltre Filtre(const TArguments& a) {
+  TFiltre f;
+  if (auto it = a.valeurs.find("--where"); it != a.valeurs.end()) {
+    const TResultatTranche r = AnalyseTranche(it->second);
+    if (!r.tranche) Refuse(MessageTranche(r.erreur));
+    f.Tranche = *r.tranche;
+  }
+  if (auto it = a.valeurs.find("--declarer"); it != a.valeurs.end()) {
+    const auto regle = RegleDeclarantDe(it->second);
+    if (!regle) Refuse(ValeurIncorrecte("--declarer", it->second) + TexteDeTranche(TexteTranche::ValeurDeclarant));
+    f.Regle = *regle;
+  }
+  return f;
+}
+
 TOptionsPasse Options(const TArguments& a, const std::string& lettres) {
   TOptionsPasse o;
   o.Lettres = lettres;
   o.NbDonnes = NombreDeDonnes(a);
+  o.Filtre = Filtre(a);
   for (int s = 1; s <= NB_SYSTEMES_PARAMETRIQUES; ++s) o.Parametres[s] = ParametresSystemes[s];
   return o;
 }
@@ -129,11 +150,14 @@ TOptionsPasse Options(const TArguments& a, const std::string& lettres) {
 int TableauDePrecision(const TArguments& a, const PreparationDonnees& prepare) {
   const std::string lettres = Systemes(a);
   const std::string format = Format(a);
-  NombreDeDonnes(a);
+  Options(a, lettres);  // the arguments checked before the data folder is touched
   const std::string chemin = prepare(a.dossier);
-  const TPasseReference passe = PasseReference(chemin, Options(a, lettres));
+  // The parameters are those the data folder holds: read once it is prepared.
+  const TOptionsPasse options = Options(a, lettres);
+  const TPasseReference passe = PasseReference(chemin, options);
   TTableauPrecision t = CalculePrecision(passe.Observations, lettres);
-  if (const auto plancher = PlancherAssocie(passe.Identite, TrouveFichierLivre("data/FichierPlancher.txt")))
+  if (const auto plancher =
+          PlancherAssocie(passe.Identite, TrouveFichierLivre("data/FichierPlancher.txt"), options.Filtre))
     AppliquePlancher(t, *plancher);
   if (format == "csv") Ecrit(PrecisionCsv(passe.Identite, t, a.drapeaux.count("--pairs") > 0));
   else if (format == "json") Ecrit(PrecisionJson(passe.Identite, t));
@@ -156,9 +180,11 @@ int TableauDesSeuils(const TArguments& a, const PreparationDonnees& prepare) {
   const bool paires = a.drapeaux.count("--pairs") > 0, courbes = a.drapeaux.count("--curves") > 0;
   // One table per CSV output.
   if (paires && courbes) Refuse(MessageArgumentInconnu("--curves"));
-  NombreDeDonnes(a);
+  Options(a, lettres);  // the arguments checked before the data folder is touched
   const std::string chemin = prepare(a.dossier);
-  const TPasseReference passe = PasseReference(chemin, Options(a, lettres));
+  // The parameters are those the data folder holds: read once it is prepared.
+  const TOptionsPasse options = Options(a, lettres);
+  const TPasseReference passe = PasseReference(chemin, options);
   const TTableauSeuils t = CalculeSeuils(passe.Observations, lettres, vul);
   if (format == "csv") Ecrit(SeuilsCsv(passe.Identite, t, paires, courbes));
   else if (format == "json") Ecrit(SeuilsJson(passe.Identite, t, courbes));
@@ -166,8 +192,31 @@ int TableauDesSeuils(const TArguments& a, const PreparationDonnees& prepare) {
   return 0;
 }
 
+int Reussites(const TArguments& a, const PreparationDonnees& prepare) {
+  const std::string lettres = Systemes(a);
+  const std::string format = Format(a);
+  const auto contrat = a.valeurs.count("--contract") ? ContratDe(a.valeurs.at("--contract")) : std::nullopt;
+  if (!a.valeurs.count("--contract")) Refuse(MessageValeurManquante("--contract"));
+  if (!contrat) Refuse(ValeurIncorrecte("--contract", a.valeurs.at("--contract")) + TexteDeTranche(TexteTranche::ValeurContrat));
+  bool parHcp = false;
+  if (auto it = a.valeurs.find("--by"); it != a.valeurs.end()) {
+    if (it->second != "hcp") Refuse(ValeurIncorrecte("--by", it->second) + TexteDeTranche(TexteTranche::ValeurPar));
+    parHcp = true;
+  }
+  Options(a, lettres);
+  const std::string chemin = prepare(a.dossier);
+  const TOptionsPasse options = Options(a, parHcp ? std::string("F") : lettres);
+  const TPasseReference passe = PasseReference(chemin, options);
+  const TTableauReussites t = CalculeReussites(passe.Observations, lettres, *contrat, options.Filtre.Regle, parHcp);
+  if (format == "csv") Ecrit(ReussitesCsv(passe.Identite, t));
+  else if (format == "json") Ecrit(ReussitesJson(passe.Identite, t));
+  else Ecrit(ReussitesTexte(passe.Identite, t));
+  return 0;
+}
+
 int Plancher(const TArguments& a, const PreparationDonnees& prepare) {
   const std::string format = Format(a);
+  const TFiltre filtre = Filtre(a);
   int K = 0;
   if (auto it = a.valeurs.find("--k"); it != a.valeurs.end()) {
     const std::string& v = it->second;
@@ -177,14 +226,14 @@ int Plancher(const TArguments& a, const PreparationDonnees& prepare) {
   }
   TResultatPlancher p;
   if (auto it = a.valeurs.find("--file"); it != a.valeurs.end()) {
-    p = CalculePlancher(it->second, K);
+    p = CalculePlancher(it->second, K, filtre);
   } else {
     // The floor set of the deals in use: beside the reference file, or the shipped one.
     const std::string reference = prepare(a.dossier);
     const TIdentiteReference id = LitFichierDonnes(reference, 0, {}, nullptr, [](long, const TDonneReference&) {});
-    const auto associe = PlancherAssocie(id, TrouveFichierLivre("data/FichierPlancher.txt"));
+    const auto associe = PlancherAssocie(id, TrouveFichierLivre("data/FichierPlancher.txt"), filtre);
     if (!associe) throw ErreurEvaluation(TexteDAnalyse(TexteAnalyse::PlancherAbsent) + reference);
-    p = K ? CalculePlancher(associe->Identite.Chemin, K) : *associe;
+    p = K ? CalculePlancher(associe->Identite.Chemin, K, filtre) : *associe;
   }
   if (format == "csv") Ecrit(PlancherCsv(p));
   else if (format == "json") Ecrit(PlancherJson(p));
@@ -210,6 +259,7 @@ std::optional<int> ExecuteCommandeAnalyse(int argc, char** argv, const Preparati
     const TArguments a = Lit(argc, argv, it->second);
     if (nom == "thresholds") return TableauDesSeuils(a, prepare);
     if (nom == "floor") return Plancher(a, prepare);
+    if (nom == "makes") return Reussites(a, prepare);
     return TableauDePrecision(a, prepare);
   } catch (const ErreurArguments& e) {
     const std::string m = e.message + "\n";
