@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Enregistrements.h"
 #include "Observations.h"
 #include "Precision.h"
 #include "Reussites.h"
@@ -13,10 +14,6 @@
 #include "Seuils.h"
 
 namespace korvalo {
-
-// A number with '.' as decimal separator and `decimales` decimals; empty
-// when undefined.
-std::string NombreCsv(const std::optional<double>& x, int decimales = 10);
 
 // "# key = value" lines: sha256, lines, lines_used (when fewer), then the
 // manifest (its keys, "stale" or "none").

@@ -21,7 +21,6 @@
 #include "FichierParametres.h"
 #include "FormatsAnalyse.h"
 #include "Observations.h"
-#include "FichierParametres.h"
 #include "FichierTexte.h"
 #include "Messages.h"
 #include "Rapports.h"
@@ -30,13 +29,12 @@
 #include "Textes.h"
 #include "TextesAjustement.h"
 #include "TextesFixes.h"
-#include "Usage.h"
+#include "OptionsCli.h"
 
 namespace korvalo {
 
 namespace {
 
-constexpr int SORTIE_ARGUMENTS = 2;
 constexpr const char* SUFFIXE_AVANT = ".avant-ajustement";
 
 // Set by the first Ctrl-C; the search stops after the slot in progress.
@@ -46,12 +44,6 @@ extern "C" void SurInterruption(int) {
   InterruptionDemandee = 1;
   std::signal(SIGINT, SIG_DFL);  // a second Ctrl-C ends the program at once
 }
-
-struct ErreurArguments {
-  std::string message;
-};
-
-[[noreturn]] void Refuse(const std::string& message) { throw ErreurArguments{message + "\n" + MessageUsage()}; }
 
 std::string Format(const char* modele, ...) {
   char tampon[1024];
@@ -73,74 +65,18 @@ struct TArgumentsAjustement {
   bool json = false;
 };
 
-bool AvecValeur(const std::string& option) {
-  static const char* const avec[] = {"--data-dir", "--lang",  "--system", "--objective",
-                                     "--deals",    "--start", "--passes", "--format"};
-  for (const char* o : avec)
-    if (option == o) return true;
-  return false;
-}
-
-// The command word: the first argument that is neither an option nor an option's value.
-std::string Commande(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (AvecValeur(a)) ++i;
-    else if (!a.empty() && a[0] != '-') return a;
-  }
-  return "";
-}
-
-long Entier(const std::string& option, const std::string& texte, long bas, long haut, const char* attendu) {
-  if (!EntierValide(texte, static_cast<int>(bas - 1), static_cast<int>(haut + 1)))
-    Refuse(Format(TexteDAjustement(TexteAjustement::ValeurInvalide), option.c_str(), texte.c_str(), attendu));
-  return std::stol(texte);
-}
-
-TArgumentsAjustement AnalyseArguments(int argc, char** argv) {
+// The values were checked as they were read (OptionsCli.cpp).
+TArgumentsAjustement AnalyseArguments(const TArgumentsLus& lus) {
   TArgumentsAjustement a;
-  std::map<std::string, std::string> vus;
-  bool commande = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "fit" && !commande) {
-      commande = true;
-      continue;
-    }
-    if (arg == "--help" || arg == "-h") throw ErreurArguments{MessageUsage()};
-    if (arg != "--write" && !AvecValeur(arg)) Refuse(MessageArgumentInconnu(arg));
-    if (vus.count(arg)) Refuse(TexteDAjustement(TexteAjustement::OptionRepetee) + arg);
-    if (arg == "--write") {
-      vus[arg] = "";
-      a.ecrit = true;
-      continue;
-    }
-    if (i + 1 >= argc) Refuse(MessageValeurManquante(arg));
-    const std::string v = argv[++i];
-    vus[arg] = v;
-    auto invalide = [&](const char* attendu) {
-      Refuse(Format(TexteDAjustement(TexteAjustement::ValeurInvalide), arg.c_str(), v.c_str(), attendu));
-    };
-    if (arg == "--data-dir") a.dossier = v;
-    else if (arg == "--system") {
-      if (v != "A" && v != "B") Refuse(TexteDAjustement(TexteAjustement::SystemeInvalide) + v);
-      a.systeme = v[0];
-    } else if (arg == "--objective") {
-      const auto o = ObjectifDeNom(v);
-      if (!o) invalide("nt, suit, both, imps");
-      a.objectif = *o;
-    } else if (arg == "--deals") a.donnes = Entier(arg, v, 1, NB_DONNES_MAX, "1..100000");
-    else if (arg == "--start") {
-      if (v != "current" && v != "defaults") invalide("current, defaults");
-      a.defauts = v == "defaults";
-    } else if (arg == "--passes") a.passes = static_cast<int>(Entier(arg, v, 0, 1000, "0..1000"));
-    else if (arg == "--format") {
-      if (v != "text" && v != "json") invalide("text, json");
-      a.json = v == "json";
-    }
-    // --lang was taken before any message.
-  }
-  if (a.systeme == 0) Refuse(TexteDAjustement(TexteAjustement::OptionManquante));
+  a.dossier = lus.Valeur("--data-dir");
+  if (!lus.A("--system")) RefuseArguments(TexteDAjustement(TexteAjustement::OptionManquante));
+  a.systeme = lus.Texte("--system")[0];
+  if (const auto o = lus.Valeur("--objective")) a.objectif = *ObjectifDeNom(*o);
+  if (lus.A("--deals")) a.donnes = static_cast<long>(lus.Entier("--deals"));
+  a.defauts = lus.Valeur("--start") == "defaults";
+  if (lus.A("--passes")) a.passes = static_cast<int>(lus.Entier("--passes"));
+  a.ecrit = lus.A("--write");
+  a.json = lus.Valeur("--format") == "json";
   return a;
 }
 
@@ -381,17 +317,8 @@ int Ajustement(const TArgumentsAjustement& a, const PreparationDossier& prepare)
 
 }  // namespace
 
-std::optional<int> ExecuteCommandeAjustement(int argc, char** argv, const PreparationDossier& prepare) {
-  if (Commande(argc, argv) != "fit") return std::nullopt;
-  TArgumentsAjustement a;
-  try {
-    a = AnalyseArguments(argc, argv);
-  } catch (const ErreurArguments& e) {
-    const bool aide = e.message == MessageUsage();
-    Ecrit(aide ? stdout : stderr, e.message + "\n");
-    return aide ? 0 : SORTIE_ARGUMENTS;
-  }
-  return Ajustement(a, prepare);
+int ExecuteCommandeAjustement(const TLigneDeCommande& ligne, const PreparationDossier& prepare) {
+  return Ajustement(AnalyseArguments(ligne.lus), prepare);
 }
 
 }  // namespace korvalo

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "OptionsCli.h"
+
 namespace korvalo {
 
 // Prepares the data folder as the other commands do (`dossier` from
@@ -12,9 +14,8 @@ namespace korvalo {
 // its path, ending with a separator.
 using PreparationDossier = std::function<std::string(const std::optional<std::string>& dossier)>;
 
-// Runs the command when argv holds `fit`; nullopt otherwise. Returns the
-// exit status (2 with the usage on stderr for bad arguments); data errors
-// are thrown (ErreurEvaluation, ErreurFichier).
-std::optional<int> ExecuteCommandeAjustement(int argc, char** argv, const PreparationDossier& prepare);
+// Runs `fit`. Returns the exit status; bad arguments throw Arret, data
+// errors ErreurEvaluation or ErreurFichier.
+int ExecuteCommandeAjustement(const TLigneDeCommande& ligne, const PreparationDossier& prepare);
 
 }  // namespace korvalo

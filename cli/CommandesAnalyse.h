@@ -5,15 +5,17 @@
 #include <optional>
 #include <string>
 
+#include "OptionsCli.h"
+
 namespace korvalo {
 
 // Prepares the data folder as the other commands do (`dossier` from
 // --data-dir) and returns the path of the reference file.
 using PreparationDonnees = std::function<std::string(const std::optional<std::string>& dossier)>;
 
-// Runs the command when argv holds an analysis command; nullopt otherwise.
-// Returns the exit status (2 with the usage on stderr for bad arguments);
-// data errors are thrown (ErreurEvaluation, ErreurFichier).
-std::optional<int> ExecuteCommandeAnalyse(int argc, char** argv, const PreparationDonnees& prepare);
+// Runs the command when it is an analysis command; nullopt otherwise.
+// Returns the exit status; bad arguments throw Arret, data errors
+// ErreurEvaluation or ErreurFichier.
+std::optional<int> ExecuteCommandeAnalyse(const TLigneDeCommande& ligne, const PreparationDonnees& prepare);
 
 }  // namespace korvalo

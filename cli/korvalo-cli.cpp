@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "Encheres.h"
 #include "FichierTexte.h"
 #include "Messages.h"
+#include "OptionsCli.h"
 #include "FichierParametres.h"
 #include "Parametres.h"
 #include "Rapports.h"
@@ -31,15 +31,6 @@
 
 namespace korvalo {
 namespace {
-
-constexpr int SORTIE_DONNEES = 1;
-constexpr int SORTIE_ARGUMENTS = 2;
-
-// Stops the command with an exit status and a message for stderr.
-struct Arret {
-  int statut;
-  std::string message;
-};
 
 struct Arguments {
   std::string commande;
@@ -60,38 +51,13 @@ void Ecrit(std::FILE* f, const std::vector<std::string>& lignes) {
 
 void EcritLigne(std::FILE* f, const std::string& ligne) { Ecrit(f, {ligne}); }
 
-// The language first, so that every later message is in it.
-void ChoisitLangue(int argc, char** argv) {
-  for (int i = 1; i + 1 < argc; ++i)
-    if (std::string(argv[i]) == "--lang") {
-      const std::string l = argv[i + 1];
-      if (l == "en") Langue = "anglais";
-      else if (l == "fr") Langue = "francais";
-      ChangeLangue();
-      if (l != "en" && l != "fr") throw Arret{SORTIE_ARGUMENTS, MessageLangueInconnue(l) + "\n" + MessageUsage()};
-    }
-}
-
-Arguments Analyse(int argc, char** argv) {
+Arguments Analyse(const TLigneDeCommande& l) {
   Arguments a;
-  auto valeur = [&](int& i) -> std::string {
-    if (i + 1 >= argc) throw Arret{SORTIE_ARGUMENTS, MessageValeurManquante(argv[i]) + "\n" + MessageUsage()};
-    return argv[++i];
-  };
-  std::set<std::string> vues;  // an option given twice would silently replace the first value
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg.rfind("--", 0) == 0 && !vues.insert(arg).second)
-      throw Arret{SORTIE_ARGUMENTS, MessageOptionRepetee(arg) + "\n" + MessageUsage()};
-    if (arg == "--lang") valeur(i);
-    else if (arg == "--data-dir") a.dossier = valeur(i);
-    else if (arg == "--system") a.systeme = valeur(i);
-    else if (arg == "--deals") a.donnes = valeur(i);
-    else if (arg == "--save") a.enregistre = true;
-    else if (arg == "--help" || arg == "-h") throw Arret{0, MessageUsage()};
-    else if (a.commande.empty() && !arg.empty() && arg[0] != '-') a.commande = arg;
-    else throw Arret{SORTIE_ARGUMENTS, MessageArgumentInconnu(arg) + "\n" + MessageUsage()};
-  }
+  a.commande = l.commande;
+  a.dossier = l.lus.Valeur("--data-dir");
+  a.systeme = l.lus.Valeur("--system");
+  a.donnes = l.lus.Valeur("--deals");
+  a.enregistre = l.lus.A("--save");
 
   // Each command takes only its own options.
   const bool systeme = a.commande == "evaluate" || a.commande == "values" || a.commande == "hands";
@@ -101,10 +67,7 @@ Arguments Analyse(int argc, char** argv) {
     throw Arret{SORTIE_ARGUMENTS, (a.commande.empty() ? std::string() : MessageArgumentInconnu(a.commande) + "\n") +
                                       MessageUsage()};
   if ((a.systeme && !systeme) || (a.donnes && !donnes) || (a.enregistre && a.commande != "evaluate"))
-    throw Arret{SORTIE_ARGUMENTS, MessageArgumentInconnu(a.systeme && !systeme   ? "--system"
-                                                         : a.donnes && !donnes ? "--deals"
-                                                                               : "--save") +
-                                      "\n" + MessageUsage()};
+    RefuseArguments(MessageArgumentInconnu(a.systeme && !systeme ? "--system" : a.donnes && !donnes ? "--deals" : "--save"));
   return a;
 }
 
@@ -251,21 +214,20 @@ int Execute(int argc, char** argv) {
   InitialiseTables();
   ChangeLangue();
   ChoisitLangue(argc, argv);
-  // The analysis commands read their own options.
-  const auto analyse = ExecuteCommandeAnalyse(argc, argv, [](const std::optional<std::string>& dossier) {
-    Arguments a;
-    a.dossier = dossier;
-    return FichierReferenceDe(Demarre(a).dossier);
-  });
-  if (analyse) return *analyse;
-  // fit reads its own options.
-  const auto ajustement = ExecuteCommandeAjustement(argc, argv, [](const std::optional<std::string>& dossier) {
-    Arguments a;
-    a.dossier = dossier;
-    return Demarre(a).dossier;
-  });
-  if (ajustement) return *ajustement;
-  const Arguments a = Analyse(argc, argv);
+  const TLigneDeCommande ligne = LitLigneDeCommande(argc, argv);
+  if (const auto statut = ExecuteCommandeAnalyse(ligne, [](const std::optional<std::string>& dossier) {
+        Arguments a;
+        a.dossier = dossier;
+        return FichierReferenceDe(Demarre(a).dossier);
+      }))
+    return *statut;
+  if (ligne.commande == "fit")
+    return ExecuteCommandeAjustement(ligne, [](const std::optional<std::string>& dossier) {
+      Arguments a;
+      a.dossier = dossier;
+      return Demarre(a).dossier;
+    });
+  const Arguments a = Analyse(ligne);
   if (a.commande == "evaluate") return Evalue(a);
   if (a.commande == "values") return Valeurs(a);
   if (a.commande == "hands") return Mains(a);

@@ -143,7 +143,10 @@ int EvalueMainAvecFitDepuisPHL(const TMain& m, int PHL, int AtoutsPartenaire, ch
                                     ParametresSystemes[d <= NB_SYSTEMES_PARAMETRIQUES ? d : 0]);
 }
 
-TComptesFit ComptesFit(const TMain& m, int AtoutsPartenaire, int Atout, const TParametresSysteme* P) {
+namespace {
+
+// ComptesFit, inlined into the evaluation with a fit.
+KORVALO_EN_LIGNE TComptesFit ComptesFitDe(const TMain& m, int AtoutsPartenaire, int Atout, const TParametresSysteme* P) {
   const centiemes::Longueurs L = LongueursDe(m);
   const int T = L.l[Atout];
   const int besoin = 8 - AtoutsPartenaire;
@@ -162,12 +165,18 @@ TComptesFit ComptesFit(const TMain& m, int AtoutsPartenaire, int Atout, const TP
   return c;
 }
 
+}  // namespace
+
+TComptesFit ComptesFit(const TMain& m, int AtoutsPartenaire, int Atout, const TParametresSysteme* P) {
+  return ComptesFitDe(m, AtoutsPartenaire, Atout, P);
+}
+
 int EvalueMainAvecFitDepuisPHL(const TMain& m, int PHL, int AtoutsPartenaire, char lettre, int Atout,
                                const TParametresSysteme& p) {
   const int d = NumeroSysteme(lettre);
   if (d > NB_SYSTEMES_PARAMETRIQUES) return EvalueFitSystemeFixe(m, AtoutsPartenaire, lettre, Atout);
   if (d == 0 || Atout < 1 || Atout > NB_COULEURS) return 0;
-  return PHSDepuisComptes(ComptesFit(m, AtoutsPartenaire, Atout, &p), PHL, p);
+  return PHSDepuisComptes(ComptesFitDe(m, AtoutsPartenaire, Atout, &p), PHL, p);
 }
 
 }  // namespace korvalo

@@ -1,3 +1,4 @@
+#include <array>
 #include <bit>
 #include <climits>
 #include <cmath>
@@ -81,17 +82,68 @@ constexpr std::uint16_t QJ = CARTE_DAME | CARTE_VALET;
 // Holds every card of the group, whatever else.
 constexpr bool Contient(std::uint16_t h, std::uint16_t groupe) { return (h & groupe) == groupe; }
 
-const int SANS_CODES[5] = {0, 0, 0, 0, 0};
-
-}  // namespace
-
-bool BelleCouleur(std::uint16_t h) {
+// The good-suit test, from the holding alone.
+constexpr bool EstBelle(std::uint16_t h) {
   h &= TOUTES_CARTES;
-  const int l = Longueur[h];
+  const int l = std::popcount(h);
   if (l < 4) return false;
   const std::uint64_t masque = l == 4 ? BELLES_QUATRE : l == 5 ? BELLES_CINQ : BELLES_SIX;
   return (masque >> ((h >> 7) & 63)) & 1;
 }
+
+// What the rules of slots 1..11 count on one suit, packed in fields wide
+// enough for the sum of four suits: a hand's counts are the sum of its four
+// suits' words, one addition per suit instead of a loop per rule.
+struct Champ {
+  int debut, largeur;
+};
+constexpr Champ C_MILTON_WORK{0, 6}, C_TROIS_HONNEURS{6, 3}, C_AS{9, 3}, C_ROIS{12, 3}, C_DAMES{15, 3},
+    C_VALETS{18, 3}, C_DIX{21, 3}, C_DIX_EN_GROUPE{24, 3}, C_DIX_HORS_GROUPE{27, 3}, C_NEUFS{30, 3},
+    C_LONGUEUR_PARTOUT{33, 4}, C_LONGUEUR_BELLE{37, 4}, C_TROIS_PERDANTES{41, 3}, C_HONNEURS_SECS{44, 3},
+    C_ROI_SECOND{47, 3}, C_SEQUENCE_DIX{50, 3};
+static_assert(C_SEQUENCE_DIX.debut + C_SEQUENCE_DIX.largeur <= 64);
+
+constexpr std::uint64_t Place(Champ c, int valeur) { return static_cast<std::uint64_t>(valeur) << c.debut; }
+constexpr int Lit(std::uint64_t mot, Champ c) {
+  return static_cast<int>((mot >> c.debut) & ((std::uint64_t{1} << c.largeur) - 1));
+}
+
+constexpr std::uint64_t TraitsCouleur(std::uint16_t h) {
+  const int l = std::popcount(h);
+  const std::uint16_t hon = h & MASQUE_HONNEURS;
+  const std::uint16_t haut = h & MASQUE_CINQ_HONNEURS;
+  const bool as = h & CARTE_AS, roi = h & CARTE_ROI, dame = h & CARTE_DAME, valet = h & CARTE_VALET,
+             dix = h & CARTE_DIX;
+  const bool enGroupe = Contient(h, KQT) || Contient(h, KJT) || Contient(h, QJT);
+  std::uint64_t t = 0;
+  t |= Place(C_MILTON_WORK, 4 * as + 3 * roi + 2 * dame + valet);
+  t |= Place(C_TROIS_HONNEURS, hon == AKQ || hon == AKJ || hon == AQJ || hon == KQJ);
+  t |= Place(C_AS, as) | Place(C_ROIS, roi) | Place(C_DAMES, dame) | Place(C_VALETS, valet) | Place(C_DIX, dix);
+  t |= Place(C_DIX_EN_GROUPE, dix && enGroupe) | Place(C_DIX_HORS_GROUPE, dix && !enGroupe);
+  t |= Place(C_NEUFS, (h & CARTE_NEUF) != 0);
+  if (l >= 5) t |= Place(C_LONGUEUR_PARTOUT, l - 4) | Place(C_LONGUEUR_BELLE, EstBelle(h) ? l - 4 : l - 5);
+  t |= Place(C_TROIS_PERDANTES, l == 3 && haut == 0);
+  t |= Place(C_HONNEURS_SECS, (l == 1 && (h == CARTE_ROI || h == CARTE_DAME || h == CARTE_VALET)) || h == QJ);
+  t |= Place(C_ROI_SECOND, h == KQ || h == KJ);
+  t |= Place(C_SEQUENCE_DIX, haut == KQT || haut == KJT || (haut == QJT && l >= 4));
+  return t;
+}
+
+constexpr std::array<std::uint64_t, 8192> TRAITS = [] {
+  std::array<std::uint64_t, 8192> t{};
+  for (int h = 0; h < 8192; ++h) t[static_cast<std::size_t>(h)] = TraitsCouleur(static_cast<std::uint16_t>(h));
+  return t;
+}();
+static_assert(Lit(TRAITS[AKQ | CARTE_DIX | CARTE_NEUF], C_MILTON_WORK) == 9);
+static_assert(Lit(TRAITS[KQ], C_ROI_SECOND) == 1 && Lit(TRAITS[QJ], C_HONNEURS_SECS) == 1);
+static_assert(Lit(TRAITS[KJT | 1], C_SEQUENCE_DIX) == 1 && Lit(TRAITS[QJT], C_SEQUENCE_DIX) == 0);
+static_assert(Lit(TRAITS[0x1f], C_LONGUEUR_PARTOUT) == 1 && Lit(TRAITS[0x1f], C_LONGUEUR_BELLE) == 0);
+
+const int SANS_CODES[5] = {0, 0, 0, 0, 0};
+
+}  // namespace
+
+bool BelleCouleur(std::uint16_t h) { return EstBelle(h); }
 
 int EvalueMain(const TMain& m, int p, int& PHo, char lettre) {
   const int d = NumeroSysteme(lettre);
@@ -101,149 +153,67 @@ int EvalueMain(const TMain& m, int p, int& PHo, char lettre) {
 
 namespace {
 
-// A hand's holdings and lengths, read once for all its rules.
-struct Couleurs {
-  std::uint16_t h[5];
-  int l[5];
-};
-
-Couleurs CouleursDe(const TMain& m) {
-  Couleurs c{};
-  for (int i = 1; i <= 4; ++i) {
-    c.h[i] = Couleur(m, i);
-    c.l[i] = Longueur[c.h[i]];
-  }
-  return c;
-}
-
-// Suits holding three of A K Q J.
-int CompteTroisHonneurs(const Couleurs& c) {
-  int n = 0;
-  for (int i = 1; i <= 4; ++i) {
-    const std::uint16_t hon = c.h[i] & MASQUE_HONNEURS;
-    n += hon == AKQ || hon == AKJ || hon == AQJ || hon == KQJ;
-  }
-  return n;
-}
-
-// KQT, KJT and QJT with a fourth card: +1 in partner's or RHO's suit, -1 in LHO's, 0 elsewhere.
-int CompteSequenceDix(const Couleurs& c, const int codes[5]) {
-  int r = 0;
-  for (int i = 1; i <= 4; ++i) {
-    const std::uint16_t haut = c.h[i] & MASQUE_CINQ_HONNEURS;
-    if (haut == KQT || haut == KJT || (haut == QJT && c.l[i] >= 4)) r += codes[i] < 1 ? codes[i] : 1;
-  }
-  return r;
-}
-
-// Aces beyond the first.
-int CompteAsEnPlus(const Couleurs& c) {
-  int a = 0;
-  for (int i = 1; i <= 4; ++i) a += (c.h[i] & CARTE_AS) != 0;
-  return a > 1 ? a - 1 : 0;
-}
-
-// Tens with (en groupe) or without K-Q, K-J, Q-J, and nines.
-void CompteDixNeuf(const Couleurs& c, TComptesMain& r) {
-  for (int i = 1; i <= 4; ++i) {
-    if (c.h[i] & CARTE_DIX) {
-      const bool sansGroupe = !Contient(c.h[i], KQT) && !Contient(c.h[i], KJT) && !Contient(c.h[i], QJT);
-      r.DixHorsGroupe += sansGroupe;
-      r.DixEnGroupe += !sansGroupe;
-    }
-    r.Neufs += (c.h[i] & CARTE_NEUF) != 0;
-  }
-}
-
-// Cards beyond the fourth of 5+ suits, and beyond the fifth when the suit is not good.
-void CompteLongueur(const Couleurs& c, TComptesMain& r) {
-  for (int i = 1; i <= 4; ++i)
-    if (c.l[i] >= 5) {
-      r.LongueurPartout += c.l[i] - 4;
-      r.LongueurBelle += BelleCouleur(c.h[i]) ? c.l[i] - 4 : c.l[i] - 5;
-    }
-}
-
-// A five-card suit followed, in suit order, by a four-card suit.
-bool EstBicolore54(const Couleurs& c) {
-  for (int i = 1; i <= 3; ++i)
-    if (c.l[i] == 5)
-      for (int k = i + 1; k <= 4; ++k)
-        if (c.l[k] == 4) return true;
-  return false;
-}
-
-// Two five-card suits.
-bool EstBicolore55(const Couleurs& c) {
-  int cinq = 0;
-  for (int i = 1; i <= 4; ++i) cinq += c.l[i] == 5;
-  return cinq >= 2;
-}
-
 // Two suits of five or more, one of six or more: its cards beyond ten. Two such
 // suits hold at least ten of the thirteen cards, so there is at most one pair.
-void CompteBicolore11(const Couleurs& c, TComptesMain& r) {
-  int longues = 0, somme = 0, plusLongue = 0;
-  for (int i = 1; i <= 4; ++i)
-    if (c.l[i] >= 5) {
+KORVALO_EN_LIGNE void CompteBicolores(const int l[5], TComptesMain& r) {
+  int cinq = 0, longues = 0, somme = 0, plusLongue = 0;
+  for (int i = 1; i <= 4; ++i) {
+    cinq += l[i] == 5;
+    if (l[i] >= 5) {
       ++longues;
-      somme += c.l[i];
-      plusLongue = c.l[i] > plusLongue ? c.l[i] : plusLongue;
+      somme += l[i];
+      plusLongue = l[i] > plusLongue ? l[i] : plusLongue;
     }
+  }
+  // A five-card suit followed, in suit order, by a four-card suit.
+  for (int i = 1; i <= 3 && !r.Bicolore54; ++i)
+    if (l[i] == 5)
+      for (int k = i + 1; k <= 4; ++k) r.Bicolore54 |= l[k] == 4;
+  r.Bicolore55 = cinq >= 2;
   r.Bicolore11 = longues == 2 && plusLongue >= 6;
   r.CartesBicolore = somme - 10;
 }
 
-// Bare K, Q or J, Q-J doubleton, and K-Q or K-J doubleton outside partner's suit.
-int CompteHonneursSecs(const Couleurs& c, const int codes[5]) {
-  int n = 0;
+// ComptesMain, inlined into EvalueMain: the four suits' words of TRAITS
+// added, then the rules that depend on who holds a suit.
+KORVALO_EN_LIGNE TComptesMain ComptesMainDe(const TMain& m, const int codes[5], const TParametresSysteme* P) {
+  if (codes == nullptr) codes = SANS_CODES;
+  std::uint64_t t[5];
+  int l[5];
   for (int i = 1; i <= 4; ++i) {
-    if (c.l[i] == 1) n += c.h[i] == CARTE_ROI || c.h[i] == CARTE_DAME || c.h[i] == CARTE_VALET;
-    if (c.l[i] == 2) n += c.h[i] == QJ || ((c.h[i] == KQ || c.h[i] == KJ) && codes[i] < 2);
+    const std::uint16_t h = Couleur(m, i);
+    t[i] = TRAITS[h];
+    l[i] = Longueur[h];
   }
-  return n;
-}
-
-// No ace at all.
-bool EstSansAs(const Couleurs& c) {
-  bool as = false;
-  for (int i = 1; i <= 4; ++i) as |= (c.h[i] & CARTE_AS) != 0;
-  return !as;
-}
-
-// Three-card suits without a card above the nine.
-int CompteTroisPerdantes(const Couleurs& c) {
-  int n = 0;
-  for (int i = 1; i <= 4; ++i) n += c.l[i] == 3 && (c.h[i] & MASQUE_CINQ_HONNEURS) == 0;
-  return n;
-}
-
-// Whether a rule is to be counted: always without parameters, and with them
-// only when its slot adds something.
-bool Actif(const TParametresSysteme* P, float TParametresSysteme::*emplacement) {
-  return P == nullptr || P->*emplacement != 0;
+  const std::uint64_t s = t[1] + t[2] + t[3] + t[4];
+  TComptesMain r;
+  r.MiltonWork = Lit(s, C_MILTON_WORK);
+  if (P == nullptr || P->Honneurs != 'M') r.Petkov = ArrondiPair(HonneursPetkov(m) + 0.5f);
+  r.TroisHonneurs = Lit(s, C_TROIS_HONNEURS);
+  // KQT, KJT and QJT with a fourth card: +1 in partner's or RHO's suit, -1 in LHO's, 0 elsewhere.
+  // Bare K, Q or J, Q-J doubleton, and K-Q or K-J doubleton outside partner's suit.
+  r.HonneursSecs = Lit(s, C_HONNEURS_SECS);
+  for (int i = 1; i <= 4; ++i) {
+    if (Lit(t[i], C_SEQUENCE_DIX)) r.SequenceDix += codes[i] < 1 ? codes[i] : 1;
+    if (Lit(t[i], C_ROI_SECOND)) r.HonneursSecs += codes[i] < 2;
+  }
+  const int as = Lit(s, C_AS);
+  r.AsEnPlus = as > 1 ? as - 1 : 0;
+  r.SansAs = as == 0;
+  r.DixEnGroupe = Lit(s, C_DIX_EN_GROUPE);
+  r.DixHorsGroupe = Lit(s, C_DIX_HORS_GROUPE);
+  r.Neufs = Lit(s, C_NEUFS);
+  r.LongueurPartout = Lit(s, C_LONGUEUR_PARTOUT);
+  r.LongueurBelle = Lit(s, C_LONGUEUR_BELLE);
+  r.TroisPerdantes = Lit(s, C_TROIS_PERDANTES);
+  if (P == nullptr || P->Bicolore54 != 0 || P->Bicolore55 != 0 || P->Bicolore11 != 0) CompteBicolores(l, r);
+  return r;
 }
 
 }  // namespace
 
 TComptesMain ComptesMain(const TMain& m, const int codes[5], const TParametresSysteme* P) {
-  if (codes == nullptr) codes = SANS_CODES;
-  const Couleurs c = CouleursDe(m);
-  TComptesMain r;
-  if (P == nullptr || P->Honneurs == 'M') r.MiltonWork = HonneursMiltonWork(m);
-  if (P == nullptr || P->Honneurs != 'M') r.Petkov = ArrondiPair(HonneursPetkov(m) + 0.5f);
-  if (Actif(P, &TParametresSysteme::BonusTroisHonneurs)) r.TroisHonneurs = CompteTroisHonneurs(c);
-  if (Actif(P, &TParametresSysteme::BonusSequenceDix)) r.SequenceDix = CompteSequenceDix(c, codes);
-  if (Actif(P, &TParametresSysteme::BonusAs)) r.AsEnPlus = CompteAsEnPlus(c);
-  if (Actif(P, &TParametresSysteme::BonusDixNeuf)) CompteDixNeuf(c, r);
-  if (Actif(P, &TParametresSysteme::BonusLongueur)) CompteLongueur(c, r);
-  if (Actif(P, &TParametresSysteme::Bicolore54)) r.Bicolore54 = EstBicolore54(c);
-  if (Actif(P, &TParametresSysteme::Bicolore55)) r.Bicolore55 = EstBicolore55(c);
-  if (Actif(P, &TParametresSysteme::Bicolore11)) CompteBicolore11(c, r);
-  if (Actif(P, &TParametresSysteme::MalusHonneursSecs)) r.HonneursSecs = CompteHonneursSecs(c, codes);
-  if (Actif(P, &TParametresSysteme::MalusSansAs)) r.SansAs = EstSansAs(c);
-  if (Actif(P, &TParametresSysteme::MalusTroisPerdantes)) r.TroisPerdantes = CompteTroisPerdantes(c);
-  return r;
+  return ComptesMainDe(m, codes, P);
 }
 
 int EvalueMain(const TMain& m, const int codes[5], int& PHo, char lettre, const TParametresSysteme& P) {
@@ -251,7 +221,7 @@ int EvalueMain(const TMain& m, const int codes[5], int& PHo, char lettre, const 
   if (d > NB_SYSTEMES_PARAMETRIQUES) return EvalueMainSystemeFixe(m, 0, PHo, lettre);
   PHo = 0;
   if (d == 0) return 0;  // no system: nothing to count with
-  return PHLDepuisComptes(ComptesMain(m, codes, &P), P, PHo);
+  return PHLDepuisComptes(ComptesMainDe(m, codes, &P), P, PHo);
 }
 
 }  // namespace korvalo

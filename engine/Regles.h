@@ -14,6 +14,10 @@
 
 namespace korvalo {
 
+// The sums below are a handful of additions per hand, called for every hand
+// of every deal: forced inline, so that their counts stay in registers.
+#define KORVALO_EN_LIGNE [[gnu::always_inline]] inline
+
 // What the rules of slots 1..11 and the honour scale count on one hand.
 struct TComptesMain {
   int MiltonWork = 0;       // PHo on the 'M' scale
@@ -36,25 +40,25 @@ struct TComptesMain {
 };
 
 // The rules of one seat's hand; codes[1..4] are its suit-ownership codes.
-// With P given, only the rules that P switches on are counted (the others
-// add nothing under P); without, every rule is.
+// With P given, the Zar Petkov scale and the two-suiters are counted only
+// when P uses them (they add nothing otherwise); without, every rule is.
 TComptesMain ComptesMain(const TMain& m, const int codes[5], const TParametresSysteme* P = nullptr);
 
 // Slot 1: its value for each suit with three of the four honours.
-inline float PointsTroisHonneurs(const TComptesMain& c, const TParametresSysteme& P) {
+KORVALO_EN_LIGNE float PointsTroisHonneurs(const TComptesMain& c, const TParametresSysteme& P) {
   return P.BonusTroisHonneurs != 0 ? static_cast<float>(c.TroisHonneurs) * P.BonusTroisHonneurs : 0.0f;
 }
 // Slot 2 (a switch): +1 per ten-sequence in partner's or RHO's suit, -1 in LHO's.
-inline float PointsSequenceDix(const TComptesMain& c, const TParametresSysteme& P) {
+KORVALO_EN_LIGNE float PointsSequenceDix(const TComptesMain& c, const TParametresSysteme& P) {
   return P.BonusSequenceDix != 0 ? static_cast<float>(c.SequenceDix) : 0.0f;
 }
 // Slot 3: its value for each ace from the second.
-inline float PointsAs(const TComptesMain& c, const TParametresSysteme& P) {
+KORVALO_EN_LIGNE float PointsAs(const TComptesMain& c, const TParametresSysteme& P) {
   return P.BonusAs != 0 ? static_cast<float>(c.AsEnPlus) * P.BonusAs : 0.0f;
 }
 // Slot 4 (a switch): half a point per ten beyond one and a quarter per nine
 // beyond one, when positive; the tens of a sequence count only while slot 2 is off.
-inline float PointsDixNeuf(const TComptesMain& c, const TParametresSysteme& P) {
+KORVALO_EN_LIGNE float PointsDixNeuf(const TComptesMain& c, const TParametresSysteme& P) {
   if (P.BonusDixNeuf == 0) return 0.0f;
   const int nT = P.BonusSequenceDix == 0 ? c.DixEnGroupe : c.DixHorsGroupe;
   const float r = 0.5f * static_cast<float>(nT - 1) + 0.25f * static_cast<float>(c.Neufs - 1);
@@ -62,40 +66,38 @@ inline float PointsDixNeuf(const TComptesMain& c, const TParametresSysteme& P) {
 }
 // Slot 5 (a mode): one point per card beyond four in every 5+ suit (exactly 1),
 // or beyond four in a good suit and beyond five in another (any other value).
-inline float PointsLongueur(const TComptesMain& c, const TParametresSysteme& P) {
+KORVALO_EN_LIGNE float PointsLongueur(const TComptesMain& c, const TParametresSysteme& P) {
   if (P.BonusLongueur == 0) return 0.0f;
   return static_cast<float>(P.BonusLongueur == 1 ? c.LongueurPartout : c.LongueurBelle);
 }
 // Slot 6: its value once for a 5-4 two-suiter.
-inline float PointsBicolore54(const TComptesMain& c, const TParametresSysteme& P) {
+KORVALO_EN_LIGNE float PointsBicolore54(const TComptesMain& c, const TParametresSysteme& P) {
   return P.Bicolore54 != 0 && c.Bicolore54 ? P.Bicolore54 : 0.0f;
 }
 // Slot 7: its value once for a 5-5 two-suiter.
-inline float PointsBicolore55(const TComptesMain& c, const TParametresSysteme& P) {
+KORVALO_EN_LIGNE float PointsBicolore55(const TComptesMain& c, const TParametresSysteme& P) {
   return P.Bicolore55 != 0 && c.Bicolore55 ? P.Bicolore55 : 0.0f;
 }
 // Slot 8: its value per card beyond ten of a two-suiter of 11+ cards.
-inline float PointsBicolore11(const TComptesMain& c, const TParametresSysteme& P) {
+KORVALO_EN_LIGNE float PointsBicolore11(const TComptesMain& c, const TParametresSysteme& P) {
   return P.Bicolore11 != 0 && c.Bicolore11 ? static_cast<float>(c.CartesBicolore) * P.Bicolore11 : 0.0f;
 }
 // Slot 9: its value (a malus) per bare or doubleton honour group.
-inline float PointsHonneursSecs(const TComptesMain& c, const TParametresSysteme& P) {
+KORVALO_EN_LIGNE float PointsHonneursSecs(const TComptesMain& c, const TParametresSysteme& P) {
   return P.MalusHonneursSecs != 0 ? static_cast<float>(c.HonneursSecs) * P.MalusHonneursSecs : 0.0f;
 }
 // Slot 10: its value (a malus) once for a hand without an ace.
-inline float PointsSansAs(const TComptesMain& c, const TParametresSysteme& P) {
+KORVALO_EN_LIGNE float PointsSansAs(const TComptesMain& c, const TParametresSysteme& P) {
   return P.MalusSansAs != 0 && c.SansAs ? P.MalusSansAs : 0.0f;
 }
 // Slot 11: its value (a malus) per three-card suit of three immediate losers.
-inline float PointsTroisPerdantes(const TComptesMain& c, const TParametresSysteme& P) {
+KORVALO_EN_LIGNE float PointsTroisPerdantes(const TComptesMain& c, const TParametresSysteme& P) {
   return P.MalusTroisPerdantes != 0 ? static_cast<float>(c.TroisPerdantes) * P.MalusTroisPerdantes : 0.0f;
 }
 
-// PHL from the counts (never negative); PHo goes to the output argument.
-// The rules are added in slot order, in single precision.
-inline int PHLDepuisComptes(const TComptesMain& c, const TParametresSysteme& P, int& PHo) {
-  PHo = P.Honneurs == 'M' ? c.MiltonWork : c.Petkov;
-  float s = static_cast<float>(PHo);
+// PHL from the counts and the honour points `s` the sum starts from (never
+// negative). The rules are added in slot order, in single precision.
+KORVALO_EN_LIGNE int PHLDepuisDepart(const TComptesMain& c, const TParametresSysteme& P, float s) {
   s += PointsTroisHonneurs(c, P);
   s += PointsSequenceDix(c, P);
   s += PointsAs(c, P);
@@ -111,6 +113,12 @@ inline int PHLDepuisComptes(const TComptesMain& c, const TParametresSysteme& P, 
   if (s - std::trunc(s) == 0.5f) s += 0.5f;
   const int PHL = ArrondiPair(s);
   return PHL < 0 ? 0 : PHL;
+}
+
+// PHL from the counts (never negative); PHo goes to the output argument.
+KORVALO_EN_LIGNE int PHLDepuisComptes(const TComptesMain& c, const TParametresSysteme& P, int& PHo) {
+  PHo = P.Honneurs == 'M' ? c.MiltonWork : c.Petkov;
+  return PHLDepuisDepart(c, P, static_cast<float>(PHo));
 }
 
 // What the rules of slots 12..25 count on one hand facing a fit: one trump
@@ -132,45 +140,45 @@ struct TComptesFit {
 TComptesFit ComptesFit(const TMain& m, int AtoutsPartenaire, int Atout, const TParametresSysteme* P = nullptr);
 
 // Slot 12: its value once for a hand with a void.
-inline float PointsChicane(const TComptesFit& c, const TParametresSysteme& P) {
+KORVALO_EN_LIGNE float PointsChicane(const TComptesFit& c, const TParametresSysteme& P) {
   return P.Chicane != 0 && c.Chicane ? P.Chicane : 0.0f;
 }
 // Slot 13: its value per singleton.
-inline float PointsSingleton(const TComptesFit& c, const TParametresSysteme& P) {
+KORVALO_EN_LIGNE float PointsSingleton(const TComptesFit& c, const TParametresSysteme& P) {
   return P.Singleton != 0 ? static_cast<float>(c.Singletons) * P.Singleton : 0.0f;
 }
 // Slot 14: its value once for a doubleton with four trumps or more.
-inline float PointsDoubletonQuatreAtouts(const TComptesFit& c, const TParametresSysteme& P) {
+KORVALO_EN_LIGNE float PointsDoubletonQuatreAtouts(const TComptesFit& c, const TParametresSysteme& P) {
   return P.DoubletonQuatreAtouts != 0 && c.DoubletonQuatre ? P.DoubletonQuatreAtouts : 0.0f;
 }
 // Slot 15: its value once for a doubleton with three trumps or fewer.
-inline float PointsDoubletonTroisAtouts(const TComptesFit& c, const TParametresSysteme& P) {
+KORVALO_EN_LIGNE float PointsDoubletonTroisAtouts(const TComptesFit& c, const TParametresSysteme& P) {
   return P.DoubletonTroisAtouts != 0 && c.DoubletonTrois ? P.DoubletonTroisAtouts : 0.0f;
 }
 // Slot 16: its value once for a second doubleton.
-inline float PointsSecondDoubleton(const TComptesFit& c, const TParametresSysteme& P) {
+KORVALO_EN_LIGNE float PointsSecondDoubleton(const TComptesFit& c, const TParametresSysteme& P) {
   return P.SecondDoubleton != 0 && c.SecondDoubleton ? P.SecondDoubleton : 0.0f;
 }
 // Slot 25: its value (a malus) for an exact fit without a trump above the nine.
-inline float PointsFitExactSansHonneur(const TComptesFit& c, const TParametresSysteme& P) {
+KORVALO_EN_LIGNE float PointsFitExactSansHonneur(const TComptesFit& c, const TParametresSysteme& P) {
   return P.MalusFitExactSansHonneur != 0 && c.ExactSansHonneur ? P.MalusFitExactSansHonneur : 0.0f;
 }
 // Slot 23: its value (a malus) for a 4-3-3-3 hand.
-inline float PointsMain4333(const TComptesFit& c, const TParametresSysteme& P) {
+KORVALO_EN_LIGNE float PointsMain4333(const TComptesFit& c, const TParametresSysteme& P) {
   return P.Malus4333 != 0 && c.Main4333 ? P.Malus4333 : 0.0f;
 }
 // Slot 24: its value (a malus) for a hand without a void or a singleton.
-inline float PointsMainReguliere(const TComptesFit& c, const TParametresSysteme& P) {
+KORVALO_EN_LIGNE float PointsMainReguliere(const TComptesFit& c, const TParametresSysteme& P) {
   return P.MalusRegulier != 0 && c.Reguliere ? P.MalusRegulier : 0.0f;
 }
 // Slots 17..22: the value of the fit's length, always added.
-inline float PointsLongueurFit(const TComptesFit& c, const TParametresSysteme& P) { return FitDe(P, c.IndiceFit); }
+KORVALO_EN_LIGNE float PointsLongueurFit(const TComptesFit& c, const TParametresSysteme& P) { return FitDe(P, c.IndiceFit); }
 // The trump length that length points already paid for, taken off whatever slot 5 says.
-inline float PointsLongueurAtout(const TComptesFit& c) { return static_cast<float>(c.LongueurAtout); }
+KORVALO_EN_LIGNE float PointsLongueurAtout(const TComptesFit& c) { return static_cast<float>(c.LongueurAtout); }
 
 // PHS from the hand's PHL and the fit counts (never negative), the items
 // added in the engine's order, in single precision.
-inline int PHSDepuisComptes(const TComptesFit& c, int PHL, const TParametresSysteme& P) {
+KORVALO_EN_LIGNE int PHSDepuisComptes(const TComptesFit& c, int PHL, const TParametresSysteme& P) {
   float r = static_cast<float>(PHL);
   r += PointsChicane(c, P);
   r += PointsSingleton(c, P);

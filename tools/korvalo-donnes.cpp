@@ -19,6 +19,7 @@
 #include "Dds.h"
 #include "Fusion.h"
 #include "Generation.h"
+#include "LigneDeCommande.h"
 #include "Pbn.h"
 #include "Plancher.h"
 #include "Verification.h"
@@ -43,66 +44,18 @@ int Usage() {
   return 2;
 }
 
-bool LitEntier(const std::string& texte, long long& valeur) {
-  if (texte.empty()) return false;
-  char* fin = nullptr;
-  errno = 0;
-  valeur = std::strtoll(texte.c_str(), &fin, 10);
-  return errno == 0 && *fin == '\0';
-}
-
-// One option of a command: a flag, a text, or a whole number in [min, max].
-struct Option {
-  const char* nom;
-  enum class Genre { Drapeau, Texte, Entier } genre;
-  long long min = 0, max = LLONG_MAX;
-};
-
-// What the command line gave: each option once, and the plain arguments.
-struct Arguments {
-  std::map<std::string, std::string> options;
-  std::vector<std::string> fichiers;
-
-  bool A(const std::string& nom) const { return options.count(nom) > 0; }
-  const std::string& Texte(const std::string& nom) const { return options.at(nom); }
-  long long Entier(const std::string& nom) const { return std::stoll(options.at(nom)); }
-};
-
 // Reads argv[2..] against the command's table; fichiersMax plain arguments
-// (not starting with '-') are taken. On any fault, says which argument and
-// returns nothing: the caller prints the usage and exits 2.
-std::optional<Arguments> LitArguments(const std::string& commande, const std::vector<Option>& table,
-                                      std::size_t fichiersMax, int argc, char** argv) {
-  Arguments lus;
-  for (int a = 2; a < argc; ++a) {
-    const std::string arg = argv[a];
-    const Option* option = nullptr;
-    for (const Option& o : table)
-      if (arg == o.nom) option = &o;
-    bool bon = false;
-    if (option && lus.A(arg)) {
-      std::cerr << "korvalo-donnes " << commande << ": the option " << arg << " is given twice\n";
-      return std::nullopt;
-    }
-    if (option && option->genre == Option::Genre::Drapeau) {
-      lus.options[arg] = "";
-      bon = true;
-    } else if (option && a + 1 < argc) {
-      long long v = 0;
-      const std::string valeur = argv[a + 1];
-      bon = option->genre == Option::Genre::Texte ||
-            (LitEntier(valeur, v) && v >= option->min && v <= option->max);
-      if (bon) lus.options[arg] = valeur, ++a;
-    } else if (!option && lus.fichiers.size() < fichiersMax && !arg.empty() && arg[0] != '-') {
-      lus.fichiers.push_back(arg);
-      bon = true;
-    }
-    if (!bon) {
-      std::cerr << "korvalo-donnes " << commande << ": unexpected or invalid argument \"" << arg << "\"\n";
-      return std::nullopt;
-    }
-  }
-  return lus;
+// are taken. On any fault, says which argument and returns nothing: the
+// caller prints the usage and exits 2.
+std::optional<TArgumentsLus> LitOptions(const std::string& commande, const std::vector<TOption>& table,
+                                        std::size_t fichiersMax, int argc, char** argv) {
+  const TLectureArguments l = LitArguments(std::vector<std::string>(argv + 2, argv + argc), table, fichiersMax);
+  if (!l.faute) return l.lus;
+  if (l.faute->genre == TFauteArgument::Genre::Repete)
+    std::cerr << "korvalo-donnes " << commande << ": the option " << l.faute->argument << " is given twice\n";
+  else
+    std::cerr << "korvalo-donnes " << commande << ": unexpected or invalid argument \"" << l.faute->argument << "\"\n";
+  return std::nullopt;
 }
 
 constexpr long long THREADS_MAX = 256;
@@ -137,7 +90,7 @@ SuiviGeneration SuiviDeProgression(long total) {
 }
 
 // DDS's threads from --threads (0: DDS chooses).
-void ConfigureDdsDepuis(const Arguments& lus) {
+void ConfigureDdsDepuis(const TArgumentsLus& lus) {
   ConfigureDds(static_cast<int>(lus.A("--threads") ? lus.Entier("--threads") : 0));
 }
 
@@ -156,14 +109,13 @@ int LongueExecution(long total, const std::function<int(const SuiviGeneration&, 
 }
 
 int Generate(int argc, char** argv) {
-  using G = Option::Genre;
-  const auto lus = LitArguments("generate",
-                                {{"--append", G::Drapeau},
-                                 {"--count", G::Entier, 1, LONG_MAX},
-                                 {"--seed", G::Entier, 0},
-                                 {"--output", G::Texte},
-                                 {"--first", G::Entier, 1, LONG_MAX},
-                                 {"--threads", G::Entier, 0, THREADS_MAX}},
+  const auto lus = LitOptions("generate",
+                                {{"--append", false},
+                                 {"--count", true, EntierEntre(1, LONG_MAX)},
+                                 {"--seed", true, EntierEntre(0, LLONG_MAX)},
+                                 {"--output"},
+                                 {"--first", true, EntierEntre(1, LONG_MAX)},
+                                 {"--threads", true, EntierEntre(0, THREADS_MAX)}},
                                 0, argc, argv);
   if (!lus) return Usage();
   if (!lus->A("--count") || !lus->A("--seed") || !lus->A("--output") || lus->Texte("--output").empty()) return Usage();
@@ -183,17 +135,16 @@ int Generate(int argc, char** argv) {
 constexpr std::size_t PROBLEMES_AFFICHES = 100;
 
 int Verify(int argc, char** argv) {
-  using G = Option::Genre;
-  const auto lus = LitArguments("verify",
-                                {{"--sample", G::Entier, 0, LONG_MAX},
-                                 {"--sample-seed", G::Entier, 0},
-                                 {"--seed", G::Entier, 0},
-                                 {"--reference", G::Texte},
-                                 {"--threads", G::Entier, 0, THREADS_MAX}},
+  const auto lus = LitOptions("verify",
+                                {{"--sample", true, EntierEntre(0, LONG_MAX)},
+                                 {"--sample-seed", true, EntierEntre(0, LLONG_MAX)},
+                                 {"--seed", true, EntierEntre(0, LLONG_MAX)},
+                                 {"--reference"},
+                                 {"--threads", true, EntierEntre(0, THREADS_MAX)}},
                                 1, argc, argv);
-  if (!lus || lus->fichiers.empty()) return Usage();
+  if (!lus || lus->mots.empty()) return Usage();
   OptionsVerification options;
-  options.fichier = lus->fichiers[0];
+  options.fichier = lus->mots[0];
   if (lus->A("--sample")) options.echantillon = static_cast<long>(lus->Entier("--sample"));
   const bool graineEchantillon = lus->A("--sample-seed");
   if (graineEchantillon) options.graineEchantillon = static_cast<std::uint64_t>(lus->Entier("--sample-seed"));
@@ -254,22 +205,21 @@ int Verify(int argc, char** argv) {
 }
 
 int ImportPbn(int argc, char** argv) {
-  using G = Option::Genre;
-  const auto lus = LitArguments("import-pbn",
-                                {{"--append", G::Drapeau},
-                                 {"--output", G::Texte},
-                                 {"--trust-tables", G::Drapeau},
-                                 {"--sample-seed", G::Entier, 0},
-                                 {"--threads", G::Entier, 0, THREADS_MAX}},
+  const auto lus = LitOptions("import-pbn",
+                                {{"--append", false},
+                                 {"--output"},
+                                 {"--trust-tables", false},
+                                 {"--sample-seed", true, EntierEntre(0, LLONG_MAX)},
+                                 {"--threads", true, EntierEntre(0, THREADS_MAX)}},
                                 1, argc, argv);
-  if (!lus || lus->fichiers.empty() || !lus->A("--output") || lus->Texte("--output").empty()) return Usage();
+  if (!lus || lus->mots.empty() || !lus->A("--output") || lus->Texte("--output").empty()) return Usage();
   if (lus->A("--sample-seed") && !lus->A("--trust-tables")) {
     std::cerr << "korvalo-donnes import-pbn: --sample-seed goes with --trust-tables (without it every deal is "
                  "solved)\n";
     return Usage();
   }
   OptionsImport options;
-  options.pbn = lus->fichiers[0];
+  options.pbn = lus->mots[0];
   options.sortie = lus->Texte("--output");
   options.ajout = lus->A("--append");
   options.confiance = lus->A("--trust-tables");
@@ -300,16 +250,15 @@ int ImportPbn(int argc, char** argv) {
 }
 
 int Redeal(int argc, char** argv) {
-  using G = Option::Genre;
-  const auto lus = LitArguments("redeal",
-                                {{"--append", G::Drapeau},
-                                 {"--reference", G::Texte},
-                                 {"--output", G::Texte},
-                                 {"--pairs", G::Entier, 1, 10000000},
-                                 {"--k", G::Entier, 2, 10000},
-                                 {"--seed", G::Entier, 0},
-                                 {"--first", G::Entier, 1, LONG_MAX},
-                                 {"--threads", G::Entier, 0, THREADS_MAX}},
+  const auto lus = LitOptions("redeal",
+                                {{"--append", false},
+                                 {"--reference"},
+                                 {"--output"},
+                                 {"--pairs", true, EntierEntre(1, 10000000)},
+                                 {"--k", true, EntierEntre(2, 10000)},
+                                 {"--seed", true, EntierEntre(0, LLONG_MAX)},
+                                 {"--first", true, EntierEntre(1, LONG_MAX)},
+                                 {"--threads", true, EntierEntre(0, THREADS_MAX)}},
                                 0, argc, argv);
   if (!lus) return Usage();
   for (const char* requise : {"--reference", "--output", "--pairs", "--k", "--seed"})
@@ -329,11 +278,10 @@ int Redeal(int argc, char** argv) {
 }
 
 int Merge(int argc, char** argv) {
-  using G = Option::Genre;
-  const auto lus = LitArguments("merge", {{"--output", G::Texte}, {"--seed", G::Entier, 0}}, SIZE_MAX, argc, argv);
-  if (!lus || lus->fichiers.empty() || !lus->A("--output") || lus->Texte("--output").empty()) return Usage();
+  const auto lus = LitOptions("merge", {{"--output"}, {"--seed", true, EntierEntre(0, LLONG_MAX)}}, SIZE_MAX, argc, argv);
+  if (!lus || lus->mots.empty() || !lus->A("--output") || lus->Texte("--output").empty()) return Usage();
   OptionsFusion options;
-  options.morceaux = lus->fichiers;
+  options.morceaux = lus->mots;
   options.sortie = lus->Texte("--output");
   if (lus->A("--seed")) options.graine = static_cast<std::uint64_t>(lus->Entier("--seed"));
   RapportFusion r;

@@ -2,37 +2,31 @@
 // The analysis window: a separate, non-modal window opened from the main
 // window's entry control. It runs the analysis of the six systems on a worker
 // thread (a copy of the parameters taken at the click, the reference file of
-// the data folder) and shows the results in five views: scoreboard, tricks
-// by points, thresholds, deals and fit. It follows the main window's
-// language.
+// the data folder) and hands the result to its views, one widget each:
+// scoreboard, tricks by points, thresholds, deals and fit. It holds only the
+// tabs, the run bar and the identity of the deals; it follows the main
+// window's language.
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTimer>
 #include <QWidget>
 
 #include <memory>
 
-#include "DiagrammeDonne.h"
 #include "Disposition.h"
+#include "ElementsAnalyse.h"
 #include "TravailAnalyse.h"
 #include "VueAjustement.h"
-
-class QChartView;
-class QChart;
+#include "VueClassement.h"
+#include "VueCourbes.h"
+#include "VueDonnes.h"
+#include "VueSeuils.h"
 
 namespace korvalo {
-
-// One colour per system 1..6, the same in every view.
-QColor CouleurSysteme(int systeme);
-// Short name of system 1..6 (SEF, P-A, P-B, Zar, K-R, C-G).
-QString NomCourtSysteme(int systeme);
 
 class TFenetreAnalyse : public QWidget {
  public:
@@ -51,61 +45,24 @@ class TFenetreAnalyse : public QWidget {
   // Compares the parameters of the shown result with those in use now.
   void VerifiePerime();
 
+  // The run bar and the identity of the deals.
   QSpinBox* NbDonnes;
   QPushButton *BoutonLancer, *BoutonAnnuler;
   QProgressBar* Progression;
   QLabel *Etat, *Identite, *EtiquetteDonnes;
   QTabWidget* Onglets;
 
-  // Scoreboard.
-  QLabel* EtiquetteVarianteClassement;
-  QComboBox* VarianteClassement;
-  QTableWidget *TableClassement, *TablePaires;
-  QLabel* TitrePaires;
-  QChartView* GraphiqueClassement;
-  // Tricks by points.
-  QLabel *EtiquetteVarianteCourbes, *EtiquetteSystemesCourbes, *EtiquetteAuMoins;
-  QComboBox* VarianteCourbes;
-  QCheckBox* SystemesCourbes[7] = {};
-  QSpinBox* AuMoins;
-  QChartView *GraphiqueMoyennes, *GraphiquePart;
-  QWidget* GraphiquesCourbes;
-  // Thresholds.
-  QLabel *EtiquetteQuestion, *EtiquetteVulnerabilite;
-  QLabel* EtiquetteVarianteSeuils;
-  QComboBox *QuestionSeuils, *VarianteSeuils, *VulnerabiliteSeuils, *UniteSeuils;
-  QChartView* GraphiqueSeuils;
-  QTableWidget* TableSeuils;
-  // Deals.
-  QLabel *EtiquetteSystemeDonnes, *EtiquetteVarianteDonnes, *TitreErreurs;
-  QComboBox *SystemeDonnes, *VarianteDonnes;
-  QTableWidget* TableErreurs;
-  TDiagrammeDonne* Diagramme;
-  // Fit.
+  // The views, in the order of the tabs.
+  TVueClassement* Classement;
+  TVueCourbes* Courbes;
+  TVueSeuils* Seuils;
+  TVueDonnes* Donnes;
   TVueAjustement* VueFit;
 
-  // The export buttons of each view: PNG, SVG, CSV (null where a view has
-  // no such export).
-  struct TBoutonsExport {
-    QPushButton *Png = nullptr, *Svg = nullptr, *Csv = nullptr;
-  };
-  TBoutonsExport ExportClassement, ExportCourbes, ExportSeuils, ExportDonnes;
-
  private:
-  QWidget* CreeVueClassement();
-  QWidget* CreeVueCourbes();
-  QWidget* CreeVueSeuils();
-  QWidget* CreeVueDonnes();
-  TBoutonsExport CreeExports(QWidget* parent, QWidget* graphique, QTableWidget* table, const QString& nom);
   void MontreResultat();
+  void MontreIdentite();
   void MontreEtat();
-  void RemplitClassement();
-  void RemplitCourbes();
-  void RemplitSeuils();
-  void ChoixVariantesSeuils();
-  void RemplitDonnes();
-  void MontreDonneChoisie();
-  QString TexteCamp(const TObservation& o) const;
 
   std::unique_ptr<TExecutionAnalyse> execution_;
   std::shared_ptr<const TResultatAnalyse> resultat_;
@@ -114,7 +71,6 @@ class TFenetreAnalyse : public QWidget {
   QString echec_;
   long fait_ = 0, total_ = 0;
   double part_ = 0;
-  std::vector<TGrandeErreur> erreurs_;  // the rows of the Deals view, in the library's order
   QTimer surveillance_;
 };
 

@@ -28,27 +28,24 @@ std::optional<TResultatAnalyse> CalculeAnalyse(const TEntreeAnalyse& entree, con
   return r;
 }
 
-TExecutionAnalyse::TExecutionAnalyse(QObject* parent, TCalcul calcul) : QObject(parent), calcul_(std::move(calcul)) {}
+TExecution::TExecution(QObject* parent) : QObject(parent) {}
 
-TExecutionAnalyse::~TExecutionAnalyse() {
+TExecution::~TExecution() {
   if (!fil_) return;
   *annule_ = true;
   fil_->wait();
   delete fil_;
 }
 
-bool TExecutionAnalyse::Lance(const TEntreeAnalyse& entree) {
+bool TExecution::Lance(TTravail travail) {
   if (fil_) return false;
   annule_ = std::make_shared<std::atomic<bool>>(false);
   auto annule = annule_;
-  auto resultat = std::make_shared<std::optional<TResultatAnalyse>>();
+  auto resultat = std::make_shared<std::shared_ptr<const void>>();
   auto erreur = std::make_shared<QString>();
-  fil_ = QThread::create([this, entree, annule, resultat, erreur, calcul = calcul_] {
+  fil_ = QThread::create([annule, resultat, erreur, travail = std::move(travail)] {
     try {
-      *resultat = calcul(entree, *annule, [this](long donnes, double part) {
-        QMetaObject::invokeMethod(
-            this, [this, donnes, part] { if (SurProgression) SurProgression(donnes, part); }, Qt::QueuedConnection);
-      });
+      *resultat = travail(*annule);
     } catch (const std::exception& e) {
       *erreur = QString::fromStdString(e.what());
       if (erreur->isEmpty()) *erreur = QStringLiteral("?");
@@ -61,29 +58,57 @@ bool TExecutionAnalyse::Lance(const TEntreeAnalyse& entree) {
     fil_->deleteLater();
     fil_ = nullptr;
     // A cancel wins over a result that came in meanwhile: no half result.
-    if (*annule || (!resultat->has_value() && erreur->isEmpty())) {
+    if (*annule || (!*resultat && erreur->isEmpty())) {
       if (SurAnnulee) SurAnnulee();
     }
     else if (!erreur->isEmpty()) {
       if (SurEchec) SurEchec(*erreur);
     }
     else if (SurTermine) {
-      SurTermine(std::make_shared<const TResultatAnalyse>(std::move(**resultat)));
+      SurTermine(std::move(*resultat));
     }
   });
   fil_->start(QThread::LowPriority);
   return true;
 }
 
-void TExecutionAnalyse::Annule() {
+void TExecution::Annule() {
   if (annule_) *annule_ = true;
 }
 
-void TExecutionAnalyse::Attend() {
+void TExecution::Attend() {
   while (fil_) {
     fil_->wait(20);
     QCoreApplication::processEvents();
   }
+}
+
+void TExecution::SurFilPrincipal(std::function<void()> f) {
+  QMetaObject::invokeMethod(this, std::move(f), Qt::QueuedConnection);
+}
+
+TExecutionAnalyse::TExecutionAnalyse(QObject* parent, TCalcul calcul)
+    : calcul_(std::move(calcul)), execution_(parent) {
+  execution_.SurTermine = [this](std::shared_ptr<const void> r) {
+    if (SurTermine) SurTermine(std::static_pointer_cast<const TResultatAnalyse>(std::move(r)));
+  };
+  execution_.SurAnnulee = [this] {
+    if (SurAnnulee) SurAnnulee();
+  };
+  execution_.SurEchec = [this](const QString& message) {
+    if (SurEchec) SurEchec(message);
+  };
+}
+
+bool TExecutionAnalyse::Lance(const TEntreeAnalyse& entree) {
+  return execution_.Lance([this, entree, calcul = calcul_](const std::atomic<bool>& annule) {
+    auto r = calcul(entree, annule, [this](long donnes, double part) {
+      execution_.SurFilPrincipal([this, donnes, part] {
+        if (SurProgression) SurProgression(donnes, part);
+      });
+    });
+    return r ? std::make_shared<const TResultatAnalyse>(std::move(*r)) : nullptr;
+  });
 }
 
 }  // namespace korvalo

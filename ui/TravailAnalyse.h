@@ -51,22 +51,51 @@ using TProgressionAnalyse = std::function<void(long donnes, double part)>;
 std::optional<TResultatAnalyse> CalculeAnalyse(const TEntreeAnalyse& entree, const std::atomic<bool>& annule,
                                                const TProgressionAnalyse& progression);
 
-// Runs CalculeAnalyse on a worker thread and reports on the GUI thread.
-class TExecutionAnalyse : public QObject {
+// One piece of work on a worker thread, its news reported on the GUI thread.
+// Every run of the analysis window goes through one of these: the analysis
+// and the fit alike. The work gets a copy of what it needs; nothing it
+// touches is shared with the window while it runs.
+class TExecution : public QObject {
+ public:
+  // On the worker thread: the result, or null when it stopped because
+  // `annule` became true; throws on a failure.
+  using TTravail = std::function<std::shared_ptr<const void>(const std::atomic<bool>& annule)>;
+  explicit TExecution(QObject* parent = nullptr);
+  // Cancels and waits for the thread.
+  ~TExecution() override;
+
+  bool EnCours() const { return fil_ != nullptr; }
+  // Starts the work; false when one is already running.
+  bool Lance(TTravail travail);
+  // Asks the work to stop; `SurAnnulee` follows once the thread has ended.
+  void Annule();
+  // Waits for the thread to end (tests, closing).
+  void Attend();
+  // Runs `f` on the GUI thread, later; callable from the worker (progress).
+  void SurFilPrincipal(std::function<void()> f);
+
+  // Called on the GUI thread once the thread has ended: exactly one of them.
+  std::function<void(std::shared_ptr<const void>)> SurTermine;
+  std::function<void()> SurAnnulee;
+  std::function<void(const QString& message)> SurEchec;
+
+ private:
+  QThread* fil_ = nullptr;
+  std::shared_ptr<std::atomic<bool>> annule_;
+};
+
+// The analysis run on a TExecution: CalculeAnalyse, or a stand-in (tests).
+class TExecutionAnalyse {
  public:
   using TCalcul = std::function<std::optional<TResultatAnalyse>(const TEntreeAnalyse&, const std::atomic<bool>&,
                                                                 const TProgressionAnalyse&)>;
   explicit TExecutionAnalyse(QObject* parent = nullptr, TCalcul calcul = CalculeAnalyse);
-  // Cancels and waits for the thread.
-  ~TExecutionAnalyse() override;
 
-  bool EnCours() const { return fil_ != nullptr; }
+  bool EnCours() const { return execution_.EnCours(); }
   // Starts a run; false when one is already running.
   bool Lance(const TEntreeAnalyse& entree);
-  // Asks the run to stop; `Annule` follows once the thread has ended.
-  void Annule();
-  // Waits for the thread to end (tests, closing).
-  void Attend();
+  void Annule() { execution_.Annule(); }
+  void Attend() { execution_.Attend(); }
 
   // What the window does with the run's news, called on the GUI thread.
   std::function<void(long donnes, double part)> SurProgression;
@@ -76,8 +105,7 @@ class TExecutionAnalyse : public QObject {
 
  private:
   TCalcul calcul_;
-  QThread* fil_ = nullptr;
-  std::shared_ptr<std::atomic<bool>> annule_;
+  TExecution execution_;
 };
 
 }  // namespace korvalo

@@ -10,6 +10,7 @@
 #include "Ajustement.h"
 #include "Comptage.h"
 #include "Disposition.h"
+#include "ElementsAnalyse.h"
 #include "Observations.h"
 #include "Tenue.h"
 #include "Textes.h"
@@ -25,7 +26,6 @@ struct TIssueAjustement {
 
 namespace {
 
-QString T(TA id) { return QString::fromStdString(TexteFenetre(id)); }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 const ObjectifAjustement Objectifs[] = {ObjectifAjustement::LesDeux, ObjectifAjustement::SansAtout,
@@ -112,12 +112,7 @@ TVueAjustement::TVueAjustement(QWidget* parent) : QWidget(parent) {
   FaitLangue();
 }
 
-TVueAjustement::~TVueAjustement() {
-  if (!fil_) return;
-  *annule_ = true;
-  fil_->wait();
-  delete fil_;
-}
+TVueAjustement::~TVueAjustement() = default;
 
 void TVueAjustement::FaitLangue() {
   EtiquettePersonnel->setText(T(TA::Personnel));
@@ -140,85 +135,72 @@ void TVueAjustement::MontreDonnes(std::shared_ptr<const std::vector<TDonneRefere
 }
 
 void TVueAjustement::Lance() {
-  if (fil_ || !donnes_ || donnes_->empty()) return;
+  if (execution_.EnCours() || !donnes_ || donnes_->empty()) return;
   const int systeme = PersonnelAjustement->currentIndex() == 1 ? 3 : 2;
   const ObjectifAjustement objectif = Objectifs[std::clamp(ChoixObjectif->currentIndex(), 0, 3)];
   // The start: the editor's values now, unsaved edits included.
   const TParametresSysteme depart = ParametresSystemes[systeme];
-  annule_ = std::make_shared<std::atomic<bool>>(false);
-  auto annule = annule_;
   auto donnes = donnes_;
-  auto sortie = std::make_shared<std::shared_ptr<TIssueAjustement>>();
-  auto erreur = std::make_shared<QString>();
   issue_.reset();
   message_.clear();
-  fil_ = QThread::create([this, donnes, depart, objectif, systeme, annule, sortie, erreur] {
-    try {
-      std::vector<TDonneReference> plis[3];
-      std::vector<std::int32_t> numeros[3];
-      for (std::size_t i = 0; i < donnes->size(); ++i) {
-        const auto d = static_cast<std::int32_t>(i + 1);
-        plis[PliDe(d)].push_back((*donnes)[i]);
-        numeros[PliDe(d)].push_back(d);
-      }
-      const TDonnesComptees pli1 = CompteDonnes(plis[1], numeros[1]);
-      TOptionsAjustement options;
-      options.Objectif = objectif;
-      options.Annulation = annule.get();
-      options.Progression = [this](const TProgressionAjustement& p) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, p] {
-              ProgressionAjustement->setValue(
-                  std::min(ProgressionAjustement->maximum(), (p.Passe - 1) * (NB_RANGS_GRILLE + 1) + p.Emplacement + 1));
-              ProgressionAjustement->setFormat(T(TA::PasseAjustement).arg(p.Passe).arg(p.Objectif, 0, 'g', 6));
-            },
-            Qt::QueuedConnection);
-      };
-      auto issue = std::make_shared<TIssueAjustement>();
-      issue->Systeme = systeme;
-      issue->Resultat = Ajuste(pli1, depart, options);
-      if (issue->Resultat.Annule || *annule) return;
-      issue->Tenue = MesureTenue(*donnes, systeme == 2 ? 'A' : 'B', depart, issue->Resultat.Ajustes);
-      if (*annule) return;
-      *sortie = std::move(issue);
-    } catch (const std::exception& e) {
-      *erreur = QString::fromStdString(e.what());
-    } catch (...) {
-      *erreur = QStringLiteral("?");
-    }
-  });
-  connect(fil_, &QThread::finished, this, [this, annule, sortie, erreur] {
-    fil_->wait();
-    fil_->deleteLater();
-    fil_ = nullptr;
-    // Cancelled: nothing of the half-done search is shown.
-    if (!*annule && *sortie) issue_ = std::move(*sortie);
-    else message_ = erreur->isEmpty() ? T(TA::Annule) : T(TA::ErreurCalcul).arg(*erreur);
+  auto fin = [this] {
     MontreEtat();
     MontreResultat();
+  };
+  execution_.SurTermine = [this, fin](std::shared_ptr<const void> issue) {
+    issue_ = std::static_pointer_cast<const TIssueAjustement>(std::move(issue));
+    fin();
+  };
+  // Cancelled: nothing of the half-done search is shown.
+  execution_.SurAnnulee = [this, fin] {
+    message_ = T(TA::Annule);
+    fin();
+  };
+  execution_.SurEchec = [this, fin](const QString& erreur) {
+    message_ = T(TA::ErreurCalcul).arg(erreur);
+    fin();
+  };
+  execution_.Lance([this, donnes, depart, objectif, systeme](const std::atomic<bool>& annule)
+                       -> std::shared_ptr<const void> {
+    std::vector<TDonneReference> plis[3];
+    std::vector<std::int32_t> numeros[3];
+    for (std::size_t i = 0; i < donnes->size(); ++i) {
+      const auto d = static_cast<std::int32_t>(i + 1);
+      plis[PliDe(d)].push_back((*donnes)[i]);
+      numeros[PliDe(d)].push_back(d);
+    }
+    const TDonnesComptees pli1 = CompteDonnes(plis[1], numeros[1]);
+    TOptionsAjustement options;
+    options.Objectif = objectif;
+    options.Annulation = &annule;
+    options.Progression = [this](const TProgressionAjustement& p) {
+      execution_.SurFilPrincipal([this, p] {
+        ProgressionAjustement->setValue(
+            std::min(ProgressionAjustement->maximum(), (p.Passe - 1) * (NB_RANGS_GRILLE + 1) + p.Emplacement + 1));
+        ProgressionAjustement->setFormat(T(TA::PasseAjustement).arg(p.Passe).arg(p.Objectif, 0, 'g', 6));
+      });
+    };
+    auto issue = std::make_shared<TIssueAjustement>();
+    issue->Systeme = systeme;
+    issue->Resultat = Ajuste(pli1, depart, options);
+    if (issue->Resultat.Annule || annule) return nullptr;
+    issue->Tenue = MesureTenue(*donnes, systeme == 2 ? 'A' : 'B', depart, issue->Resultat.Ajustes);
+    if (annule) return nullptr;
+    return issue;
   });
   ProgressionAjustement->setRange(0, 10 * (NB_RANGS_GRILLE + 1));
   ProgressionAjustement->setValue(0);
   ProgressionAjustement->setFormat(QString());
-  fil_->start(QThread::LowPriority);
   MontreEtat();
   MontreResultat();
 }
 
-void TVueAjustement::Annule() {
-  if (annule_) *annule_ = true;
-}
+void TVueAjustement::Annule() { execution_.Annule(); }
 
-void TVueAjustement::Attend() {
-  while (fil_) {
-    fil_->wait(20);
-    QCoreApplication::processEvents();
-  }
-}
+void TVueAjustement::Attend() { execution_.Attend(); }
 
 void TVueAjustement::MontreEtat() {
-  const bool enCours = fil_ != nullptr;
+  const bool enCours = execution_.EnCours();
   const bool donnes = donnes_ && !donnes_->empty();
   BoutonAjuster->setEnabled(!enCours && donnes);
   BoutonAnnulerAjustement->setEnabled(enCours);

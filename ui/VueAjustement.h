@@ -10,7 +10,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QThread>
 #include <QWidget>
 
 #include <atomic>
@@ -20,6 +19,7 @@
 
 #include "LigneReference.h"
 #include "Parametres.h"
+#include "TravailAnalyse.h"
 
 namespace korvalo {
 
@@ -37,7 +37,7 @@ class TVueAjustement : public QWidget {
   void Annule();
   // Waits for the worker (tests, closing).
   void Attend();
-  bool EnCours() const { return fil_ != nullptr; }
+  bool EnCours() const { return execution_.EnCours(); }
   bool AUnResultat() const { return issue_ != nullptr; }
 
   // Called by "Apply" with the system (2 or 3) and its fitted parameters.
@@ -54,8 +54,7 @@ class TVueAjustement : public QWidget {
   void MontreResultat();
   std::shared_ptr<const std::vector<TDonneReference>> donnes_;
   std::shared_ptr<const TIssueAjustement> issue_;
-  QThread* fil_ = nullptr;
-  std::shared_ptr<std::atomic<bool>> annule_;
+  TExecution execution_;
   QString message_;
 };
 

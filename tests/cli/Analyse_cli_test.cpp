@@ -54,6 +54,11 @@ TEST_F(CliAnalyse, ArgumentsRefusesAvecLUsage) {
       {"scoreboard", "--vul", "none"},    {"scoreboard", "--deals"},         {"scoreboard", "extra"},
       {"thresholds", "--vul", "yes"},     {"thresholds", "--curves", "--pairs"}, {"thresholds", "--k", "3"},
       {"floor", "--k", "1"},              {"floor", "--k", "x"},             {"floor", "--pairs"},
+      // Every option once: a repeated one is refused, never "the last wins".
+      {"scoreboard", "--deals", "5", "--deals", "6"}, {"scoreboard", "--pairs", "--pairs"},
+      {"scoreboard", "--data-dir", "x"},  {"thresholds", "--vul", "none", "--vul=vul"},
+      {"thresholds", "--curves", "--curves"}, {"floor", "--k", "3", "--k", "4"},
+      {"floor", "--format", "csv", "--format", "json"}, {"floor", "--lang", "fr", "--lang", "fr"},
   };
   for (const auto& arguments : cas) {
     const Resultat r = Lance(arguments);
@@ -262,8 +267,10 @@ TEST_F(CliAnalyse, TauxDeReussiteCsvJson) {
   r = Lance({"makes", "--contract", "4M", "--by", "hcp", "--declarer", "natural", "--format", "json"});
   ASSERT_EQ(r.statut, 0) << r.erreur;
   EXPECT_NE(r.sortie.find("\"declarer\": \"natural\""), std::string::npos);
-  EXPECT_NE(r.sortie.find("\"by\": \"hcp\""), std::string::npos);
-  EXPECT_NE(r.sortie.find("{\"system\": null, \"variant\": 6, \"points\": "), std::string::npos) << r.sortie;
+  EXPECT_NE(r.sortie.find("{\"system\": null, \"variant\": 6, \"contract\": \"4M\", \"declarer\": \"natural\", "
+                          "\"points\": "),
+            std::string::npos)
+      << r.sortie;
 }
 
 }  // namespace

@@ -98,6 +98,9 @@ TEST_F(Cli, ArgumentsRefusesCommeLesDialogues) {
             "the option --system is given twice");
   EXPECT_EQ(Lance({"values", "--system", "1", "--system", "1"}).erreur.substr(0, 39),
             "l'option --system est donnée deux fois");
+  EXPECT_EQ(Lance({"values", "--system=1", "--system", "1"}).erreur.substr(0, 39),
+            "l'option --system est donnée deux fois");
+  EXPECT_EQ(Lance({"compare", "--save=1"}).erreur.substr(0, 28), "argument inconnu : --save=1\n");
   // Nothing was created.
   EXPECT_FALSE(fs::exists(defaut));
 }
@@ -120,6 +123,11 @@ TEST_F(Cli, EvaluationDeLaFixture) {
   // Without --save nothing is written.
   EXPECT_FALSE(fs::exists(dossier + "/ValeursDesComptesDePoints.txt"));
   EXPECT_EQ(LitOctets(dossier + "/ParametresDesComptesDePoints.txt"), parametres);
+  // The "--option=value" form says the same.
+  const Resultat egal = Lance({"--data-dir=" + dossier, "evaluate", "--system=1", "--deals=4"});
+  EXPECT_EQ(egal.statut, 0) << egal.erreur;
+  EXPECT_EQ(egal.sortie, r.sortie);
+  EXPECT_EQ(egal.erreur, r.erreur);
 }
 
 TEST_F(Cli, EnregistrementPuisRapports) {
@@ -327,6 +335,8 @@ TEST_F(Cli, AjustementArgumentsRefuses) {
       {{"fit", "--system", "3"}, "l'option --system de fit prend A ou B, pas 3\n"},
       {{"fit", "--system", "A", "--system", "B"}, "option donnée deux fois : --system\n"},
       {{"fit", "--system", "A", "--write", "--write"}, "option donnée deux fois : --write\n"},
+      {{"fit", "--system=A", "--lang", "fr", "--lang=fr"}, "option donnée deux fois : --lang\n"},
+      {{"fit", "--system=C"}, "l'option --system de fit prend A ou B, pas C\n"},
       {{"fit", "--system", "A", "--objective", "rmse"}, "valeur incorrecte pour --objective : rmse (attendu nt, suit, both, imps)\n"},
       {{"fit", "--system", "A", "--deals", "0"}, "valeur incorrecte pour --deals : 0 (attendu 1..100000)\n"},
       {{"fit", "--system", "A", "--passes", "-1"}, "valeur incorrecte pour --passes : -1 (attendu 0..1000)\n"},

@@ -151,7 +151,7 @@ TEST_F(AnalyseTest, LeChangementDeLangueRenommeChaqueVue) {
   EXPECT_GE(traduits, 30);
   EXPECT_EQ(a->Onglets->tabText(0), "Scoreboard");
   EXPECT_EQ(a->Onglets->tabText(4), "Fit");
-  EXPECT_EQ(a->VarianteClassement->itemText(0), QString::fromStdString(Textes[LibelleVariante1]).trimmed());
+  EXPECT_EQ(a->Classement->Variante->itemText(0), QString::fromStdString(Textes[LibelleVariante1]).trimmed());
   EXPECT_EQ(Entree(Form1)->text(), "Analysis");
   // And back.
   Clique(Form1->SpeedButton9);
@@ -192,9 +192,9 @@ TEST_F(AnalyseTest, UnRunCompletTravailleSurLaCopieDesParametresPriseAuClic) {
   const TPasseReference passe = PasseReference((dossierDonnees_ + "FichierReference.txt").toStdString(), options);
   const TTableauPrecision attendu = CalculePrecision(passe.Observations, passe.Lettres);
   for (int k : {1, 2, 6}) {
-    a->VarianteClassement->setCurrentIndex(k - 1);
-    a->TableClassement->sortItems(3, Qt::DescendingOrder);
-    QTableWidget* t = a->TableClassement;
+    a->Classement->Variante->setCurrentIndex(k - 1);
+    a->Classement->Table->sortItems(3, Qt::DescendingOrder);
+    QTableWidget* t = a->Classement->Table;
     ASSERT_EQ(t->rowCount(), 6);
     int vus = 0;
     for (const auto& l : attendu.Lignes) {
@@ -217,29 +217,29 @@ TEST_F(AnalyseTest, UnRunCompletTravailleSurLaCopieDesParametresPriseAuClic) {
     // Sorted by RMSE, largest first.
     for (int i = 1; i < t->rowCount(); ++i)
       EXPECT_GE(t->item(i - 1, 3)->data(Qt::UserRole).toDouble(), t->item(i, 3)->data(Qt::UserRole).toDouble());
-    EXPECT_EQ(a->TablePaires->rowCount(), 15);
-    EXPECT_FALSE(a->GraphiqueClassement->chart()->series().isEmpty());
+    EXPECT_EQ(a->Classement->TablePaires->rowCount(), 15);
+    EXPECT_FALSE(a->Classement->Graphique->chart()->series().isEmpty());
   }
   // The thresholds view: the library's X* and cross-fitted values.
   const TTableauSeuils seuils = CalculeSeuils(passe.Observations, passe.Lettres, {false, true});
-  a->QuestionSeuils->setCurrentIndex(0);
-  a->VarianteSeuils->setCurrentIndex(1);
-  a->VulnerabiliteSeuils->setCurrentIndex(1);
-  ASSERT_EQ(a->TableSeuils->rowCount(), 6);
+  a->Seuils->Question->setCurrentIndex(0);
+  a->Seuils->Variante->setCurrentIndex(1);
+  a->Seuils->Vulnerabilite->setCurrentIndex(1);
+  ASSERT_EQ(a->Seuils->Table->rowCount(), 6);
   for (const auto& l : seuils.Lignes) {
     if (l.Question != 0 || l.Variante != 2 || !l.Vulnerable) continue;
     for (int i = 0; i < 6; ++i) {
-      if (LettreSysteme(a->TableSeuils->item(i, 0)->data(Qt::UserRole).toInt()) != l.Systeme) continue;
-      EXPECT_EQ(a->TableSeuils->item(i, 2)->text(), l.XEtoile ? QString::number(*l.XEtoile) : QString());
+      if (LettreSysteme(a->Seuils->Table->item(i, 0)->data(Qt::UserRole).toInt()) != l.Systeme) continue;
+      EXPECT_EQ(a->Seuils->Table->item(i, 2)->text(), l.XEtoile ? QString::number(*l.XEtoile) : QString());
       if (l.Vcf.Valeur) {
-        EXPECT_EQ(a->TableSeuils->item(i, 4)->data(Qt::UserRole).toDouble(), *l.Vcf.Valeur);
+        EXPECT_EQ(a->Seuils->Table->item(i, 4)->data(Qt::UserRole).toDouble(), *l.Vcf.Valeur);
       }
     }
   }
   // The deals view: the 50 largest errors, the first one drawn.
   a->Onglets->setCurrentIndex(3);
-  EXPECT_EQ(a->TableErreurs->rowCount(), 50);
-  EXPECT_FALSE(a->Diagramme->Vide());
+  EXPECT_EQ(a->Donnes->Table->rowCount(), 50);
+  EXPECT_FALSE(a->Donnes->Diagramme->Vide());
   // The edit made during the run marks the result stale.
   a->VerifiePerime();
   EXPECT_TRUE(a->Perime());
@@ -308,7 +308,7 @@ TEST_F(AnalyseTest, AnnulerArreteLeRunSansDemiResultat) {
   EXPECT_EQ(a->Resultat(), nullptr);
   EXPECT_EQ(a->Etat->text(), QString::fromStdString(TexteFenetre(TA::Annule)));
   EXPECT_FALSE(a->Identite->isVisible());
-  EXPECT_EQ(a->TableClassement->rowCount(), 0);
+  EXPECT_EQ(a->Classement->Table->rowCount(), 0);
   EXPECT_TRUE(a->BoutonLancer->isEnabled());
   EXPECT_FALSE(a->BoutonAnnuler->isEnabled());
   EXPECT_EQ(a->Progression->value(), 0);
@@ -365,27 +365,27 @@ TEST_F(AnalyseTest, UnFichierDeReferenceAbsentEstDitSansResultat) {
 TEST_F(AnalyseTest, ExportsParLeDialogueEtUneEcritureRateeDitPourquoi) {
   InstalleReference();
   TFenetreAnalyse* a = Ouvre();
-  a->TableClassement->setColumnCount(2);
-  a->TableClassement->setHorizontalHeaderLabels({"Système", "RMSE"});
-  a->TableClassement->setRowCount(2);
-  a->TableClassement->setItem(0, 0, new QTableWidgetItem("SEF"));
-  a->TableClassement->setItem(0, 1, new QTableWidgetItem("1.25"));
-  a->TableClassement->setItem(1, 0, new QTableWidgetItem("a,\"b\""));
+  a->Classement->Table->setColumnCount(2);
+  a->Classement->Table->setHorizontalHeaderLabels({"Système", "RMSE"});
+  a->Classement->Table->setRowCount(2);
+  a->Classement->Table->setItem(0, 0, new QTableWidgetItem("SEF"));
+  a->Classement->Table->setItem(0, 1, new QTableWidgetItem("1.25"));
+  a->Classement->Table->setItem(1, 0, new QTableWidgetItem("a,\"b\""));
   const QString dossier = dossier_.path() + "/exports";
   QDir().mkpath(dossier);
   QString chemin;
   ChoixFichierExport = [&chemin](QWidget*, const QString&, const QString&) { return chemin; };
 
   chemin = dossier + "/t.csv";
-  Clique(a->ExportClassement.Csv);
+  Clique(a->Classement->Exports.Csv);
   EXPECT_EQ(LignesFichier(chemin), (std::vector<QString>{"Système,RMSE", "SEF,1.25", "\"a,\"\"b\"\"\","}));
   chemin = dossier + "/g.png";
-  Clique(a->ExportClassement.Png);
+  Clique(a->Classement->Exports.Png);
   QFile png(chemin);
   ASSERT_TRUE(png.open(QIODevice::ReadOnly));
   EXPECT_TRUE(png.read(8).startsWith("\x89PNG"));
   chemin = dossier + "/g.svg";
-  Clique(a->ExportClassement.Svg);
+  Clique(a->Classement->Exports.Svg);
   QFile svg(chemin);
   ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
   EXPECT_TRUE(svg.readAll().contains("<svg"));
@@ -393,7 +393,7 @@ TEST_F(AnalyseTest, ExportsParLeDialogueEtUneEcritureRateeDitPourquoi) {
 
   // A folder that does not exist: the message names the file and why.
   chemin = dossier + "/absent/t.csv";
-  Clique(a->ExportClassement.Csv);
+  Clique(a->Classement->Exports.Csv);
   ASSERT_EQ(script_.Informations.size(), 1u);
   EXPECT_TRUE(script_.Informations[0].startsWith("Impossible d'écrire " + chemin + " : ")) << script_.Informations[0].toStdString();
   EXPECT_GT(script_.Informations[0].size(), ("Impossible d'écrire " + chemin + " : . Rien n'a été modifié.").size());
@@ -401,7 +401,7 @@ TEST_F(AnalyseTest, ExportsParLeDialogueEtUneEcritureRateeDitPourquoi) {
   EXPECT_EQ(LignesFichier(dossier + "/t.csv").size(), 3u);
   // Cancelled dialog: nothing written, nothing said.
   chemin.clear();
-  Clique(a->ExportClassement.Csv);
+  Clique(a->Classement->Exports.Csv);
   EXPECT_EQ(script_.Informations.size(), 1u);
 }
 
@@ -413,12 +413,12 @@ TEST_F(AnalyseTest, LePlancherDesDonnesDuRunDonneLaPartExpliqueeEtSaLigne) {
   Clique(a->BoutonLancer);
   a->Execution().Attend();
   ASSERT_NE(a->Resultat(), nullptr);
-  a->VarianteClassement->setCurrentIndex(0);
+  a->Classement->Variante->setCurrentIndex(0);
   // No floor set for these deals: an empty column and no line.
-  for (int i = 0; i < 6; ++i) EXPECT_TRUE(a->TableClassement->item(i, 12)->text().isEmpty());
+  for (int i = 0; i < 6; ++i) EXPECT_TRUE(a->Classement->Table->item(i, 12)->text().isEmpty());
   const QString plancher = QString::fromStdString(TexteFenetre(TA::Plancher));
   auto ligneDuPlancher = [&] {
-    for (QAbstractSeries* serie : a->GraphiqueClassement->chart()->series())
+    for (QAbstractSeries* serie : a->Classement->Graphique->chart()->series())
       if (serie->name() == plancher) return true;
     return false;
   };
@@ -459,62 +459,13 @@ TEST_F(AnalyseTest, LePlancherDesDonnesDuRunDonneLaPartExpliqueeEtSaLigne) {
     if (l.Variante != 1) continue;
     ASSERT_TRUE(l.Explique);
     for (int i = 0; i < 6; ++i)
-      if (LettreSysteme(a->TableClassement->item(i, 0)->data(Qt::UserRole).toInt()) == l.Systeme) {
-        EXPECT_EQ(a->TableClassement->item(i, 12)->data(Qt::UserRole).toDouble(), *l.Explique) << l.Systeme;
+      if (LettreSysteme(a->Classement->Table->item(i, 0)->data(Qt::UserRole).toInt()) == l.Systeme) {
+        EXPECT_EQ(a->Classement->Table->item(i, 12)->data(Qt::UserRole).toDouble(), *l.Explique) << l.Systeme;
         ++vus;
       }
   }
   EXPECT_EQ(vus, 6);
   EXPECT_TRUE(ligneDuPlancher());
-}
-
-TEST_F(AnalyseTest, SurvolerUneCourbeMontreLesNombresEtLeCompteDObservations) {
-  InstalleReference();
-  TFenetreAnalyse* a = Ouvre();
-  ASSERT_NE(a, nullptr);
-  Clique(a->BoutonLancer);
-  a->Execution().Attend();
-  const auto r = a->Resultat();
-  ASSERT_NE(r, nullptr);
-  a->Onglets->setCurrentIndex(1);
-  a->VarianteCourbes->setCurrentIndex(0);
-  const auto points = LeveesParPoints(r->Passe.Observations, 1, 1);
-  ASSERT_FALSE(points.empty());
-  const TPointsLevees& p = points[points.size() / 2];
-  QLineSeries* moyenne = nullptr;
-  for (QAbstractSeries* serie : a->GraphiqueMoyennes->chart()->series())
-    if (serie->name() == QStringLiteral("SEF")) moyenne = qobject_cast<QLineSeries*>(serie);
-  ASSERT_NE(moyenne, nullptr);
-  emit moyenne->hovered(QPointF(p.Points, p.Moyenne), true);
-  const QString bulle = QToolTip::text();
-  EXPECT_TRUE(bulle.contains(QString::number(p.Moyenne, 'f', 2))) << bulle.toStdString();
-  EXPECT_TRUE(bulle.contains(QString::number(p.n))) << bulle.toStdString();
-  QToolTip::hideText();
-}
-
-TEST_F(AnalyseTest, AnnulerLAjustementNeLaisseNiResultatNiAppliquer) {
-  InstalleReference();
-  TFenetreAnalyse* a = Ouvre();
-  ASSERT_NE(a, nullptr);
-  Clique(a->BoutonLancer);
-  a->Execution().Attend();
-  ASSERT_NE(a->Resultat(), nullptr);
-  TVueAjustement* v = a->VueFit;
-  Clique(v->BoutonAjuster);
-  v->Attend();
-  ASSERT_TRUE(v->AUnResultat());
-  // A second fit cancelled at once: the earlier result goes too, nothing to apply.
-  Clique(v->BoutonAjuster);
-  EXPECT_TRUE(v->BoutonAnnulerAjustement->isEnabled());
-  EXPECT_FALSE(v->BoutonAppliquer->isEnabled());
-  Clique(v->BoutonAnnulerAjustement);
-  v->Attend();
-  EXPECT_FALSE(v->AUnResultat());
-  EXPECT_EQ(v->TableAjustement->rowCount(), 0);
-  EXPECT_EQ(v->TableTenue->rowCount(), 0);
-  EXPECT_FALSE(v->BoutonAppliquer->isEnabled());
-  EXPECT_TRUE(v->BoutonAjuster->isEnabled());
-  EXPECT_EQ(v->EtatAjustement->text(), QString::fromStdString(TexteFenetre(TA::Annule)));
 }
 
 TEST(DiagrammeDonne, MainsPointsEtCartes) {

@@ -1,0 +1,148 @@
+#include "OptionsCli.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "Ajustement.h"
+#include "Messages.h"
+#include "Rapports.h"
+#include "Simulation.h"
+#include "Textes.h"
+#include "TextesAjustement.h"
+#include "Usage.h"
+
+namespace korvalo {
+
+namespace {
+
+struct TCommandeCli {
+  std::vector<std::string> noms;  // the commands that take these options
+  std::vector<TOption> options;   // besides --data-dir and --lang
+  bool messagesAjustement = false;  // fit's own text for a repeated option
+};
+
+std::string ValeurInvalide(const std::string& option, const std::string& valeur, const char* attendu) {
+  char texte[1024];
+  std::snprintf(texte, sizeof texte, TexteDAjustement(TexteAjustement::ValeurInvalide), option.c_str(), valeur.c_str(),
+                attendu);
+  return texte;
+}
+
+// One of `permises`, else fit's message naming `attendu`.
+TOption ChoixAjustement(const std::string& nom, std::vector<std::string> permises, const char* attendu) {
+  return {nom, true, [=](const std::string& v) -> std::optional<std::string> {
+            for (const std::string& p : permises)
+              if (v == p) return std::nullopt;
+            return ValeurInvalide(nom, v, attendu);
+          }};
+}
+
+TOption EntierAjustement(const std::string& nom, int bas, int haut, const char* attendu) {
+  return {nom, true, [=](const std::string& v) -> std::optional<std::string> {
+            if (EntierValide(v, bas - 1, haut + 1)) return std::nullopt;
+            return ValeurInvalide(nom, v, attendu);
+          }};
+}
+
+// The reports take --system, --deals and --save while reading; which of
+// them takes which is checked after (korvalo-cli.cpp). fit checks each value
+// as it comes.
+std::vector<TCommandeCli> Commandes() {
+  const TOption aide{"--help", false}, h{"-h", false};
+  return {
+      {{"evaluate", "values", "compare", "overbids", "hands", "bench", ""},
+       {{"--system"}, {"--deals"}, {"--save", false}, aide, h}},
+      {{"scoreboard"}, {{"--deals"}, {"--systems"}, {"--format"}, {"--pairs", false}, {"--where"}, {"--declarer"}}},
+      {{"thresholds"},
+       {{"--deals"}, {"--systems"}, {"--vul"}, {"--format"}, {"--pairs", false}, {"--curves", false}, {"--where"},
+        {"--declarer"}}},
+      {{"floor"}, {{"--file"}, {"--k"}, {"--format"}, {"--where"}, {"--declarer"}}},
+      {{"makes"},
+       {{"--deals"}, {"--systems"}, {"--format"}, {"--where"}, {"--declarer"}, {"--contract"}, {"--by"}}},
+      {{"fit"},
+       {{"--system", true,
+         [](const std::string& v) -> std::optional<std::string> {
+           if (v == "A" || v == "B") return std::nullopt;
+           return TexteDAjustement(TexteAjustement::SystemeInvalide) + v;
+         }},
+        ChoixAjustement("--objective", {"nt", "suit", "both", "imps"}, "nt, suit, both, imps"),
+        EntierAjustement("--deals", 1, NB_DONNES_MAX, "1..100000"),
+        ChoixAjustement("--start", {"current", "defaults"}, "current, defaults"),
+        EntierAjustement("--passes", 0, 1000, "0..1000"), ChoixAjustement("--format", {"text", "json"}, "text, json"),
+        {"--write", false}, aide, h},
+       true},
+  };
+}
+
+}  // namespace
+
+void RefuseArguments(const std::string& message) { throw Arret{SORTIE_ARGUMENTS, message + "\n" + MessageUsage()}; }
+
+void ChoisitLangue(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    std::string l;
+    if (a == "--lang" && i + 1 < argc) l = argv[i + 1];
+    else if (a.rfind("--lang=", 0) == 0) l = a.substr(7);
+    else continue;
+    if (l == "en") Langue = "anglais";
+    else if (l == "fr") Langue = "francais";
+    ChangeLangue();
+    if (l != "en" && l != "fr") throw Arret{SORTIE_ARGUMENTS, MessageLangueInconnue(l) + "\n" + MessageUsage()};
+  }
+}
+
+TLigneDeCommande LitLigneDeCommande(int argc, char** argv) {
+  const std::vector<TCommandeCli> commandes = Commandes();
+  const std::vector<TOption> communes = {{"--data-dir"}, {"--lang"}};
+  auto prendUneValeur = [&](const std::string& a) {
+    for (const TOption& o : communes)
+      if (o.nom == a) return true;
+    for (const TCommandeCli& c : commandes)
+      for (const TOption& o : c.options)
+        if (o.nom == a && o.valeur) return true;
+    return false;
+  };
+  // The command word, taken out of the arguments.
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  TLigneDeCommande l;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    if (prendUneValeur(arguments[i])) ++i;
+    else if (!arguments[i].empty() && arguments[i][0] != '-') {
+      l.commande = arguments[i];
+      arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(i));
+      break;
+    }
+  }
+  const TCommandeCli* commande = &commandes.front();  // an unknown word is refused after the reports' options
+  for (const TCommandeCli& c : commandes)
+    for (const std::string& nom : c.noms)
+      if (nom == l.commande) commande = &c;
+  std::vector<TOption> table = communes;
+  // --help ends the reading: what follows it is not looked at.
+  std::size_t fin = arguments.size();
+  for (std::size_t i = 0; i < arguments.size() && fin == arguments.size(); ++i) {
+    if (prendUneValeur(arguments[i])) ++i;
+    else if (arguments[i] == "--help" || arguments[i] == "-h") fin = i + 1;
+  }
+  table.insert(table.end(), commande->options.begin(), commande->options.end());
+  const TLectureArguments lecture =
+      LitArguments(std::vector<std::string>(arguments.begin(), arguments.begin() + static_cast<std::ptrdiff_t>(fin)),
+                   table, 0);
+  if (lecture.faute) {
+    const TFauteArgument& f = *lecture.faute;
+    switch (f.genre) {
+      case TFauteArgument::Genre::Inconnu: RefuseArguments(MessageArgumentInconnu(f.argument));
+      case TFauteArgument::Genre::ValeurManquante: RefuseArguments(MessageValeurManquante(f.argument));
+      case TFauteArgument::Genre::Repete:
+        RefuseArguments(commande->messagesAjustement ? TexteDAjustement(TexteAjustement::OptionRepetee) + f.argument
+                                                     : MessageOptionRepetee(f.argument));
+      case TFauteArgument::Genre::ValeurRefusee: RefuseArguments(f.message);
+    }
+  }
+  l.lus = lecture.lus;
+  if (l.lus.A("--help") || l.lus.A("-h")) throw Arret{0, MessageUsage()};
+  return l;
+}
+
+}  // namespace korvalo

@@ -1,0 +1,85 @@
+#pragma once
+// What the views of the analysis window share: the colour and short name of
+// each system, the variant names, the tables and charts as every view builds
+// them, and the row of export buttons.
+
+#include <QChartView>
+#include <QColor>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+#include <QTableWidget>
+
+#include <optional>
+#include <string>
+
+#include "TextesFenetreAnalyse.h"
+
+class QAbstractAxis;
+class QAbstractSeries;
+class QChart;
+class QValueAxis;
+
+namespace korvalo {
+
+// A text of the window in the current language.
+QString T(TA id);
+
+// One colour per system 1..6, the same in every view.
+QColor CouleurSysteme(int systeme);
+// Short name of system 1..6 (SEF, P-A, P-B, Zar, K-R, C-G).
+QString NomCourtSysteme(int systeme);
+// System 1..6 of a letter of the analysis records; 0 for none.
+int IndiceSysteme(char lettre);
+// The name of variant 1..NB_VARIANTES, as the reports print it.
+QString NomVariante(int k);
+
+// A number shown with fixed decimals and sorted by its value.
+class TItemNombre : public QTableWidgetItem {
+ public:
+  TItemNombre(const std::optional<double>& x, int decimales);
+  bool operator<(const QTableWidgetItem& autre) const override;
+
+ private:
+  double valeur_;
+};
+
+// The system's short name in its colour, its number in Qt::UserRole.
+QTableWidgetItem* ItemSysteme(int s);
+
+QChart* NouveauGraphique();
+QChartView* CreeGraphique(QWidget* parent, const QString& nom);
+// A new chart each time: Qt Charts keeps drawing the titles of axes removed
+// from a chart, so a relabelled chart would show both languages.
+void ViderGraphique(QChartView* vue);
+QValueAxis* Axe(QChart* chart, Qt::Alignment ou, const QString& titre, double bas, double haut);
+void Attache(QChart* chart, QAbstractSeries* serie, QAbstractAxis* x, QAbstractAxis* y);
+void CacheLegende(QChart* chart, QAbstractSeries* serie);
+
+QTableWidget* CreeTable(QWidget* parent, const QString& nom);
+// Empties a table and gives it these column titles.
+void Remplit(QTableWidget* table, const QStringList& entetes);
+QLabel* Etiquette(QWidget* parent, const QString& nom);
+// A variant's name can be long: the list shows it whole, the closed box asks
+// for no more than this, so that no view is wider than a 1024-pixel screen.
+void RetrecitChoix(QComboBox* choix);
+// Refills a chooser's items in the current language, keeping the choice.
+void Relabel(QComboBox* choix, const QStringList& items);
+// The names of the variants, in the current language.
+QStringList NomsVariantes();
+
+// The export buttons of a view: PNG, SVG, CSV (null where a view has no such
+// export).
+struct TBoutonsExport {
+  QPushButton *Png = nullptr, *Svg = nullptr, *Csv = nullptr;
+  // Builds them; `graphique` and `table` may be null.
+  static TBoutonsExport Cree(QWidget* vue, QWidget* graphique, QTableWidget* table, const QString& nom);
+  // A row with the buttons at its right.
+  QHBoxLayout* Ligne() const;
+  void FaitLangue() const;
+};
+
+}  // namespace korvalo

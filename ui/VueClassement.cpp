@@ -1,0 +1,198 @@
+#include "VueClassement.h"
+
+#include <QAreaSeries>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QLineSeries>
+#include <QSplitter>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "Precision.h"
+
+namespace korvalo {
+
+namespace {
+
+QString TexteVerdict(const std::string& verdict) {
+  if (verdict == "better") return T(TA::Meilleur);
+  if (verdict == "worse") return T(TA::Moins);
+  if (verdict == "none") return T(TA::Indistinct);
+  return QString();
+}
+
+}  // namespace
+
+TVueClassement::TVueClassement(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("VueClassement"));
+  auto* l = new QVBoxLayout(this);
+  auto* haut = new QHBoxLayout;
+  EtiquetteVariante = Etiquette(this, QStringLiteral("EtiquetteVarianteClassement"));
+  Variante = new QComboBox(this);
+  Variante->setObjectName(QStringLiteral("VarianteClassement"));
+  RetrecitChoix(Variante);
+  haut->addWidget(EtiquetteVariante);
+  haut->addWidget(Variante);
+  Table = CreeTable(this, QStringLiteral("TableClassement"));
+  Table->setSortingEnabled(true);
+  Graphique = CreeGraphique(this, QStringLiteral("GraphiqueClassement"));
+  Exports = TBoutonsExport::Cree(this, Graphique, Table, QStringLiteral("classement"));
+  haut->addLayout(Exports.Ligne(), 1);
+  l->addLayout(haut);
+  auto* partage = new QSplitter(Qt::Vertical, this);
+  partage->addWidget(Table);
+  auto* bas = new QSplitter(Qt::Horizontal, partage);
+  bas->addWidget(Graphique);
+  auto* paires = new QWidget(bas);
+  auto* lp = new QVBoxLayout(paires);
+  lp->setContentsMargins(0, 0, 0, 0);
+  TitrePaires = Etiquette(paires, QStringLiteral("TitrePaires"));
+  TitrePaires->setWordWrap(true);
+  TablePaires = CreeTable(paires, QStringLiteral("TablePaires"));
+  lp->addWidget(TitrePaires);
+  lp->addWidget(TablePaires);
+  bas->addWidget(paires);
+  bas->setStretchFactor(0, 3);
+  bas->setStretchFactor(1, 2);
+  partage->addWidget(bas);
+  partage->setStretchFactor(0, 2);
+  partage->setStretchFactor(1, 3);
+  // Shares rather than the tables' size hints, which would squeeze the chart.
+  bas->setSizes({3000, 2000});
+  partage->setSizes({2000, 3000});
+  l->addWidget(partage, 1);
+  connect(Variante, &QComboBox::currentIndexChanged, this, [this] { Remplit(); });
+  FaitLangue();
+}
+
+void TVueClassement::FaitLangue() {
+  Relabel(Variante, NomsVariantes());
+  EtiquetteVariante->setText(T(TA::Variante));
+  TitrePaires->setText(T(TA::Comparaisons));
+  Exports.FaitLangue();
+  Remplit();
+}
+
+void TVueClassement::Montre(std::shared_ptr<const TResultatAnalyse> resultat) {
+  resultat_ = std::move(resultat);
+  Remplit();
+}
+
+void TVueClassement::Remplit() {
+  korvalo::Remplit(Table, {T(TA::Systeme), QStringLiteral("n"), T(TA::Biais), QStringLiteral("RMSE"), T(TA::Bas95),
+                           T(TA::Haut95), QStringLiteral("MAE"), QStringLiteral("R²"), QStringLiteral("r"),
+                           T(TA::Exactes), T(TA::AUneLevee), QStringLiteral("b"), T(TA::PartExpliquee)});
+  korvalo::Remplit(TablePaires, {T(TA::Premier), T(TA::Second), QStringLiteral("d"), T(TA::Bas95), T(TA::Haut95),
+                                 T(TA::Verdict)});
+  ViderGraphique(Graphique);
+  if (!resultat_) return;
+  const int k = Variante->currentIndex() + 1;
+  const TTableauPrecision& p = resultat_->Precision;
+  int rang = 0;
+  for (const auto& l : p.Lignes)
+    if (l.Variante == k) ++rang;
+  Table->setRowCount(rang);
+  rang = 0;
+  for (const auto& l : p.Lignes) {
+    if (l.Variante != k) continue;
+    const int s = IndiceSysteme(l.Systeme);
+    const std::optional<double> valeurs[] = {static_cast<double>(l.n), l.Biais, l.Rmse.Valeur, l.Rmse.Bas,
+                                             l.Rmse.Haut, l.Mae.Valeur, l.R2, l.r.Valeur, l.Exact.Valeur,
+                                             l.Within1.Valeur, l.b, l.Explique};
+    const int decimales[] = {0, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
+    Table->setItem(rang, 0, ItemSysteme(s));
+    for (int c = 0; c < 12; ++c) Table->setItem(rang, c + 1, new TItemNombre(valeurs[c], decimales[c]));
+    ++rang;
+  }
+  Table->setSortingEnabled(true);
+  Table->resizeColumnsToContents();
+
+  int nPaires = 0;
+  for (const auto& q : p.Paires)
+    if (q.Variante == k) ++nPaires;
+  TablePaires->setRowCount(nPaires);
+  rang = 0;
+  for (const auto& q : p.Paires) {
+    if (q.Variante != k) continue;
+    TablePaires->setItem(rang, 0, ItemSysteme(IndiceSysteme(q.SystemeA)));
+    TablePaires->setItem(rang, 1, ItemSysteme(IndiceSysteme(q.SystemeB)));
+    TablePaires->setItem(rang, 2, new TItemNombre(q.Difference.Valeur, 4));
+    TablePaires->setItem(rang, 3, new TItemNombre(q.Difference.Bas, 4));
+    TablePaires->setItem(rang, 4, new TItemNombre(q.Difference.Haut, 4));
+    TablePaires->setItem(rang, 5, new QTableWidgetItem(TexteVerdict(q.Verdict)));
+    ++rang;
+  }
+  TablePaires->resizeColumnsToContents();
+  RemplitGraphique(k);
+}
+
+// RMSE bars with their 95 % whiskers, one colour per system.
+void TVueClassement::RemplitGraphique(int k) {
+  std::vector<const TLignePrecision*> lignes;
+  for (const auto& l : resultat_->Precision.Lignes)
+    if (l.Variante == k) lignes.push_back(&l);
+  QChart* chart = Graphique->chart();
+  chart->setTitle(T(TA::TitreRmse).arg(NomVariante(k)));
+  double bas = 1e300, haut = -1e300;
+  std::optional<double> plancher;
+  for (const TLignePrecision* l : lignes) {
+    if (!l->Rmse.Valeur) continue;
+    bas = std::min({bas, *l->Rmse.Valeur, l->Rmse.Bas.value_or(*l->Rmse.Valeur)});
+    haut = std::max({haut, *l->Rmse.Valeur, l->Rmse.Haut.value_or(*l->Rmse.Valeur)});
+    if (l->Plancher) plancher = l->Plancher;
+  }
+  if (bas > haut) return;
+  if (plancher) bas = std::min(bas, *plancher);
+  const double marge = std::max(0.02, (haut - bas) * 0.25);
+  auto* axeX = new QCategoryAxis;
+  axeX->setTitleText(T(TA::Systeme));
+  axeX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
+  axeX->setRange(0.5, static_cast<double>(lignes.size()) + 0.5);
+  axeX->setStartValue(0.5);
+  chart->addAxis(axeX, Qt::AlignBottom);
+  QValueAxis* axeY = Axe(chart, Qt::AlignLeft, T(TA::AxeRmse), std::max(0.0, bas - marge), haut + marge);
+  axeY->applyNiceNumbers();
+  const double pied = axeY->min();
+  int i = 0;
+  for (const TLignePrecision* l : lignes) {
+    ++i;
+    const int s = IndiceSysteme(l->Systeme);
+    axeX->append(NomCourtSysteme(s), i + 0.5);
+    if (!l->Rmse.Valeur) continue;
+    const double v = *l->Rmse.Valeur;
+    auto* dessus = new QLineSeries;
+    dessus->append(i - 0.32, v);
+    dessus->append(i + 0.32, v);
+    auto* dessous = new QLineSeries;
+    dessous->append(i - 0.32, pied);
+    dessous->append(i + 0.32, pied);
+    auto* barre = new QAreaSeries(dessus, dessous);
+    barre->setName(NomCourtSysteme(s));
+    barre->setColor(CouleurSysteme(s));
+    barre->setBorderColor(CouleurSysteme(s).darker(130));
+    Attache(chart, barre, axeX, axeY);
+    if (l->Rmse.Bas && l->Rmse.Haut) {
+      auto* moustache = new QLineSeries;
+      moustache->setName(T(TA::Intervalle95));
+      const double b = *l->Rmse.Bas, h = *l->Rmse.Haut;
+      for (const QPointF& pt : {QPointF(i - 0.1, b), QPointF(i + 0.1, b), QPointF(i, b), QPointF(i, h),
+                                QPointF(i - 0.1, h), QPointF(i + 0.1, h)})
+        moustache->append(pt);
+      moustache->setPen(QPen(Qt::black, 2));
+      Attache(chart, moustache, axeX, axeY);
+      if (i > 1) CacheLegende(chart, moustache);
+    }
+  }
+  if (plancher) {
+    auto* ligne = new QLineSeries;
+    ligne->setName(T(TA::Plancher));
+    ligne->append(0.5, *plancher);
+    ligne->append(static_cast<double>(lignes.size()) + 0.5, *plancher);
+    ligne->setPen(QPen(Qt::darkRed, 2, Qt::DashLine));
+    Attache(chart, ligne, axeX, axeY);
+  }
+}
+
+}  // namespace korvalo

@@ -1,0 +1,39 @@
+#pragma once
+// The Scoreboard view of the analysis window: for one variant, how well each
+// system's points predict the tricks (a table with 95 % intervals), the RMSE
+// as bars, and the pairwise comparisons.
+
+#include <QChartView>
+#include <QComboBox>
+#include <QLabel>
+#include <QTableWidget>
+#include <QWidget>
+
+#include <memory>
+
+#include "ElementsAnalyse.h"
+#include "TravailAnalyse.h"
+
+namespace korvalo {
+
+class TVueClassement : public QWidget {
+ public:
+  explicit TVueClassement(QWidget* parent = nullptr);
+  void FaitLangue();
+  // The result shown; null: none.
+  void Montre(std::shared_ptr<const TResultatAnalyse> resultat);
+
+  QLabel* EtiquetteVariante;
+  QComboBox* Variante;
+  QTableWidget *Table, *TablePaires;
+  QLabel* TitrePaires;
+  QChartView* Graphique;
+  TBoutonsExport Exports;
+
+ private:
+  void Remplit();
+  void RemplitGraphique(int k);
+  std::shared_ptr<const TResultatAnalyse> resultat_;
+};
+
+}  // namespace korvalo

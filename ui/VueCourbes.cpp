@@ -1,0 +1,166 @@
+#include "VueCourbes.h"
+
+#include <QAreaSeries>
+#include <QChart>
+#include <QCursor>
+#include <QLineSeries>
+#include <QToolTip>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "Courbes.h"
+#include "Simulation.h"
+
+namespace korvalo {
+
+TVueCourbes::TVueCourbes(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("VueCourbes"));
+  auto* l = new QVBoxLayout(this);
+  auto* haut = new QHBoxLayout;
+  EtiquetteVariante = Etiquette(this, QStringLiteral("EtiquetteVarianteCourbes"));
+  Variante = new QComboBox(this);
+  Variante->setObjectName(QStringLiteral("VarianteCourbes"));
+  RetrecitChoix(Variante);
+  EtiquetteSystemes = Etiquette(this, QStringLiteral("EtiquetteSystemesCourbes"));
+  haut->addWidget(EtiquetteVariante);
+  haut->addWidget(Variante);
+  haut->addSpacing(12);
+  haut->addWidget(EtiquetteSystemes);
+  for (int s = 1; s <= NB_SYSTEMES; ++s) {
+    Systemes[s] = new QCheckBox(NomCourtSysteme(s), this);
+    Systemes[s]->setObjectName(QStringLiteral("SystemeCourbes%1").arg(s));
+    Systemes[s]->setChecked(s == 1 || s == 4);
+    haut->addWidget(Systemes[s]);
+    connect(Systemes[s], &QCheckBox::toggled, this, [this] { Remplit(); });
+  }
+  haut->addStretch(1);
+  // A second row, so that the view fits a 1024-pixel screen.
+  auto* second = new QHBoxLayout;
+  EtiquetteAuMoins = Etiquette(this, QStringLiteral("EtiquetteAuMoins"));
+  AuMoins = new QSpinBox(this);
+  AuMoins->setObjectName(QStringLiteral("AuMoins"));
+  AuMoins->setRange(0, LEVEES_MAX);
+  AuMoins->setValue(9);
+  second->addWidget(EtiquetteAuMoins);
+  second->addWidget(AuMoins);
+  Graphiques = new QWidget(this);
+  Graphiques->setObjectName(QStringLiteral("GraphiquesCourbes"));
+  auto* lg = new QHBoxLayout(Graphiques);
+  lg->setContentsMargins(0, 0, 0, 0);
+  GraphiqueMoyennes = CreeGraphique(Graphiques, QStringLiteral("GraphiqueMoyennes"));
+  GraphiquePart = CreeGraphique(Graphiques, QStringLiteral("GraphiquePart"));
+  lg->addWidget(GraphiqueMoyennes);
+  lg->addWidget(GraphiquePart);
+  Exports = TBoutonsExport::Cree(this, Graphiques, nullptr, QStringLiteral("courbes"));
+  second->addLayout(Exports.Ligne(), 1);
+  l->addLayout(haut);
+  l->addLayout(second);
+  l->addWidget(Graphiques, 1);
+  connect(Variante, &QComboBox::currentIndexChanged, this, [this] { Remplit(); });
+  connect(AuMoins, &QSpinBox::valueChanged, this, [this] { Remplit(); });
+  FaitLangue();
+}
+
+void TVueCourbes::FaitLangue() {
+  Relabel(Variante, NomsVariantes());
+  EtiquetteVariante->setText(T(TA::Variante));
+  EtiquetteSystemes->setText(T(TA::Systemes));
+  EtiquetteAuMoins->setText(T(TA::AuMoins));
+  Exports.FaitLangue();
+  Remplit();
+}
+
+void TVueCourbes::Montre(std::shared_ptr<const TResultatAnalyse> resultat) {
+  resultat_ = std::move(resultat);
+  Remplit();
+}
+
+void TVueCourbes::Remplit() {
+  ViderGraphique(GraphiqueMoyennes);
+  ViderGraphique(GraphiquePart);
+  if (!resultat_) return;
+  const int k = Variante->currentIndex() + 1;
+  const int n = AuMoins->value();
+  const auto& obs = resultat_->Passe.Observations;
+  QChart* moyennes = GraphiqueMoyennes->chart();
+  QChart* part = GraphiquePart->chart();
+  moyennes->setTitle(T(TA::LeveesMoyennes) + QStringLiteral(" · ") + NomVariante(k));
+  part->setTitle(T(TA::PartAuMoins).arg(n) + QStringLiteral(" · ") + NomVariante(k));
+  int smin = POINTS_MAX, smax = 0;
+  std::vector<std::pair<int, std::vector<TPointsLevees>>> courbes;
+  std::vector<std::pair<int, std::vector<TPartAuMoins>>> parts;
+  for (int s = 1; s <= NB_SYSTEMES; ++s) {
+    if (!Systemes[s]->isChecked()) continue;
+    courbes.emplace_back(s, LeveesParPoints(obs, s, k));
+    parts.emplace_back(s, PartAuMoinsParPoints(obs, s, k, n));
+    for (const auto& p : courbes.back().second) {
+      smin = std::min(smin, p.Points);
+      smax = std::max(smax, p.Points);
+    }
+  }
+  if (smin > smax) return;
+  QValueAxis* x1 = Axe(moyennes, Qt::AlignBottom, T(TA::AxePoints), smin, smax);
+  QValueAxis* y1 = Axe(moyennes, Qt::AlignLeft, T(TA::AxeLevees), 0, LEVEES_MAX);
+  QValueAxis* x2 = Axe(part, Qt::AlignBottom, T(TA::AxePoints), smin, smax);
+  QValueAxis* y2 = Axe(part, Qt::AlignLeft, T(TA::AxePart), 0, 100);
+  // Points on round numbers, whatever the range of the totals.
+  for (QValueAxis* a : {x1, x2}) {
+    a->setLabelFormat(QStringLiteral("%d"));
+    a->setTickType(QValueAxis::TicksDynamic);
+    a->setTickAnchor(0);
+    a->setTickInterval(5);
+  }
+  y2->setLabelFormat(QStringLiteral("%d"));
+  y1->setTickCount(14);
+  y1->setLabelFormat(QStringLiteral("%d"));
+  for (const auto& [s, points] : courbes) {
+    const QColor couleur = CouleurSysteme(s);
+    auto *haut = new QLineSeries, *bas = new QLineSeries, *moyenne = new QLineSeries;
+    for (const auto& p : points) {
+      haut->append(p.Points, p.Moyenne + p.Ecart);
+      bas->append(p.Points, p.Moyenne - p.Ecart);
+      moyenne->append(p.Points, p.Moyenne);
+    }
+    auto* bande = new QAreaSeries(haut, bas);
+    QColor voile = couleur;
+    voile.setAlpha(50);
+    bande->setColor(voile);
+    bande->setBorderColor(Qt::transparent);
+    Attache(moyennes, bande, x1, y1);
+    CacheLegende(moyennes, bande);
+    moyenne->setName(NomCourtSysteme(s));
+    moyenne->setPen(QPen(couleur, 2));
+    moyenne->setPointsVisible(true);
+    Attache(moyennes, moyenne, x1, y1);
+    const QString nom = NomCourtSysteme(s);
+    const auto copie = points;
+    connect(moyenne, &QLineSeries::hovered, this, [this, copie, nom](const QPointF& pt, bool dedans) {
+      if (!dedans) return;
+      for (const auto& p : copie)
+        if (p.Points == qRound(pt.x()))
+          QToolTip::showText(QCursor::pos(), T(TA::BulleMoyenne).arg(nom).arg(p.Points).arg(p.Moyenne, 0, 'f', 2)
+                                                 .arg(p.Ecart, 0, 'f', 2).arg(p.n), GraphiqueMoyennes);
+    });
+  }
+  for (const auto& [s, points] : parts) {
+    auto* serie = new QLineSeries;
+    serie->setName(NomCourtSysteme(s));
+    serie->setPen(QPen(CouleurSysteme(s), 2));
+    serie->setPointsVisible(true);
+    for (const auto& p : points) serie->append(p.Points, 100.0 * p.AuMoins / p.n);
+    Attache(part, serie, x2, y2);
+    const QString nom = NomCourtSysteme(s);
+    const auto copie = points;
+    connect(serie, &QLineSeries::hovered, this, [this, copie, nom, n](const QPointF& pt, bool dedans) {
+      if (!dedans) return;
+      for (const auto& p : copie)
+        if (p.Points == qRound(pt.x()))
+          QToolTip::showText(QCursor::pos(), T(TA::BullePart).arg(nom).arg(p.Points).arg(p.AuMoins).arg(p.n).arg(n)
+                                                 .arg(100.0 * p.AuMoins / p.n, 0, 'f', 1), GraphiquePart);
+    });
+  }
+}
+
+}  // namespace korvalo

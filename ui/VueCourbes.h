@@ -1,0 +1,40 @@
+#pragma once
+// The "Tricks by points" view of the analysis window: for one variant and
+// the systems ticked, the mean tricks at each point total (± 1 sd) and the
+// share of observations making at least n tricks.
+
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QWidget>
+
+#include <memory>
+
+#include "ElementsAnalyse.h"
+#include "TravailAnalyse.h"
+
+namespace korvalo {
+
+class TVueCourbes : public QWidget {
+ public:
+  explicit TVueCourbes(QWidget* parent = nullptr);
+  void FaitLangue();
+  // The result shown; null: none.
+  void Montre(std::shared_ptr<const TResultatAnalyse> resultat);
+
+  QLabel *EtiquetteVariante, *EtiquetteSystemes, *EtiquetteAuMoins;
+  QComboBox* Variante;
+  QCheckBox* Systemes[7] = {};  // system 1..6
+  QSpinBox* AuMoins;
+  QChartView *GraphiqueMoyennes, *GraphiquePart;
+  QWidget* Graphiques;  // both charts, exported together
+  TBoutonsExport Exports;
+
+ private:
+  void Remplit();
+  std::shared_ptr<const TResultatAnalyse> resultat_;
+};
+
+}  // namespace korvalo

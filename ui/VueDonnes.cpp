@@ -1,0 +1,126 @@
+#include "VueDonnes.h"
+
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include "Simulation.h"
+
+namespace korvalo {
+
+namespace {
+
+QString TexteCamp(const TObservation& o) {
+  if (o.Couleur == 0) return T(TA::SansAtout);
+  static const QString symboles[5] = {QString(), QStringLiteral("\u2660"), QStringLiteral("\u2665"),
+                                      QStringLiteral("\u2666"), QStringLiteral("\u2663")};
+  return (o.Camp == 1 ? T(TA::NordSud) : T(TA::EstOuest)) + QLatin1Char(' ') + symboles[o.Couleur];
+}
+
+}  // namespace
+
+TVueDonnes::TVueDonnes(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("VueDonnes"));
+  auto* l = new QVBoxLayout(this);
+  auto* haut = new QHBoxLayout;
+  EtiquetteSysteme = Etiquette(this, QStringLiteral("EtiquetteSystemeDonnes"));
+  Systeme = new QComboBox(this);
+  Systeme->setObjectName(QStringLiteral("SystemeDonnes"));
+  for (int s = 1; s <= NB_SYSTEMES; ++s) Systeme->addItem(NomCourtSysteme(s));
+  EtiquetteVariante = Etiquette(this, QStringLiteral("EtiquetteVarianteDonnes"));
+  Variante = new QComboBox(this);
+  Variante->setObjectName(QStringLiteral("VarianteDonnes"));
+  RetrecitChoix(Variante);
+  haut->addWidget(EtiquetteSysteme);
+  haut->addWidget(Systeme);
+  haut->addSpacing(12);
+  haut->addWidget(EtiquetteVariante);
+  haut->addWidget(Variante);
+  Table = CreeTable(this, QStringLiteral("TableErreurs"));
+  Table->setSelectionMode(QAbstractItemView::SingleSelection);
+  Diagramme = new TDiagrammeDonne(this);
+  Exports = TBoutonsExport::Cree(this, Diagramme, Table, QStringLiteral("donnes"));
+  haut->addLayout(Exports.Ligne(), 1);
+  l->addLayout(haut);
+  auto* partage = new QSplitter(Qt::Horizontal, this);
+  auto* gauche = new QWidget(partage);
+  auto* lg = new QVBoxLayout(gauche);
+  lg->setContentsMargins(0, 0, 0, 0);
+  TitreErreurs = Etiquette(gauche, QStringLiteral("TitreErreurs"));
+  lg->addWidget(TitreErreurs);
+  lg->addWidget(Table, 1);
+  partage->addWidget(gauche);
+  partage->addWidget(Diagramme);
+  partage->setStretchFactor(0, 2);
+  partage->setStretchFactor(1, 3);
+  partage->setSizes({2000, 3000});  // the table's whole width, the diagram the rest
+  l->addWidget(partage, 1);
+  for (QComboBox* c : {Systeme, Variante}) connect(c, &QComboBox::currentIndexChanged, this, [this] { Remplit(); });
+  connect(Table, &QTableWidget::itemSelectionChanged, this, [this] { MontreDonneChoisie(); });
+  FaitLangue();
+}
+
+void TVueDonnes::FaitLangue() {
+  Relabel(Variante, NomsVariantes());
+  EtiquetteVariante->setText(T(TA::Variante));
+  EtiquetteSysteme->setText(T(TA::Systeme));
+  TitreErreurs->setText(T(TA::GrandesErreurs));
+  Exports.FaitLangue();
+  Remplit();
+}
+
+void TVueDonnes::Montre(std::shared_ptr<const TResultatAnalyse> resultat) {
+  resultat_ = std::move(resultat);
+  Remplit();
+}
+
+void TVueDonnes::Remplit() {
+  korvalo::Remplit(Table, {T(TA::Donne), T(TA::Camp), T(TA::AxePoints), T(TA::Prevision), T(TA::Levees),
+                           T(TA::Erreur)});
+  erreurs_.clear();
+  Diagramme->Efface();
+  if (!resultat_) return;
+  const int s = Systeme->currentIndex() + 1;
+  const int k = Variante->currentIndex() + 1;
+  erreurs_ = PlusGrandesErreurs(resultat_->Passe.Observations, s, k, 50);
+  Table->setRowCount(static_cast<int>(erreurs_.size()));
+  for (int i = 0; i < static_cast<int>(erreurs_.size()); ++i) {
+    const TGrandeErreur& e = erreurs_[static_cast<std::size_t>(i)];
+    const TObservation& o = e.Observation;
+    auto* numero = new TItemNombre(static_cast<double>(o.Donne), 0);
+    numero->setData(Qt::UserRole + 1, i);
+    Table->setItem(i, 0, numero);
+    Table->setItem(i, 1, new QTableWidgetItem(TexteCamp(o)));
+    Table->setItem(i, 2, new TItemNombre(static_cast<double>(o.Points[s - 1]), 0));
+    Table->setItem(i, 3, new TItemNombre(e.Prediction, 2));
+    Table->setItem(i, 4, new TItemNombre(static_cast<double>(o.Levees), 0));
+    Table->setItem(i, 5, new TItemNombre(e.Erreur, 2));
+  }
+  Table->resizeColumnsToContents();
+  if (!erreurs_.empty()) Table->selectRow(0);
+}
+
+void TVueDonnes::MontreDonneChoisie() {
+  const auto choisis = Table->selectedItems();
+  if (!resultat_ || choisis.isEmpty()) return;
+  const QTableWidgetItem* premier = Table->item(choisis.front()->row(), 0);
+  const int i = premier ? premier->data(Qt::UserRole + 1).toInt() : -1;
+  if (i < 0 || i >= static_cast<int>(erreurs_.size())) return;
+  const TGrandeErreur& e = erreurs_[static_cast<std::size_t>(i)];
+  const TObservation& o = e.Observation;
+  const auto& donnes = resultat_->Passe.Donnes;
+  if (o.Donne < 1 || o.Donne > static_cast<int>(donnes.size())) return;
+  const int s = Systeme->currentIndex() + 1;
+  const int k = Variante->currentIndex() + 1;
+  TDiagramme d = FaitDiagramme(donnes[static_cast<std::size_t>(o.Donne - 1)], o.Donne, s,
+                               resultat_->Entree.Parametres[s <= NB_SYSTEMES_PARAMETRIQUES ? s : 0]);
+  d.NomSysteme = NomCourtSysteme(s);
+  d.Observation = T(TA::TexteObservation)
+                      .arg(NomVariante(k), TexteCamp(o))
+                      .arg(o.Points[s - 1])
+                      .arg(e.Prediction, 0, 'f', 2)
+                      .arg(o.Levees)
+                      .arg(e.Erreur, 0, 'f', 2);
+  Diagramme->Montre(d);
+}
+
+}  // namespace korvalo

@@ -1,0 +1,41 @@
+#pragma once
+// The Deals view of the analysis window: for one system and variant, the
+// observations its points predict worst, and the deal of the row chosen
+// drawn as players read it.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTableWidget>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+#include "DiagrammeDonne.h"
+#include "ElementsAnalyse.h"
+#include "Precision.h"
+#include "TravailAnalyse.h"
+
+namespace korvalo {
+
+class TVueDonnes : public QWidget {
+ public:
+  explicit TVueDonnes(QWidget* parent = nullptr);
+  void FaitLangue();
+  // The result shown; null: none.
+  void Montre(std::shared_ptr<const TResultatAnalyse> resultat);
+
+  QLabel *EtiquetteSysteme, *EtiquetteVariante, *TitreErreurs;
+  QComboBox *Systeme, *Variante;
+  QTableWidget* Table;
+  TDiagrammeDonne* Diagramme;
+  TBoutonsExport Exports;
+
+ private:
+  void Remplit();
+  void MontreDonneChoisie();
+  std::shared_ptr<const TResultatAnalyse> resultat_;
+  std::vector<TGrandeErreur> erreurs_;  // the rows, in the library's order
+};
+
+}  // namespace korvalo
