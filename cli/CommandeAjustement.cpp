@@ -26,6 +26,7 @@
 #include "Rapports.h"
 #include "Simulation.h"
 #include "Tenue.h"
+#include "Tranche.h"
 #include "Textes.h"
 #include "TextesAjustement.h"
 #include "TextesFixes.h"
@@ -63,6 +64,7 @@ struct TArgumentsAjustement {
   int passes = 10;
   bool ecrit = false;
   bool json = false;
+  TFiltre filtre;  // the observations fitted and reported
 };
 
 // The values were checked as they were read (OptionsCli.cpp).
@@ -77,6 +79,8 @@ TArgumentsAjustement AnalyseArguments(const TArgumentsLus& lus) {
   if (lus.A("--passes")) a.passes = static_cast<int>(lus.Entier("--passes"));
   a.ecrit = lus.A("--write");
   a.json = lus.Valeur("--format") == "json";
+  if (const auto w = lus.Valeur("--where")) a.filtre.Tranche = *AnalyseTranche(*w).tranche;
+  if (const auto d = lus.Valeur("--declarer")) a.filtre.Regle = *RegleDeclarantDe(*d);
   return a;
 }
 
@@ -229,14 +233,18 @@ std::string Texte(const TRapport& r) {
 
 // --- the command -----------------------------------------------------------
 
-TDonnesComptees ComptePli(const std::vector<TDonneReference>& toutes, int pli) {
+// The deals of one fold, their observations those of the slice; *nombre: the fold's deals.
+TDonnesComptees ComptePli(const std::vector<TDonneReference>& toutes, int pli, const TFiltre& filtre, long& nombre) {
   std::vector<TDonneReference> donnes;
   std::vector<std::int32_t> numeros;
   for (std::size_t i = pli == 1 ? 0 : 1; i < toutes.size(); i += 2) {
     donnes.push_back(toutes[i]);
     numeros.push_back(static_cast<std::int32_t>(i + 1));
   }
-  return CompteDonnes(donnes, numeros);
+  nombre = static_cast<long>(donnes.size());
+  TDonnesComptees c = CompteDonnes(donnes, numeros);
+  FiltreComptees(c, toutes, filtre);
+  return c;
 }
 
 // Keeps the file byte for byte under FILE.avant-ajustement, then writes the
@@ -265,9 +273,12 @@ int Ajustement(const TArgumentsAjustement& a, const PreparationDossier& prepare)
   lecture.Lettres = std::string(1, a.systeme);
   lecture.NbDonnes = a.donnes;
   lecture.GardeDonnes = true;
+  lecture.Filtre = a.filtre;
   const TPasseReference passe = PasseReference(chemin, lecture);
   const std::vector<TDonneReference>& donnes = passe.Donnes;
-  const TDonnesComptees pli1 = ComptePli(donnes, 1), pli2 = ComptePli(donnes, 2);
+  long donnesPli1 = 0;
+  const TDonnesComptees pli1 = ComptePli(donnes, 1, a.filtre, donnesPli1);
+  const long donnesPli2 = static_cast<long>(donnes.size()) - donnesPli1;
   Ecrit(stderr, Format(TexteDAjustement(TexteAjustement::Comptage), static_cast<long>(donnes.size())) + "\n");
 
   TParametresSysteme depart = ParametresSystemes[s];
@@ -299,11 +310,11 @@ int Ajustement(const TArgumentsAjustement& a, const PreparationDossier& prepare)
   r.identite = passe.Identite;
   r.chemin = chemin;
   r.lignes = static_cast<long>(donnes.size());
-  r.pli1 = static_cast<long>(pli1.Donnes.size());
-  r.pli2 = static_cast<long>(pli2.Donnes.size());
+  r.pli1 = donnesPli1;
+  r.pli2 = donnesPli2;
   r.systeme = a.systeme;
   r.objectif = a.objectif;
-  r.tenue = MesureTenue(donnes, a.systeme, r.resultat.Depart, r.resultat.Ajustes);
+  r.tenue = MesureTenue(donnes, a.systeme, r.resultat.Depart, r.resultat.Ajustes, a.filtre);
   r.ecritDemande = a.ecrit;
   if (a.ecrit && !r.resultat.Annule && r.resultat.ObjectifAjuste < r.resultat.ObjectifDepart) {
     r.ecrit = dossier + NOM_FICHIER_PARAMETRES;

@@ -242,6 +242,13 @@ TEST_F(CliAnalyse, TrancheDansLIdentiteEtLesLignes) {
   ASSERT_EQ(r.statut, 0) << r.erreur;
   EXPECT_NE(r.sortie.find("No observation in the slice (n = 0)."), std::string::npos) << r.sortie;
   EXPECT_NE(r.sortie.find("0 deals; observations of variants 1 to 6: 0, 0, 0, 0, 0, 0"), std::string::npos);
+
+  // The fitter fits and reports on the slice alone.
+  r = Lance({"--lang", "en", "fit", "--system", "A", "--passes", "0", "--where", "strain=nt", "--declarer", "best"});
+  ASSERT_EQ(r.statut, 0) << r.erreur;
+  EXPECT_NE(r.sortie.find("Slice                 strain=nt\nDeclarer              best"), std::string::npos) << r.sortie;
+  EXPECT_NE(r.sortie.find("observations of variants 1 to 6: 300, 300, 0, 0, 0, 0"), std::string::npos) << r.sortie;
+  EXPECT_EQ(Lance({"fit", "--system", "A", "--where", "fit=5"}).statut, 2);
 }
 
 TEST_F(CliAnalyse, TauxDeReussiteCsvJson) {
