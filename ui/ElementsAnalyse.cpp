@@ -96,6 +96,30 @@ void CacheLegende(QChart* chart, QAbstractSeries* serie) {
   for (QLegendMarker* m : chart->legend()->markers(serie)) m->setVisible(false);
 }
 
+QLabel* CreeReponse(QWidget* parent, const QString& nom) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(nom);
+  l->setWordWrap(true);
+  l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  QFont police = l->font();
+  police.setBold(true);
+  police.setPointSizeF(police.pointSizeF() * 1.15);
+  l->setFont(police);
+  l->setStyleSheet(QStringLiteral("QLabel { background: #EEF5FB; border-left: 4px solid #0072B2; padding: 4px 8px; }"));
+  return l;
+}
+
+void MarqueMeilleur(QTableWidget* table, int rang) {
+  for (int c = 0; c < table->columnCount(); ++c) {
+    QTableWidgetItem* item = table->item(rang, c);
+    if (!item) continue;
+    QFont gras = item->font();
+    gras.setBold(true);
+    item->setFont(gras);
+    item->setBackground(QColor(0xE2, 0xF2, 0xE0));
+  }
+}
+
 QTableWidget* CreeTable(QWidget* parent, const QString& nom) {
   auto* t = new QTableWidget(parent);
   t->setObjectName(nom);

@@ -59,6 +59,11 @@ QValueAxis* Axe(QChart* chart, Qt::Alignment ou, const QString& titre, double ba
 void Attache(QChart* chart, QAbstractSeries* serie, QAbstractAxis* x, QAbstractAxis* y);
 void CacheLegende(QChart* chart, QAbstractSeries* serie);
 
+// The answer of a view in one sentence, above everything else in it.
+QLabel* CreeReponse(QWidget* parent, const QString& nom);
+// Marks a row as best: bold on a pale green, the same in every view.
+void MarqueMeilleur(QTableWidget* table, int rang);
+
 QTableWidget* CreeTable(QWidget* parent, const QString& nom);
 // Empties a table and gives it these column titles.
 void Remplit(QTableWidget* table, const QStringList& entetes);

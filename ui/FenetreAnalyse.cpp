@@ -1,5 +1,6 @@
 #include "FenetreAnalyse.h"
 
+#include <QFile>
 #include <QHBoxLayout>
 #include <QRegularExpression>
 #include <QVBoxLayout>
@@ -22,6 +23,19 @@ QString TexteIdentite(const TIdentiteReference& identite) {
   for (const auto& l : LignesIdentiteTexte(identite))
     lignes << QString::fromStdString(l).trimmed().replace(colonne, QStringLiteral("\\1 "));
   return lignes.join(QStringLiteral(" · "));
+}
+
+// The deals of the data folder are the shipped ones, byte for byte.
+bool DonnesLivrees() {
+  const std::string livre = TrouveFichierLivre("data/FichierReference.txt");
+  if (livre.empty()) return false;
+  QFile a(QString::fromStdString((DossierDonnees.empty() ? CalculeDossierDonnees() : DossierDonnees) +
+                                 NOM_FICHIER_REFERENCE));
+  QFile b(QString::fromStdString(livre));
+  if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.size() != b.size()) return false;
+  while (!a.atEnd())
+    if (a.read(1 << 20) != b.read(1 << 20)) return false;
+  return true;
 }
 
 bool MemesParametres(const TParametresSysteme& a, const TParametresSysteme& b) {
@@ -253,8 +267,12 @@ void FaitLangueAnalyse(QWidget* principale) {
 
 TFenetreAnalyse* OuvreFenetreAnalyse(QWidget* principale) {
   auto* fenetre = FenetreAnalyseDe(principale);
-  if (!fenetre) fenetre = new TFenetreAnalyse(principale);
+  const bool nouvelle = fenetre == nullptr;
+  if (nouvelle) fenetre = new TFenetreAnalyse(principale);
   fenetre->show();
+  // On the shipped deals the answers take a few seconds: shown at once
+  // rather than an empty page.
+  if (nouvelle && DonnesLivrees()) fenetre->Lance();
   fenetre->raise();
   fenetre->activateWindow();
   return fenetre;

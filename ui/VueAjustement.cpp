@@ -12,6 +12,7 @@
 #include "Disposition.h"
 #include "ElementsAnalyse.h"
 #include "Observations.h"
+#include "Reponses.h"
 #include "Tenue.h"
 #include "Textes.h"
 #include "TextesFenetreAnalyse.h"
@@ -63,6 +64,8 @@ QString Valeur(const TParametresSysteme& P, int j) {
 TVueAjustement::TVueAjustement(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("VueAjustement"));
   auto* l = new QVBoxLayout(this);
+  Reponse = CreeReponse(this, QStringLiteral("ReponseAjustement"));
+  l->addWidget(Reponse);
   auto* haut = new QHBoxLayout;
   auto etiquette = [this](const char* nom) {
     auto* e = new QLabel(this);
@@ -221,7 +224,10 @@ void TVueAjustement::MontreEtat() {
 void TVueAjustement::MontreResultat() {
   Entetes(TableAjustement, {T(TA::Parametre), T(TA::Depart), T(TA::Ajuste)});
   Entetes(TableTenue, {QString(), T(TA::Depart), T(TA::Ajuste), T(TA::Difference), T(TA::Bas95), T(TA::Haut95)});
+  Reponse->setVisible(issue_ != nullptr);
   if (!issue_) return;
+  Reponse->setText(QString::fromStdString(
+      ReponseAjustement(issue_->Systeme == 3 ? 'B' : 'A', issue_->Tenue.dRmse2, issue_->Tenue.dRmse6)));
   const TResultatAjustement& r = issue_->Resultat;
   TableAjustement->setRowCount(NB_RANGS_GRILLE + 1);
   for (int j = 0; j <= NB_RANGS_GRILLE; ++j) {

@@ -43,6 +43,7 @@ class TVueAjustement : public QWidget {
   // Called by "Apply" with the system (2 or 3) and its fitted parameters.
   std::function<void(int systeme, const TParametresSysteme& parametres)> SurApplique;
 
+  QLabel* Reponse;  // the answer in one sentence
   QLabel *EtiquettePersonnel, *EtiquetteObjectif, *EtatAjustement, *TitreTenue;
   QComboBox *PersonnelAjustement, *ChoixObjectif;
   QPushButton *BoutonAjuster, *BoutonAnnulerAjustement, *BoutonAppliquer;

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "Precision.h"
+#include "Reponses.h"
 
 namespace korvalo {
 
@@ -28,6 +29,8 @@ QString TexteVerdict(const std::string& verdict) {
 TVueClassement::TVueClassement(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("VueClassement"));
   auto* l = new QVBoxLayout(this);
+  Reponse = CreeReponse(this, QStringLiteral("ReponseClassement"));
+  l->addWidget(Reponse);
   auto* haut = new QHBoxLayout;
   EtiquetteVariante = Etiquette(this, QStringLiteral("EtiquetteVarianteClassement"));
   Variante = new QComboBox(this);
@@ -87,9 +90,12 @@ void TVueClassement::Remplit() {
   korvalo::Remplit(TablePaires, {T(TA::Premier), T(TA::Second), QStringLiteral("d"), T(TA::Bas95), T(TA::Haut95),
                                  T(TA::Verdict)});
   ViderGraphique(Graphique);
+  Reponse->setVisible(resultat_ != nullptr);
   if (!resultat_) return;
   const int k = Variante->currentIndex() + 1;
   const TTableauPrecision& p = resultat_->Precision;
+  Reponse->setText(QString::fromStdString(ReponseClassement(p, k)));
+  const std::vector<TGroupe> groupes = GroupesPrecision(p, k);
   int rang = 0;
   for (const auto& l : p.Lignes)
     if (l.Variante == k) ++rang;
@@ -104,6 +110,7 @@ void TVueClassement::Remplit() {
     const int decimales[] = {0, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
     Table->setItem(rang, 0, ItemSysteme(s));
     for (int c = 0; c < 12; ++c) Table->setItem(rang, c + 1, new TItemNombre(valeurs[c], decimales[c]));
+    if (groupes.size() > 1 && std::ranges::count(groupes.front().Systemes, s) > 0) MarqueMeilleur(Table, rang);
     ++rang;
   }
   Table->setSortingEnabled(true);

@@ -23,6 +23,7 @@ class TVueClassement : public QWidget {
   // The result shown; null: none.
   void Montre(std::shared_ptr<const TResultatAnalyse> resultat);
 
+  QLabel* Reponse;  // the answer in one sentence
   QLabel* EtiquetteVariante;
   QComboBox* Variante;
   QTableWidget *Table, *TablePaires;

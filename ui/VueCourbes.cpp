@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "Courbes.h"
+#include "Reponses.h"
 #include "Simulation.h"
 
 namespace korvalo {
@@ -18,6 +19,8 @@ namespace korvalo {
 TVueCourbes::TVueCourbes(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("VueCourbes"));
   auto* l = new QVBoxLayout(this);
+  Reponse = CreeReponse(this, QStringLiteral("ReponseCourbes"));
+  l->addWidget(Reponse);
   auto* haut = new QHBoxLayout;
   EtiquetteVariante = Etiquette(this, QStringLiteral("EtiquetteVarianteCourbes"));
   Variante = new QComboBox(this);
@@ -80,10 +83,15 @@ void TVueCourbes::Montre(std::shared_ptr<const TResultatAnalyse> resultat) {
 void TVueCourbes::Remplit() {
   ViderGraphique(GraphiqueMoyennes);
   ViderGraphique(GraphiquePart);
+  Reponse->setVisible(resultat_ != nullptr);
   if (!resultat_) return;
   const int k = Variante->currentIndex() + 1;
   const int n = AuMoins->value();
   const auto& obs = resultat_->Passe.Observations;
+  std::vector<int> coches;
+  for (int s = 1; s <= NB_SYSTEMES; ++s)
+    if (Systemes[s]->isChecked()) coches.push_back(s);
+  Reponse->setText(QString::fromStdString(ReponseCourbes(obs, coches, k, n)));
   QChart* moyennes = GraphiqueMoyennes->chart();
   QChart* part = GraphiquePart->chart();
   moyennes->setTitle(T(TA::LeveesMoyennes) + QStringLiteral(" · ") + NomVariante(k));

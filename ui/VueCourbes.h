@@ -24,6 +24,7 @@ class TVueCourbes : public QWidget {
   // The result shown; null: none.
   void Montre(std::shared_ptr<const TResultatAnalyse> resultat);
 
+  QLabel* Reponse;  // the answer in one sentence
   QLabel *EtiquetteVariante, *EtiquetteSystemes, *EtiquetteAuMoins;
   QComboBox* Variante;
   QCheckBox* Systemes[7] = {};  // system 1..6

@@ -3,6 +3,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "Reponses.h"
 #include "Simulation.h"
 
 namespace korvalo {
@@ -21,6 +22,8 @@ QString TexteCamp(const TObservation& o) {
 TVueDonnes::TVueDonnes(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("VueDonnes"));
   auto* l = new QVBoxLayout(this);
+  Reponse = CreeReponse(this, QStringLiteral("ReponseDonnes"));
+  l->addWidget(Reponse);
   auto* haut = new QHBoxLayout;
   EtiquetteSysteme = Etiquette(this, QStringLiteral("EtiquetteSystemeDonnes"));
   Systeme = new QComboBox(this);
@@ -78,10 +81,12 @@ void TVueDonnes::Remplit() {
                            T(TA::Erreur)});
   erreurs_.clear();
   Diagramme->Efface();
+  Reponse->setVisible(resultat_ != nullptr);
   if (!resultat_) return;
   const int s = Systeme->currentIndex() + 1;
   const int k = Variante->currentIndex() + 1;
   erreurs_ = PlusGrandesErreurs(resultat_->Passe.Observations, s, k, 50);
+  Reponse->setText(QString::fromStdString(ReponseDonnes(erreurs_, s)));
   Table->setRowCount(static_cast<int>(erreurs_.size()));
   for (int i = 0; i < static_cast<int>(erreurs_.size()); ++i) {
     const TGrandeErreur& e = erreurs_[static_cast<std::size_t>(i)];

@@ -25,6 +25,7 @@ class TVueDonnes : public QWidget {
   // The result shown; null: none.
   void Montre(std::shared_ptr<const TResultatAnalyse> resultat);
 
+  QLabel* Reponse;  // the answer in one sentence
   QLabel *EtiquetteSysteme, *EtiquetteVariante, *TitreErreurs;
   QComboBox *Systeme, *Variante;
   QTableWidget* Table;

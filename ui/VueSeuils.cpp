@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "Reponses.h"
 #include "Seuils.h"
 
 namespace korvalo {
@@ -16,6 +17,8 @@ namespace korvalo {
 TVueSeuils::TVueSeuils(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("VueSeuils"));
   auto* l = new QVBoxLayout(this);
+  Reponse = CreeReponse(this, QStringLiteral("ReponseSeuils"));
+  l->addWidget(Reponse);
   auto* haut = new QHBoxLayout;
   EtiquetteQuestion = Etiquette(this, QStringLiteral("EtiquetteQuestion"));
   Question = new QComboBox(this);
@@ -90,6 +93,7 @@ void TVueSeuils::Remplit() {
                            T(TA::Efficacite), T(TA::PrecisionSeuil), T(TA::Rappel), T(TA::XEtoilePoints),
                            T(TA::VPoints)});
   ViderGraphique(Graphique);
+  Reponse->setVisible(resultat_ != nullptr);
   if (!resultat_) return;
   const int q = std::max(0, Question->currentIndex());
   const std::vector<int> variantes = VariantesDe(q);
@@ -99,6 +103,8 @@ void TVueSeuils::Remplit() {
   std::vector<const TLigneSeuil*> lignes;
   for (const auto& l : resultat_->Seuils.Lignes)
     if (l.Question == q && l.Variante == k && l.Vulnerable == vulnerable) lignes.push_back(&l);
+  Reponse->setText(QString::fromStdString(ReponseSeuils(resultat_->Seuils, q, k, vulnerable, imp)));
+  const std::vector<int> meilleurs = MeilleursSeuils(resultat_->Seuils, q, k, vulnerable, imp);
   Table->setRowCount(static_cast<int>(lignes.size()));
   int rang = 0;
   auto entier = [](const std::optional<int>& x) { return x ? std::optional<double>(*x) : std::nullopt; };
@@ -109,6 +115,8 @@ void TVueSeuils::Remplit() {
                                              l->Rappel, entier(l->XEtoileTpp), l->VTpp};
     const int decimales[] = {0, 0, 3, 3, 3, 3, 3, 3, 3, 3, 0, 1};
     for (int c = 0; c < 12; ++c) Table->setItem(rang, c + 1, new TItemNombre(valeurs[c], decimales[c]));
+    if (meilleurs.size() < lignes.size() && std::ranges::count(meilleurs, IndiceSysteme(l->Systeme)) > 0)
+      MarqueMeilleur(Table, rang);
     ++rang;
   }
   Table->setSortingEnabled(true);

@@ -24,6 +24,7 @@ class TVueSeuils : public QWidget {
   // The result shown; null: none.
   void Montre(std::shared_ptr<const TResultatAnalyse> resultat);
 
+  QLabel* Reponse;  // the answer in one sentence
   QLabel *EtiquetteQuestion, *EtiquetteVulnerabilite, *EtiquetteVariante;
   QComboBox *Question, *Variante, *Vulnerabilite, *Unite;
   QChartView* Graphique;

@@ -289,6 +289,26 @@ TEST_F(AnalyseTest, LAjustementSurLesDonnesDuRunPuisAppliquerDonneDesModificatio
   EXPECT_EQ(a->Perime(), !memes(ParametresSystemes[2], avant));
 }
 
+TEST_F(AnalyseTest, SurLesDonnesLivreesLaFenetreCalculeDesLOuverture) {
+  // Other deals: nothing runs until Run.
+  InstalleReference();
+  TFenetreAnalyse* a = Ouvre();
+  ASSERT_NE(a, nullptr);
+  EXPECT_FALSE(a->Execution().EnCours());
+  EXPECT_EQ(a->Resultat(), nullptr);
+  delete Form1;
+  Form1 = nullptr;
+  RemetEtatGlobal();
+  // The shipped deals, copied at the first start: the run starts at once.
+  QDir(dossierDonnees_).removeRecursively();
+  a = Ouvre();
+  ASSERT_NE(a, nullptr);
+  EXPECT_TRUE(a->Execution().EnCours());
+  EXPECT_FALSE(a->BoutonLancer->isEnabled());
+  a->Annule();
+  a->Execution().Attend();
+}
+
 TEST_F(AnalyseTest, AnnulerArreteLeRunSansDemiResultat) {
   InstalleReference();
   TForm1* f = CreeFenetre();

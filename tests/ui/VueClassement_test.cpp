@@ -4,6 +4,7 @@
 #include <QChartView>
 
 #include "Precision.h"
+#include "Reponses.h"
 #include "SupportVues.h"
 #include "VueClassement.h"
 
@@ -40,6 +41,13 @@ TEST_F(VueClassementTest, LesNombresDeLaBibliothequeQuelQueSoitLeTri) {
       EXPECT_GE(vue.Table->item(i - 1, 3)->data(Qt::UserRole).toDouble(),
                 vue.Table->item(i, 3)->data(Qt::UserRole).toDouble());
     EXPECT_EQ(vue.TablePaires->rowCount(), 15);
+    // The answer first, and the rows of the best group marked.
+    EXPECT_EQ(vue.Reponse->text().toStdString(), ReponseClassement(r->Precision, k));
+    const auto groupes = GroupesPrecision(r->Precision, k);
+    ASSERT_GT(groupes.size(), 1u);
+    for (int s = 1; s <= 6; ++s)
+      EXPECT_EQ(vue.Table->item(RangSysteme(vue.Table, s), 3)->font().bold(),
+                std::ranges::count(groupes.front().Systemes, s) > 0) << s;
     // One bar per system, named by it.
     QStringList barres;
     for (QAbstractSeries* s : vue.Graphique->chart()->series())

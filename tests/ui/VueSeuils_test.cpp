@@ -4,6 +4,7 @@
 #include <QChartView>
 #include <QScatterSeries>
 
+#include "Reponses.h"
 #include "Seuils.h"
 #include "SupportVues.h"
 #include "VueSeuils.h"
@@ -38,6 +39,7 @@ TEST_F(VueSeuilsTest, LesSeuilsDeLaBibliothequeEtLeurXEtoileMarque) {
         }
         if (l.XEtoile) ++etoiles;
       }
+      EXPECT_EQ(vue.Reponse->text().toStdString(), ReponseSeuils(r->Seuils, q, k, vul == 1, true));
       int marques = 0;
       for (QAbstractSeries* s : vue.Graphique->chart()->series())
         if (s->type() == QAbstractSeries::SeriesTypeScatter) ++marques;

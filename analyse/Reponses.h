@@ -1,0 +1,57 @@
+#pragma once
+// The answer of each view of the analysis window in one sentence of plain
+// words, computed from the numbers it shows, in the current language.
+// Systems that give identical points on these observations are named
+// together: they are one answer, not a tie to break.
+
+#include <string>
+#include <vector>
+
+#include "Courbes.h"
+#include "Precision.h"
+#include "Seuils.h"
+
+namespace korvalo {
+
+// A number with `decimales` decimals and the language's decimal separator.
+std::string NombreEnMots(double x, int decimales);
+// "A", "A and B", "A, B and C" (French "et").
+std::string Enumeration(const std::vector<std::string>& noms);
+// The full name of system 1..6 (SEF, Personnel A, ..., Charles-Gigault).
+std::string NomSysteme(int systeme);
+
+// The systems of the rows of one variant, grouped: a group holds the
+// systems whose paired RMSE difference is exactly 0 with the interval
+// [0, 0] (identical points on every observation), in increasing RMSE.
+struct TGroupe {
+  std::vector<int> Systemes;  // 1..6
+  double Valeur = 0;          // RMSE (scoreboard) or V_cf (thresholds)
+};
+std::vector<TGroupe> GroupesPrecision(const TTableauPrecision& p, int k);
+
+// The scoreboard of variant k: which count predicts best, by how much, and
+// whether beyond chance.
+std::string ReponseClassement(const TTableauPrecision& p, int k);
+
+// Question q, variant k, a vulnerability, in IMPs or in total points: from
+// how many points to bid the higher contract, what it earns per deal and
+// which share of what knowing the tricks would earn.
+std::string ReponseSeuils(const TTableauSeuils& s, int q, int k, bool vulnerable, bool imps);
+// The systems with the best cross-fitted value of that choice, grouped as
+// above (identical thresholds and values).
+std::vector<int> MeilleursSeuils(const TTableauSeuils& s, int q, int k, bool vulnerable, bool imps);
+
+// Tricks by points: from how many points each system makes at least
+// `levees` tricks half the time or more (point totals with 30 observations
+// at least).
+std::string ReponseCourbes(const std::vector<TObservation>& obs, const std::vector<int>& systemes, int k,
+                           int levees);
+
+// The Deals view: how far the listed observations are off, the worst named.
+std::string ReponseDonnes(const std::vector<TGrandeErreur>& erreurs, int systeme);
+
+// The Fit view: what the fitted values change on the deals the fit never
+// saw, at no-trump (k = 2) and in suit contracts (k = 6).
+std::string ReponseAjustement(char lettre, const TEstimation& dRmse2, const TEstimation& dRmse6);
+
+}  // namespace korvalo
