@@ -60,40 +60,18 @@ std::int64_t Effectif(const std::int64_t (*h)[14], const std::int64_t (*h2)[14],
 
 }  // namespace
 
-TTablePredicteur TableDe(const std::int64_t (*h)[14], const std::int64_t (*h2)[14]) {
-  // Integer sums, as the analysis library takes them: exact in any order.
-  std::int64_t n = 0, St = 0, sS = 0, sS2 = 0, sST = 0, compte[51] = {}, sommeT[51] = {};
+TPredicteur TableDe(const std::int64_t (*h)[14], const std::int64_t (*h2)[14]) {
+  std::int64_t compte[POINTS_MAX + 1] = {}, sommeT[POINTS_MAX + 1] = {};
   for (int S = 0; S <= POINTS_MAX; ++S)
     for (int t = 0; t <= LEVEES_MAX; ++t) {
       const std::int64_t e = Effectif(h, h2, S, t);
       compte[S] += e;
       sommeT[S] += e * t;
     }
-  for (int S = 0; S <= POINTS_MAX; ++S) {
-    n += compte[S];
-    St += sommeT[S];
-    sS += S * compte[S];
-    sS2 += static_cast<std::int64_t>(S) * S * compte[S];
-    sST += S * sommeT[S];
-  }
-  TTablePredicteur r;
-  if (n == 0) return r;
-  r.Defini = true;
-  const std::int64_t den = n * sS2 - sS * sS;
-  double a, b;
-  if (den == 0) {
-    b = 0;
-    a = static_cast<double>(St) / static_cast<double>(n);
-  } else {
-    b = static_cast<double>(n * sST - sS * St) / static_cast<double>(den);
-    a = (static_cast<double>(St) - b * static_cast<double>(sS)) / static_cast<double>(n);
-  }
-  for (int S = 0; S <= POINTS_MAX; ++S)
-    r.Table[S] = compte[S] >= 30 ? static_cast<double>(sommeT[S]) / static_cast<double>(compte[S]) : a + b * S;
-  return r;
+  return PredicteurDeSommes(compte, sommeT);
 }
 
-double EqmSur(const TTablePredicteur& table, const std::int64_t (*h)[14], const std::int64_t (*h2)[14]) {
+double EqmSur(const TPredicteur& table, const std::int64_t (*h)[14], const std::int64_t (*h2)[14]) {
   if (!table.Defini) return 0;
   double e2 = 0;
   std::int64_t n = 0;

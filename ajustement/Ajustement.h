@@ -14,6 +14,7 @@
 
 #include "Comptage.h"
 #include "Parametres.h"
+#include "Precision.h"
 
 namespace korvalo {
 
@@ -55,16 +56,13 @@ struct THistogrammes {
 void RemplitHistogrammes(const TDonnesComptees& c, const std::vector<std::int32_t>& PHL, const TPointsCandidat& p,
                          int pli, THistogrammes& h);
 
-// The table predictor of one fold's counts (summed over the rows given):
-// mean tricks at S with 30+ observations, otherwise the least-squares line.
-struct TTablePredicteur {
-  bool Defini = false;
-  double Table[51] = {};
-};
-TTablePredicteur TableDe(const std::int64_t (*h)[14], const std::int64_t (*h2)[14] = nullptr);
+// The analysis library's table predictor on one fold's counts (summed over
+// the rows given): mean tricks at S with 30+ observations, otherwise the
+// least-squares line.
+TPredicteur TableDe(const std::int64_t (*h)[14], const std::int64_t (*h2)[14] = nullptr);
 
 // Mean squared error of a table on counts (0 when there is no observation).
-double EqmSur(const TTablePredicteur& t, const std::int64_t (*h)[14], const std::int64_t (*h2)[14] = nullptr);
+double EqmSur(const TPredicteur& t, const std::int64_t (*h)[14], const std::int64_t (*h2)[14] = nullptr);
 
 // IMPs won by bidding the higher contract of question q (0..2) with t tricks,
 // not vulnerable (a major suit for 4M/2M, a minor for 5m/3m).

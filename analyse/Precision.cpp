@@ -19,30 +19,7 @@ struct TSommesPli {
   std::int64_t SommeT[POINTS_MAX + 1] = {};
 };
 
-TPredicteur Predicteur(const TSommesPli& s) {
-  TPredicteur p;
-  if (s.n == 0) return p;
-  p.Defini = true;
-  std::int64_t sS = 0, sS2 = 0, sST = 0;
-  for (int S = 0; S <= POINTS_MAX; ++S) {
-    sS += S * s.Compte[S];
-    sS2 += static_cast<std::int64_t>(S) * S * s.Compte[S];
-    sST += S * s.SommeT[S];
-  }
-  const std::int64_t den = s.n * sS2 - sS * sS;
-  if (den == 0) {
-    p.b = 0;
-    p.a = static_cast<double>(s.St) / static_cast<double>(s.n);
-  } else {
-    p.b = static_cast<double>(s.n * sST - sS * s.St) / static_cast<double>(den);
-    p.a = (static_cast<double>(s.St) - p.b * static_cast<double>(sS)) / static_cast<double>(s.n);
-  }
-  for (int S = 0; S <= POINTS_MAX; ++S)
-    p.Table[S] = s.Compte[S] >= MIN_OBSERVATIONS_TABLE
-                     ? static_cast<double>(s.SommeT[S]) / static_cast<double>(s.Compte[S])
-                     : p.a + p.b * S;
-  return p;
-}
+TPredicteur Predicteur(const TSommesPli& s) { return PredicteurDeSommes(s.Compte, s.SommeT); }
 
 void Compte(TSommesPli& s, int S, int t) {
   ++s.n;
@@ -58,6 +35,33 @@ struct TSommesSysteme {
 };
 
 }  // namespace
+
+TPredicteur PredicteurDeSommes(const std::int64_t (&compte)[POINTS_MAX + 1],
+                               const std::int64_t (&sommeT)[POINTS_MAX + 1]) {
+  TPredicteur p;
+  std::int64_t n = 0, St = 0, sS = 0, sS2 = 0, sST = 0;
+  for (int S = 0; S <= POINTS_MAX; ++S) {
+    n += compte[S];
+    St += sommeT[S];
+    sS += S * compte[S];
+    sS2 += static_cast<std::int64_t>(S) * S * compte[S];
+    sST += S * sommeT[S];
+  }
+  if (n == 0) return p;
+  p.Defini = true;
+  const std::int64_t den = n * sS2 - sS * sS;
+  if (den == 0) {
+    p.b = 0;
+    p.a = static_cast<double>(St) / static_cast<double>(n);
+  } else {
+    p.b = static_cast<double>(n * sST - sS * St) / static_cast<double>(den);
+    p.a = (static_cast<double>(St) - p.b * static_cast<double>(sS)) / static_cast<double>(n);
+  }
+  for (int S = 0; S <= POINTS_MAX; ++S)
+    p.Table[S] = compte[S] >= MIN_OBSERVATIONS_TABLE ? static_cast<double>(sommeT[S]) / static_cast<double>(compte[S])
+                                                     : p.a + p.b * S;
+  return p;
+}
 
 TPredicteur AjustePredicteur(const std::vector<TObservation>& obs, int systeme, int k, int pli) {
   TSommesPli s;

@@ -4,6 +4,7 @@
 // even) and 95 % intervals over deals.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,12 @@ struct TPredicteur {
   double a = 0, b = 0;
   std::array<double, POINTS_MAX + 1> Table{};
 };
+
+// The predictor of a fold from its integer sums by points total: compte[S]
+// observations at S making sommeT[S] tricks in all. Exact, whatever the
+// order of the observations: the scoreboard and the fitter use this one.
+TPredicteur PredicteurDeSommes(const std::int64_t (&compte)[POINTS_MAX + 1],
+                               const std::int64_t (&sommeT)[POINTS_MAX + 1]);
 
 // Fits the predictor of system `systeme` (1..6) on the observations of
 // variant k in fold `pli` (1 or 2; 0 for both folds).

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Ajustement.h"
+#include "ChaineAjustement.h"
 #include "DossierDonnees.h"
 #include "Emplacements.h"
 #include "Fichier.h"
@@ -25,8 +26,6 @@
 #include "Messages.h"
 #include "Rapports.h"
 #include "Simulation.h"
-#include "Tenue.h"
-#include "Tranche.h"
 #include "Textes.h"
 #include "TextesAjustement.h"
 #include "TextesFixes.h"
@@ -96,7 +95,8 @@ std::string Nombre(const std::optional<double>& x, int decimales = 4) {
   return Format("%.*f", decimales, *x);
 }
 
-std::string NombreJson(const std::optional<double>& x) {
+// The fit's figures in JSON: ten significant digits, null when undefined.
+std::string ReelJson(const std::optional<double>& x) {
   if (!x || !std::isfinite(*x)) return "null";
   return Format("%.10g", *x);
 }
@@ -110,16 +110,6 @@ bool Change(const TParametresSysteme& a, const TParametresSysteme& b, int e) {
   return e == 0 ? (a.Honneurs == 'M') != (b.Honneurs == 'M') : Emplacement(a, e) != Emplacement(b, e);
 }
 
-std::string ChaineJson(const std::string& s) {
-  std::string r = "\"";
-  for (char c : s) {
-    if (c == '"' || c == '\\') r += '\\';
-    if (static_cast<unsigned char>(c) < 0x20) r += Format("\\u%04x", c);
-    else r += c;
-  }
-  return r + "\"";
-}
-
 std::string ParametresJson(const TParametresSysteme& P) {
   std::string r = "{\"scale\": \"" + ValeurEmplacement(P, 0) + "\", \"values\": [";
   for (int e = 1; e <= NB_PARAMETRES; ++e) r += (e > 1 ? ", " : "") + ValeurEmplacement(P, e);
@@ -127,10 +117,10 @@ std::string ParametresJson(const TParametresSysteme& P) {
 }
 
 std::string TenueJson(const TMesuresTenues& m) {
-  std::string r = "{\"rmse_2\": " + NombreJson(m.Rmse2) + ", \"rmse_6\": " + NombreJson(m.Rmse6) + ", \"n_2\": " +
+  std::string r = "{\"rmse_2\": " + ReelJson(m.Rmse2) + ", \"rmse_6\": " + ReelJson(m.Rmse6) + ", \"n_2\": " +
                   std::to_string(m.N2) + ", \"n_6\": " + std::to_string(m.N6) + ", \"v_imps\": {";
   for (int q = 0; q < NB_QUESTIONS_AJUSTEMENT; ++q)
-    r += std::string(q ? ", " : "") + "\"" + NomQuestion(q) + "\": " + NombreJson(m.V[q]);
+    r += std::string(q ? ", " : "") + "\"" + NomQuestion(q) + "\": " + ReelJson(m.V[q]);
   r += "}, \"thresholds\": {";
   for (int q = 0; q < NB_QUESTIONS_AJUSTEMENT; ++q)
     r += std::string(q ? ", " : "") + "\"" + NomQuestion(q) + "\": " +
@@ -138,14 +128,9 @@ std::string TenueJson(const TMesuresTenues& m) {
   return r + "}}";
 }
 
-struct TRapport {
+// The pipeline's record and what the command adds to it.
+struct TRapport : TRapportAjustement {
   TIdentiteReference identite;
-  std::string chemin;
-  long lignes = 0, pli1 = 0, pli2 = 0;
-  char systeme = 'B';
-  ObjectifAjustement objectif = ObjectifAjustement::LesDeux;
-  TResultatAjustement resultat;
-  TTenue tenue;
   double secondes = 0;
   std::string ecrit, avant;  // paths when written
   bool ecritDemande = false;
@@ -153,33 +138,33 @@ struct TRapport {
 
 std::string Json(const TRapport& r) {
   auto partie = [&](const TParametresSysteme& P, double objectif, const TMesuresTenues& m) {
-    return "{\"parameters\": " + ParametresJson(P) + ", \"training_objective\": " + NombreJson(objectif) +
+    return "{\"parameters\": " + ParametresJson(P) + ", \"training_objective\": " + ReelJson(objectif) +
            ", \"heldout\": " + TenueJson(m) + "}";
   };
   auto diff = [](const char* nom, const TEstimation& d) {
     const std::string n = nom;
-    return "\"" + n + "\": " + NombreJson(d.Valeur) + ", \"" + n + "_lo\": " + NombreJson(d.Bas) + ", \"" + n +
-           "_hi\": " + NombreJson(d.Haut);
+    return "\"" + n + "\": " + ReelJson(d.Valeur) + ", \"" + n + "_lo\": " + ReelJson(d.Bas) + ", \"" + n +
+           "_hi\": " + ReelJson(d.Haut);
   };
   std::string changes;
   for (int e = 0; e <= NB_PARAMETRES; ++e)
-    if (Change(r.resultat.Depart, r.resultat.Ajustes, e)) changes += (changes.empty() ? "" : ", ") + std::to_string(e);
+    if (Change(r.Resultat.Depart, r.Resultat.Ajustes, e)) changes += (changes.empty() ? "" : ", ") + std::to_string(e);
   std::string s = "{\n";
   s += "  \"command\": \"fit\",\n";
   s += "  \"reference\": " + IdentiteJson(r.identite) + ",\n";
-  s += "  \"deals\": {\"used\": " + std::to_string(r.lignes) + ", \"fold_1\": " + std::to_string(r.pli1) +
-       ", \"fold_2\": " + std::to_string(r.pli2) + "},\n";
-  s += "  \"system\": \"" + std::string(1, r.systeme) + "\",\n";
-  s += "  \"objective\": \"" + std::string(NomObjectif(r.objectif)) + "\",\n";
-  s += "  \"passes\": " + std::to_string(r.resultat.Passes) + ",\n";
-  s += "  \"converged\": " + std::string(r.resultat.Converge ? "true" : "false") + ",\n";
-  s += "  \"cancelled\": " + std::string(r.resultat.Annule ? "true" : "false") + ",\n";
-  s += "  \"evaluations\": " + std::to_string(r.resultat.Evaluations) + ",\n";
-  s += "  \"start\": " + partie(r.resultat.Depart, r.resultat.ObjectifDepart, r.tenue.Depart) + ",\n";
-  s += "  \"fitted\": " + partie(r.resultat.Ajustes, r.resultat.ObjectifAjuste, r.tenue.Ajuste) + ",\n";
+  s += "  \"deals\": {\"used\": " + std::to_string(r.Lignes) + ", \"fold_1\": " + std::to_string(r.Pli1) +
+       ", \"fold_2\": " + std::to_string(r.Pli2) + "},\n";
+  s += "  \"system\": \"" + std::string(1, r.Systeme) + "\",\n";
+  s += "  \"objective\": \"" + std::string(NomObjectif(r.Objectif)) + "\",\n";
+  s += "  \"passes\": " + std::to_string(r.Resultat.Passes) + ",\n";
+  s += "  \"converged\": " + std::string(r.Resultat.Converge ? "true" : "false") + ",\n";
+  s += "  \"cancelled\": " + std::string(r.Resultat.Annule ? "true" : "false") + ",\n";
+  s += "  \"evaluations\": " + std::to_string(r.Resultat.Evaluations) + ",\n";
+  s += "  \"start\": " + partie(r.Resultat.Depart, r.Resultat.ObjectifDepart, r.Tenue->Depart) + ",\n";
+  s += "  \"fitted\": " + partie(r.Resultat.Ajustes, r.Resultat.ObjectifAjuste, r.Tenue->Ajuste) + ",\n";
   s += "  \"changed_slots\": [" + changes + "],\n";
-  s += "  \"change\": {" + diff("d_rmse_2", r.tenue.dRmse2) + ", " + diff("d_rmse_6", r.tenue.dRmse6) + "},\n";
-  s += "  \"written\": " + (r.ecrit.empty() ? std::string("null") : ChaineJson(r.ecrit)) + ",\n";
+  s += "  \"change\": {" + diff("d_rmse_2", r.Tenue->dRmse2) + ", " + diff("d_rmse_6", r.Tenue->dRmse6) + "},\n";
+  s += "  \"written\": " + (r.ecrit.empty() ? std::string("null") : TexteJson(r.ecrit)) + ",\n";
   s += "  \"seconds\": " + Format("%.3f", r.secondes) + "\n";
   return s + "}\n";
 }
@@ -188,13 +173,13 @@ std::string Texte(const TRapport& r) {
   auto T = [](TexteAjustement t) { return TexteDAjustement(t); };
   std::string s;
   auto ligne = [&](const std::string& l) { s += l + "\n"; };
-  ligne(Format(T(TexteAjustement::Titre), NomsSystemesAffichage[NumeroSysteme(r.systeme)]));
+  ligne(Format(T(TexteAjustement::Titre), NomsSystemesAffichage[NumeroSysteme(r.Systeme)]));
   for (const std::string& l : LignesIdentiteTexte(r.identite)) ligne(l);
-  ligne(Format(T(TexteAjustement::Donnes), r.lignes, r.pli1, r.pli2));
-  const char* fin = r.resultat.Annule     ? T(TexteAjustement::Arrete)
-                    : r.resultat.Converge ? T(TexteAjustement::Converge)
+  ligne(Format(T(TexteAjustement::Donnes), r.Lignes, r.Pli1, r.Pli2));
+  const char* fin = r.Resultat.Annule     ? T(TexteAjustement::Arrete)
+                    : r.Resultat.Converge ? T(TexteAjustement::Converge)
                                           : T(TexteAjustement::PassesEpuisees);
-  ligne(Format(T(TexteAjustement::Objectif), NomObjectif(r.objectif), r.resultat.Passes, fin));
+  ligne(Format(T(TexteAjustement::Objectif), NomObjectif(r.Objectif), r.Resultat.Passes, fin));
   ligne("");
   ligne(T(TexteAjustement::EnTeteMesures));
   auto rangee = [&](const std::string& nom, const std::optional<double>& a, const std::optional<double>& b,
@@ -203,49 +188,35 @@ std::string Texte(const TRapport& r) {
     if (d) l += Format("  %10s  [%s, %s]", Nombre(d->Valeur, 6).c_str(), Nombre(d->Bas, 6).c_str(), Nombre(d->Haut, 6).c_str());
     ligne(l);
   };
-  rangee(T(TexteAjustement::ObjectifEntrainement), r.resultat.ObjectifDepart, r.resultat.ObjectifAjuste, nullptr);
-  rangee(T(TexteAjustement::RmseSansAtout), r.tenue.Depart.Rmse2, r.tenue.Ajuste.Rmse2, &r.tenue.dRmse2);
-  rangee(T(TexteAjustement::RmseCouleur), r.tenue.Depart.Rmse6, r.tenue.Ajuste.Rmse6, &r.tenue.dRmse6);
+  rangee(T(TexteAjustement::ObjectifEntrainement), r.Resultat.ObjectifDepart, r.Resultat.ObjectifAjuste, nullptr);
+  rangee(T(TexteAjustement::RmseSansAtout), r.Tenue->Depart.Rmse2, r.Tenue->Ajuste.Rmse2, &r.Tenue->dRmse2);
+  rangee(T(TexteAjustement::RmseCouleur), r.Tenue->Depart.Rmse6, r.Tenue->Ajuste.Rmse6, &r.Tenue->dRmse6);
   auto seuil = [](const std::optional<int>& x) { return x ? std::to_string(*x) : std::string("-"); };
   for (int q = 0; q < NB_QUESTIONS_AJUSTEMENT; ++q) {
-    rangee(Format(T(TexteAjustement::ValeurQuestion), NomQuestion(q)), r.tenue.Depart.V[q], r.tenue.Ajuste.V[q],
+    rangee(Format(T(TexteAjustement::ValeurQuestion), NomQuestion(q)), r.Tenue->Depart.V[q], r.Tenue->Ajuste.V[q],
            nullptr);
-    ligne(Format("  %-30s %10s  %10s", T(TexteAjustement::Seuil), seuil(r.tenue.Depart.Seuil[q]).c_str(),
-                 seuil(r.tenue.Ajuste.Seuil[q]).c_str()));
+    ligne(Format("  %-30s %10s  %10s", T(TexteAjustement::Seuil), seuil(r.Tenue->Depart.Seuil[q]).c_str(),
+                 seuil(r.Tenue->Ajuste.Seuil[q]).c_str()));
   }
   ligne(T(TexteAjustement::MethodeIntervalles));
   ligne("");
   ligne(T(TexteAjustement::EnTeteParametres));
   for (int e = 0; e <= NB_PARAMETRES; ++e) {
     const std::string nom = e == 0 ? T(TexteAjustement::Echelle) : Textes[e];
-    const bool change = Change(r.resultat.Depart, r.resultat.Ajustes, e);
-    ligne(Format("%2d %-33s %6s  %6s  %s", e, nom.c_str(), ValeurEmplacement(r.resultat.Depart, e).c_str(),
-                 ValeurEmplacement(r.resultat.Ajustes, e).c_str(), change ? T(TexteAjustement::Change) : ""));
+    const bool change = Change(r.Resultat.Depart, r.Resultat.Ajustes, e);
+    ligne(Format("%2d %-33s %6s  %6s  %s", e, nom.c_str(), ValeurEmplacement(r.Resultat.Depart, e).c_str(),
+                 ValeurEmplacement(r.Resultat.Ajustes, e).c_str(), change ? T(TexteAjustement::Change) : ""));
   }
   ligne("");
   if (r.ecritDemande) {
     if (!r.ecrit.empty()) ligne(Format(T(TexteAjustement::Enregistre), r.ecrit.c_str(), r.avant.c_str()));
-    else ligne(r.resultat.Annule ? T(TexteAjustement::PasEnregistreArrete) : T(TexteAjustement::PasEnregistreSansGain));
+    else ligne(r.Resultat.Annule ? T(TexteAjustement::PasEnregistreArrete) : T(TexteAjustement::PasEnregistreSansGain));
   }
   ligne(Format(T(TexteAjustement::Duree), r.secondes));
   return s;
 }
 
 // --- the command -----------------------------------------------------------
-
-// The deals of one fold, their observations those of the slice; *nombre: the fold's deals.
-TDonnesComptees ComptePli(const std::vector<TDonneReference>& toutes, int pli, const TFiltre& filtre, long& nombre) {
-  std::vector<TDonneReference> donnes;
-  std::vector<std::int32_t> numeros;
-  for (std::size_t i = pli == 1 ? 0 : 1; i < toutes.size(); i += 2) {
-    donnes.push_back(toutes[i]);
-    numeros.push_back(static_cast<std::int32_t>(i + 1));
-  }
-  nombre = static_cast<long>(donnes.size());
-  TDonnesComptees c = CompteDonnes(donnes, numeros);
-  FiltreComptees(c, toutes, filtre);
-  return c;
-}
 
 // Keeps the file byte for byte under FILE.avant-ajustement, then writes the
 // records with system s's replaced; both through the data library's atomic
@@ -275,11 +246,6 @@ int Ajustement(const TArgumentsAjustement& a, const PreparationDossier& prepare)
   lecture.GardeDonnes = true;
   lecture.Filtre = a.filtre;
   const TPasseReference passe = PasseReference(chemin, lecture);
-  const std::vector<TDonneReference>& donnes = passe.Donnes;
-  long donnesPli1 = 0;
-  const TDonnesComptees pli1 = ComptePli(donnes, 1, a.filtre, donnesPli1);
-  const long donnesPli2 = static_cast<long>(donnes.size()) - donnesPli1;
-  Ecrit(stderr, Format(TexteDAjustement(TexteAjustement::Comptage), static_cast<long>(donnes.size())) + "\n");
 
   TParametresSysteme depart = ParametresSystemes[s];
   if (a.defauts) {
@@ -290,8 +256,6 @@ int Ajustement(const TArgumentsAjustement& a, const PreparationDossier& prepare)
   }
 
   std::atomic<bool> annulation{false};
-  InterruptionDemandee = 0;
-  auto ancien = std::signal(SIGINT, SurInterruption);
   TOptionsAjustement options;
   options.Objectif = a.objectif;
   options.PassesMax = a.passes;
@@ -303,23 +267,23 @@ int Ajustement(const TArgumentsAjustement& a, const PreparationDossier& prepare)
                          p.Evaluations) +
                       "\n");
   };
+  // Ctrl-C stops the search only; before and after it, it ends the program.
+  void (*ancien)(int) = SIG_DFL;
+  TEtapesAjustement etapes;
+  etapes.ApresComptage = [&](long donnes) {
+    Ecrit(stderr, Format(TexteDAjustement(TexteAjustement::Comptage), donnes) + "\n");
+    InterruptionDemandee = 0;
+    ancien = std::signal(SIGINT, SurInterruption);
+  };
+  etapes.ApresRecherche = [&] { std::signal(SIGINT, ancien == SIG_ERR ? SIG_DFL : ancien); };
   TRapport r;
-  r.resultat = Ajuste(pli1, depart, options);
-  std::signal(SIGINT, ancien == SIG_ERR ? SIG_DFL : ancien);
-
+  static_cast<TRapportAjustement&>(r) = AjusteEtMesure(passe.Donnes, a.systeme, depart, options, etapes, a.filtre);
   r.identite = passe.Identite;
-  r.chemin = chemin;
-  r.lignes = static_cast<long>(donnes.size());
-  r.pli1 = donnesPli1;
-  r.pli2 = donnesPli2;
-  r.systeme = a.systeme;
-  r.objectif = a.objectif;
-  r.tenue = MesureTenue(donnes, a.systeme, r.resultat.Depart, r.resultat.Ajustes, a.filtre);
   r.ecritDemande = a.ecrit;
-  if (a.ecrit && !r.resultat.Annule && r.resultat.ObjectifAjuste < r.resultat.ObjectifDepart) {
+  if (a.ecrit && !r.Resultat.Annule && r.Resultat.ObjectifAjuste < r.Resultat.ObjectifDepart) {
     r.ecrit = dossier + NOM_FICHIER_PARAMETRES;
     r.avant = r.ecrit + SUFFIXE_AVANT;
-    Enregistre(dossier, r.ecrit, r.avant, s, r.resultat.Ajustes);
+    Enregistre(dossier, r.ecrit, r.avant, s, r.Resultat.Ajustes);
   }
   r.secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
   Ecrit(stdout, a.json ? Json(r) : Texte(r));

@@ -39,7 +39,6 @@ enum class TA : int {
   Plancher,
   Intervalle95,
   Comparaisons,
-  Verdict,
   Meilleur,
   Moins,
   Indistinct,
@@ -55,7 +54,6 @@ enum class TA : int {
   EnPoints,
   SeuilOptimal,
   ImpsParDonne,
-  Efficacite,
   GrandesErreurs,
   Donne,
   Prevision,
@@ -80,14 +78,6 @@ enum class TA : int {
   AjustementIndisponible,
   AnalyseIndisponible,
   ErreurCalcul,       // %1 the reason
-  Biais,
-  Bas95,
-  Haut95,
-  Exactes,
-  AUneLevee,
-  PartExpliquee,
-  Premier,
-  Second,
   TitreRmse,          // %1 the variant
   AxePart,
   BulleMoyenne,       // %1 system, %2 points, %3 mean, %4 sd, %5 count
@@ -95,10 +85,6 @@ enum class TA : int {
   Camp,
   NordSud,
   EstOuest,
-  PrecisionSeuil,
-  Rappel,
-  XEtoilePoints,
-  VPoints,
   AxeSeuil,
   ObjectifLesDeux,
   ObjectifSansAtout,
@@ -110,7 +96,6 @@ enum class TA : int {
   TitreTenue,
   PasseAjustement,    // %1 pass, %2 objective
   AjustementSansDonnes,
-  Difference,
   TexteObservation,   // %1 variant, %2 side, %3 points, %4 prediction, %5 tricks, %6 error
   NB
 };

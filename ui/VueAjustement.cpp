@@ -7,23 +7,16 @@
 
 #include <optional>
 
-#include "Ajustement.h"
-#include "Comptage.h"
+#include "ChaineAjustement.h"
 #include "Disposition.h"
 #include "ElementsAnalyse.h"
+#include "ModeleEnregistrements.h"
 #include "Observations.h"
 #include "Reponses.h"
-#include "Tenue.h"
 #include "Textes.h"
 #include "TextesFenetreAnalyse.h"
 
 namespace korvalo {
-
-struct TIssueAjustement {
-  int Systeme = 2;
-  TResultatAjustement Resultat;
-  TTenue Tenue;
-};
 
 namespace {
 
@@ -32,10 +25,17 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 const ObjectifAjustement Objectifs[] = {ObjectifAjustement::LesDeux, ObjectifAjustement::SansAtout,
                                         ObjectifAjustement::Couleur, ObjectifAjustement::Imps};
 
-QTableWidgetItem* Nombre(const std::optional<double>& x, int decimales) {
-  auto* item = new QTableWidgetItem(x ? QString::number(*x, 'f', decimales) : QString());
-  item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  return item;
+TModeleEnregistrements<TLigneTenue> ModeleTenue() {
+  return {DescriptionTenue(), {"measure", "start", "fitted", "change", "change_lo", "change_hi"}};
+}
+
+// The measures as the window names them.
+QTableWidgetItem* ItemMesure(const std::string& cle, const TValeurColonne& v) {
+  if (cle != "measure") return nullptr;
+  const std::string& mesure = std::get<std::string>(v);
+  if (mesure == "rmse_2") return new QTableWidgetItem(T(TA::RmseSansAtout));
+  if (mesure == "rmse_6") return new QTableWidgetItem(T(TA::RmseCouleur));
+  return new QTableWidgetItem(QStringLiteral("V(X*) %1").arg(Q(mesure.substr(mesure.find(' ') + 1))));
 }
 
 QTableWidget* Table(QWidget* parent, const QString& nom) {
@@ -110,7 +110,7 @@ TVueAjustement::TVueAjustement(QWidget* parent) : QWidget(parent) {
   connect(BoutonAjuster, &QPushButton::clicked, this, [this] { Lance(); });
   connect(BoutonAnnulerAjustement, &QPushButton::clicked, this, [this] { Annule(); });
   connect(BoutonAppliquer, &QPushButton::clicked, this, [this] {
-    if (issue_ && SurApplique) SurApplique(issue_->Systeme, issue_->Resultat.Ajustes);
+    if (issue_ && SurApplique) SurApplique(NumeroSysteme(issue_->Systeme), issue_->Resultat.Ajustes);
   });
   FaitLangue();
 }
@@ -151,7 +151,7 @@ void TVueAjustement::Lance() {
     MontreResultat();
   };
   execution_.SurTermine = [this, fin](std::shared_ptr<const void> issue) {
-    issue_ = std::static_pointer_cast<const TIssueAjustement>(std::move(issue));
+    issue_ = std::static_pointer_cast<const TRapportAjustement>(std::move(issue));
     fin();
   };
   // Cancelled: nothing of the half-done search is shown.
@@ -165,14 +165,6 @@ void TVueAjustement::Lance() {
   };
   execution_.Lance([this, donnes, depart, objectif, systeme](const std::atomic<bool>& annule)
                        -> std::shared_ptr<const void> {
-    std::vector<TDonneReference> plis[3];
-    std::vector<std::int32_t> numeros[3];
-    for (std::size_t i = 0; i < donnes->size(); ++i) {
-      const auto d = static_cast<std::int32_t>(i + 1);
-      plis[PliDe(d)].push_back((*donnes)[i]);
-      numeros[PliDe(d)].push_back(d);
-    }
-    const TDonnesComptees pli1 = CompteDonnes(plis[1], numeros[1]);
     TOptionsAjustement options;
     options.Objectif = objectif;
     options.Annulation = &annule;
@@ -183,12 +175,11 @@ void TVueAjustement::Lance() {
         ProgressionAjustement->setFormat(T(TA::PasseAjustement).arg(p.Passe).arg(p.Objectif, 0, 'g', 6));
       });
     };
-    auto issue = std::make_shared<TIssueAjustement>();
-    issue->Systeme = systeme;
-    issue->Resultat = Ajuste(pli1, depart, options);
-    if (issue->Resultat.Annule || annule) return nullptr;
-    issue->Tenue = MesureTenue(*donnes, systeme == 2 ? 'A' : 'B', depart, issue->Resultat.Ajustes);
-    if (annule) return nullptr;
+    TEtapesAjustement etapes;
+    etapes.MesureApresAnnulation = false;
+    auto issue = std::make_shared<TRapportAjustement>(
+        AjusteEtMesure(*donnes, systeme == 2 ? 'A' : 'B', depart, options, etapes));
+    if (issue->Resultat.Annule || annule || !issue->Tenue) return nullptr;
     return issue;
   });
   ProgressionAjustement->setRange(0, 10 * (NB_RANGS_GRILLE + 1));
@@ -223,11 +214,11 @@ void TVueAjustement::MontreEtat() {
 
 void TVueAjustement::MontreResultat() {
   Entetes(TableAjustement, {T(TA::Parametre), T(TA::Depart), T(TA::Ajuste)});
-  Entetes(TableTenue, {QString(), T(TA::Depart), T(TA::Ajuste), T(TA::Difference), T(TA::Bas95), T(TA::Haut95)});
+  ModeleTenue().Colonnes(TableTenue);
   Reponse->setVisible(issue_ != nullptr);
   if (!issue_) return;
   Reponse->setText(QString::fromStdString(
-      ReponseAjustement(issue_->Systeme == 3 ? 'B' : 'A', issue_->Tenue.dRmse2, issue_->Tenue.dRmse6)));
+      ReponseAjustement(issue_->Systeme, issue_->Tenue->dRmse2, issue_->Tenue->dRmse6)));
   const TResultatAjustement& r = issue_->Resultat;
   TableAjustement->setRowCount(NB_RANGS_GRILLE + 1);
   for (int j = 0; j <= NB_RANGS_GRILLE; ++j) {
@@ -245,20 +236,10 @@ void TVueAjustement::MontreResultat() {
   }
   TableAjustement->resizeColumnsToContents();
 
-  const TTenue& t = issue_->Tenue;
-  TableTenue->setRowCount(2 + NB_QUESTIONS_AJUSTEMENT);
-  auto ligne = [this](int rang, const QString& nom, const std::optional<double> (&v)[5]) {
-    TableTenue->setItem(rang, 0, new QTableWidgetItem(nom));
-    for (int c = 0; c < 5; ++c) TableTenue->setItem(rang, c + 1, Nombre(v[c], 4));
-  };
-  ligne(0, T(TA::RmseSansAtout), {t.Depart.Rmse2, t.Ajuste.Rmse2, t.dRmse2.Valeur, t.dRmse2.Bas, t.dRmse2.Haut});
-  ligne(1, T(TA::RmseCouleur), {t.Depart.Rmse6, t.Ajuste.Rmse6, t.dRmse6.Valeur, t.dRmse6.Bas, t.dRmse6.Haut});
-  for (int q = 0; q < NB_QUESTIONS_AJUSTEMENT; ++q) {
-    std::optional<double> d;
-    if (t.Depart.V[q] && t.Ajuste.V[q]) d = *t.Ajuste.V[q] - *t.Depart.V[q];
-    ligne(2 + q, QStringLiteral("V(X*) %1").arg(QLatin1String(NomQuestion(q))),
-          {t.Depart.V[q], t.Ajuste.V[q], d, std::nullopt, std::nullopt});
-  }
+  const std::vector<TLigneTenue> lignes = LignesTenue(*issue_->Tenue);
+  std::vector<const TLigneTenue*> rangs;
+  for (const TLigneTenue& l : lignes) rangs.push_back(&l);
+  ModeleTenue().Remplit(TableTenue, rangs, ItemMesure);
   TableTenue->resizeColumnsToContents();
 }
 

@@ -23,7 +23,7 @@
 
 namespace korvalo {
 
-struct TIssueAjustement;  // the fitter's result and held-out measures
+struct TRapportAjustement;  // the fitter's result and held-out measures
 
 class TVueAjustement : public QWidget {
  public:
@@ -54,7 +54,7 @@ class TVueAjustement : public QWidget {
   void MontreEtat();
   void MontreResultat();
   std::shared_ptr<const std::vector<TDonneReference>> donnes_;
-  std::shared_ptr<const TIssueAjustement> issue_;
+  std::shared_ptr<const TRapportAjustement> issue_;
   TExecution execution_;
   QString message_;
 };

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "ModeleEnregistrements.h"
 #include "Precision.h"
 #include "Reponses.h"
 
@@ -17,12 +18,6 @@ namespace korvalo {
 
 namespace {
 
-QString TexteVerdict(const std::string& verdict) {
-  if (verdict == "better") return T(TA::Meilleur);
-  if (verdict == "worse") return T(TA::Moins);
-  if (verdict == "none") return T(TA::Indistinct);
-  return QString();
-}
 
 }  // namespace
 
@@ -84,11 +79,13 @@ void TVueClassement::Montre(std::shared_ptr<const TResultatAnalyse> resultat) {
 }
 
 void TVueClassement::Remplit() {
-  korvalo::Remplit(Table, {T(TA::Systeme), QStringLiteral("n"), T(TA::Biais), QStringLiteral("RMSE"), T(TA::Bas95),
-                           T(TA::Haut95), QStringLiteral("MAE"), QStringLiteral("R²"), QStringLiteral("r"),
-                           T(TA::Exactes), T(TA::AUneLevee), QStringLiteral("b"), T(TA::PartExpliquee)});
-  korvalo::Remplit(TablePaires, {T(TA::Premier), T(TA::Second), QStringLiteral("d"), T(TA::Bas95), T(TA::Haut95),
-                                 T(TA::Verdict)});
+  const TModeleEnregistrements<TLignePrecision> classement(
+      DescriptionPrecision(),
+      {"system", "n", "bias", "rmse", "rmse_lo", "rmse_hi", "mae", "r2", "r", "exact", "within1", "b", "explained"});
+  const TModeleEnregistrements<TPairePrecision> paires(
+      DescriptionPairesPrecision(), {"system_a", "system_b", "d_rmse", "d_rmse_lo", "d_rmse_hi", "verdict"});
+  classement.Colonnes(Table);
+  paires.Colonnes(TablePaires);
   ViderGraphique(Graphique);
   Reponse->setVisible(resultat_ != nullptr);
   if (!resultat_) return;
@@ -96,41 +93,21 @@ void TVueClassement::Remplit() {
   const TTableauPrecision& p = resultat_->Precision;
   Reponse->setText(QString::fromStdString(ReponseClassement(p, k)));
   const std::vector<TGroupe> groupes = GroupesPrecision(p, k);
-  int rang = 0;
+  std::vector<const TLignePrecision*> lignes;
   for (const auto& l : p.Lignes)
-    if (l.Variante == k) ++rang;
-  Table->setRowCount(rang);
-  rang = 0;
-  for (const auto& l : p.Lignes) {
-    if (l.Variante != k) continue;
-    const int s = IndiceSysteme(l.Systeme);
-    const std::optional<double> valeurs[] = {static_cast<double>(l.n), l.Biais, l.Rmse.Valeur, l.Rmse.Bas,
-                                             l.Rmse.Haut, l.Mae.Valeur, l.R2, l.r.Valeur, l.Exact.Valeur,
-                                             l.Within1.Valeur, l.b, l.Explique};
-    const int decimales[] = {0, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
-    Table->setItem(rang, 0, ItemSysteme(s));
-    for (int c = 0; c < 12; ++c) Table->setItem(rang, c + 1, new TItemNombre(valeurs[c], decimales[c]));
-    if (groupes.size() > 1 && std::ranges::count(groupes.front().Systemes, s) > 0) MarqueMeilleur(Table, rang);
-    ++rang;
-  }
+    if (l.Variante == k) lignes.push_back(&l);
+  classement.Remplit(Table, lignes);
+  for (int rang = 0; rang < static_cast<int>(lignes.size()); ++rang)
+    if (groupes.size() > 1 &&
+        std::ranges::count(groupes.front().Systemes, IndiceSysteme(lignes[static_cast<std::size_t>(rang)]->Systeme)) > 0)
+      MarqueMeilleur(Table, rang);
   Table->setSortingEnabled(true);
   Table->resizeColumnsToContents();
 
-  int nPaires = 0;
+  std::vector<const TPairePrecision*> lesPaires;
   for (const auto& q : p.Paires)
-    if (q.Variante == k) ++nPaires;
-  TablePaires->setRowCount(nPaires);
-  rang = 0;
-  for (const auto& q : p.Paires) {
-    if (q.Variante != k) continue;
-    TablePaires->setItem(rang, 0, ItemSysteme(IndiceSysteme(q.SystemeA)));
-    TablePaires->setItem(rang, 1, ItemSysteme(IndiceSysteme(q.SystemeB)));
-    TablePaires->setItem(rang, 2, new TItemNombre(q.Difference.Valeur, 4));
-    TablePaires->setItem(rang, 3, new TItemNombre(q.Difference.Bas, 4));
-    TablePaires->setItem(rang, 4, new TItemNombre(q.Difference.Haut, 4));
-    TablePaires->setItem(rang, 5, new QTableWidgetItem(TexteVerdict(q.Verdict)));
-    ++rang;
-  }
+    if (q.Variante == k) lesPaires.push_back(&q);
+  paires.Remplit(TablePaires, lesPaires);
   TablePaires->resizeColumnsToContents();
   RemplitGraphique(k);
 }

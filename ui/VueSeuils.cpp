@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "ModeleEnregistrements.h"
 #include "Reponses.h"
 #include "Seuils.h"
 
@@ -88,10 +89,10 @@ void TVueSeuils::ChoixVariantes() {
 
 void TVueSeuils::Remplit() {
   const bool imp = Unite->currentIndex() != 1;
-  korvalo::Remplit(Table, {T(TA::Systeme), QStringLiteral("n"), QStringLiteral("X*"), QStringLiteral("V(X*)"),
-                           QStringLiteral("V_cf"), T(TA::Bas95), T(TA::Haut95), QStringLiteral("V_max"),
-                           T(TA::Efficacite), T(TA::PrecisionSeuil), T(TA::Rappel), T(TA::XEtoilePoints),
-                           T(TA::VPoints)});
+  const TModeleEnregistrements<TLigneSeuil> modele(
+      DescriptionSeuils(), {"system", "n", "xstar", "v", "vcf", "vcf_lo", "vcf_hi", "vmax", "efficiency", "precision",
+                            "recall", "xstar_tpp", "v_tpp"});
+  modele.Colonnes(Table);
   ViderGraphique(Graphique);
   Reponse->setVisible(resultat_ != nullptr);
   if (!resultat_) return;
@@ -105,20 +106,11 @@ void TVueSeuils::Remplit() {
     if (l.Question == q && l.Variante == k && l.Vulnerable == vulnerable) lignes.push_back(&l);
   Reponse->setText(QString::fromStdString(ReponseSeuils(resultat_->Seuils, q, k, vulnerable, imp)));
   const std::vector<int> meilleurs = MeilleursSeuils(resultat_->Seuils, q, k, vulnerable, imp);
-  Table->setRowCount(static_cast<int>(lignes.size()));
-  int rang = 0;
-  auto entier = [](const std::optional<int>& x) { return x ? std::optional<double>(*x) : std::nullopt; };
-  for (const TLigneSeuil* l : lignes) {
-    Table->setItem(rang, 0, ItemSysteme(IndiceSysteme(l->Systeme)));
-    const std::optional<double> valeurs[] = {static_cast<double>(l->n), entier(l->XEtoile), l->V, l->Vcf.Valeur,
-                                             l->Vcf.Bas, l->Vcf.Haut, l->Vmax, l->Efficacite, l->Precision,
-                                             l->Rappel, entier(l->XEtoileTpp), l->VTpp};
-    const int decimales[] = {0, 0, 3, 3, 3, 3, 3, 3, 3, 3, 0, 1};
-    for (int c = 0; c < 12; ++c) Table->setItem(rang, c + 1, new TItemNombre(valeurs[c], decimales[c]));
-    if (meilleurs.size() < lignes.size() && std::ranges::count(meilleurs, IndiceSysteme(l->Systeme)) > 0)
+  modele.Remplit(Table, lignes);
+  for (int rang = 0; rang < static_cast<int>(lignes.size()); ++rang)
+    if (meilleurs.size() < lignes.size() &&
+        std::ranges::count(meilleurs, IndiceSysteme(lignes[static_cast<std::size_t>(rang)]->Systeme)) > 0)
       MarqueMeilleur(Table, rang);
-    ++rang;
-  }
   Table->setSortingEnabled(true);
   Table->resizeColumnsToContents();
 

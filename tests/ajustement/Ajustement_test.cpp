@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Ajustement.h"
+#include "ChaineAjustement.h"
 #include "Observations.h"
 #include "Precision.h"
 #include "Seuils.h"
@@ -24,7 +25,7 @@ TEST(Objectif, TableEtDroiteSurDesEffectifsFaitsALaMain) {
   // 2 observations at S = 30 (tricks 11 and 13): too few, the line through all 42 applies.
   h.SansAtout[30][11] = 1;
   h.SansAtout[30][13] = 1;
-  const TTablePredicteur t = TableDe(h.SansAtout);
+  const TPredicteur t = TableDe(h.SansAtout);
   ASSERT_TRUE(t.Defini);
   EXPECT_DOUBLE_EQ(t.Table[20], 9.0);
   // Least squares through (20, 9) x40 and (30, 12) x2: b = 0.3, a = 3.
@@ -36,7 +37,7 @@ TEST(Objectif, TableEtDroiteSurDesEffectifsFaitsALaMain) {
   THistogrammes plat;
   plat.Majeures[15][7] = 3;
   plat.Mineures[15][10] = 1;
-  const TTablePredicteur p = TableDe(plat.Majeures, plat.Mineures);
+  const TPredicteur p = TableDe(plat.Majeures, plat.Mineures);
   EXPECT_DOUBLE_EQ(p.Table[0], 7.75);
   EXPECT_DOUBLE_EQ(p.Table[50], 7.75);
   EXPECT_FALSE(TableDe(THistogrammes{}.SansAtout).Defini);
@@ -212,6 +213,51 @@ TEST_F(Recherche, MesuresDeLaBibliothequeDAnalyse) {
       EXPECT_EQ(MeilleurSeuil(h, q), *l.XEtoilePlis[1]) << NomQuestion(q);
     }
   }
+}
+
+// The pipeline both front ends call: fold 1 (odd deals) searched, the steps
+// in order, the held-out measure skipped only when cancelled and so asked.
+TEST_F(Recherche, LaChaineCherchePuisMesure) {
+  const std::vector<TDonneReference> donnes(donnes_.begin(), donnes_.begin() + 301);
+  TOptionsAjustement options;
+  options.PassesMax = 1;
+  std::vector<std::string> etapes;
+  options.Progression = [&](const TProgressionAjustement&) {
+    if (etapes.empty() || etapes.back() != "recherche") etapes.push_back("recherche");
+  };
+  TEtapesAjustement suivi;
+  suivi.ApresComptage = [&](long n) { etapes.push_back("comptage " + std::to_string(n)); };
+  suivi.ApresRecherche = [&] { etapes.push_back("fin"); };
+  const TRapportAjustement r = AjusteEtMesure(donnes, 'B', defauts_, options, suivi);
+  EXPECT_EQ(etapes, (std::vector<std::string>{"comptage 301", "recherche", "fin"}));
+  EXPECT_EQ(r.Lignes, 301);
+  EXPECT_EQ(r.Pli1, 151);
+  EXPECT_EQ(r.Pli2, 150);
+  EXPECT_EQ(r.Systeme, 'B');
+
+  std::vector<TDonneReference> impaires;
+  std::vector<std::int32_t> numeros;
+  for (std::int32_t d = 1; d <= 301; d += 2) {
+    impaires.push_back(donnes[static_cast<std::size_t>(d - 1)]);
+    numeros.push_back(d);
+  }
+  options.Progression = nullptr;
+  const TResultatAjustement seul = Ajuste(CompteDonnes(impaires, numeros), defauts_, options);
+  EXPECT_EQ(r.Resultat.ObjectifAjuste, seul.ObjectifAjuste);
+  EXPECT_TRUE(Egaux(r.Resultat.Ajustes, seul.Ajustes));
+  ASSERT_TRUE(r.Tenue.has_value());
+  const TTenue t = MesureTenue(donnes, 'B', defauts_, seul.Ajustes);
+  EXPECT_EQ(r.Tenue->Ajuste.Rmse2, t.Ajuste.Rmse2);
+  EXPECT_EQ(r.Tenue->dRmse6.Bas, t.dRmse6.Bas);
+
+  const std::atomic<bool> stop{true};
+  options.Annulation = &stop;
+  EXPECT_TRUE(AjusteEtMesure(donnes, 'B', defauts_, options).Tenue.has_value());
+  suivi = {};
+  suivi.MesureApresAnnulation = false;
+  const TRapportAjustement annule = AjusteEtMesure(donnes, 'B', defauts_, options, suivi);
+  EXPECT_TRUE(annule.Resultat.Annule);
+  EXPECT_FALSE(annule.Tenue.has_value());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 
 #include "DiagrammeDonne.h"
 #include "ExportAnalyse.h"
+#include "Enregistrements.h"
 #include "FenetreAnalyse.h"
 #include "SupportFenetre.h"
 #include "TextesFenetreAnalyse.h"
@@ -153,10 +154,17 @@ TEST_F(AnalyseTest, LeChangementDeLangueRenommeChaqueVue) {
   EXPECT_EQ(a->Onglets->tabText(4), "Fit");
   EXPECT_EQ(a->Classement->Variante->itemText(0), QString::fromStdString(Textes[LibelleVariante1]).trimmed());
   EXPECT_EQ(Entree(Form1)->text(), "Analysis");
+  // The tables' titles and tooltips come from the record descriptions.
+  const auto& biais = Colonne(DescriptionPrecision(), "bias");
+  EXPECT_EQ(a->Classement->Table->horizontalHeaderItem(2)->text(), "Bias");
+  EXPECT_EQ(a->Classement->Table->horizontalHeaderItem(2)->toolTip(), QString::fromUtf8(biais.Lecture.anglais.c_str()));
+  EXPECT_EQ(a->Seuils->Table->horizontalHeaderItem(8)->text(), "Efficiency");
   // And back.
   Clique(Form1->SpeedButton9);
   EXPECT_EQ(a->Onglets->tabText(0), "Classement");
   EXPECT_EQ(Entree(Form1)->text(), "Analyse");
+  EXPECT_EQ(a->Classement->Table->horizontalHeaderItem(2)->toolTip(), QString::fromUtf8(biais.Lecture.francais.c_str()));
+  EXPECT_EQ(a->Seuils->Table->horizontalHeaderItem(8)->text(), "Efficacité");
 }
 
 TEST_F(AnalyseTest, UnRunCompletTravailleSurLaCopieDesParametresPriseAuClic) {

@@ -1,0 +1,61 @@
+#pragma once
+// The window's tables made from a record description (Enregistrements.h):
+// the columns chosen, their titles and tooltips in the current language,
+// each value with its decimals and sorted by it.
+
+#include <QTableWidget>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Enregistrements.h"
+
+namespace korvalo {
+
+// The item of a cell shown otherwise than as it is; null for the usual one.
+using ItemParticulier = std::function<QTableWidgetItem*(const std::string& cle, const TValeurColonne& valeur)>;
+
+// Empties the table and gives it these column titles and tooltips.
+void PoseColonnes(QTableWidget* table, const QStringList& titres, const QStringList& bulles);
+// The usual cell: a system letter (keys "system...") as ItemSysteme, a
+// verdict in words, another text as it is, a number as TItemNombre.
+QTableWidgetItem* ItemValeur(const std::string& cle, const TValeurColonne& v, int decimales);
+
+template <class R>
+class TModeleEnregistrements {
+ public:
+  // The columns of `cles`, in that order.
+  TModeleEnregistrements(TDescription<R> description, const std::vector<std::string>& cles) {
+    for (const std::string& c : cles) colonnes_.push_back(&Colonne(description, c));
+  }
+
+  // An empty table with the columns' titles and tooltips.
+  void Colonnes(QTableWidget* table) const {
+    QStringList titres, bulles;
+    for (const TColonne<R>* c : colonnes_) {
+      titres << QString::fromUtf8(Traduit(c->Libelle));
+      bulles << QString::fromUtf8(Traduit(c->Lecture));
+    }
+    PoseColonnes(table, titres, bulles);
+  }
+
+  // One row a record.
+  void Remplit(QTableWidget* table, const std::vector<const R*>& enregistrements,
+               const ItemParticulier& particulier = {}) const {
+    table->setRowCount(static_cast<int>(enregistrements.size()));
+    for (int rang = 0; rang < static_cast<int>(enregistrements.size()); ++rang)
+      for (int c = 0; c < static_cast<int>(colonnes_.size()); ++c) {
+        const TColonne<R>& colonne = *colonnes_[static_cast<std::size_t>(c)];
+        const TValeurColonne v = colonne.Valeur(*enregistrements[static_cast<std::size_t>(rang)]);
+        QTableWidgetItem* item = particulier ? particulier(colonne.Cle, v) : nullptr;
+        table->setItem(rang, c, item ? item : ItemValeur(colonne.Cle, v, colonne.Decimales));
+      }
+  }
+
+ private:
+  std::vector<const TColonne<R>*> colonnes_;
+};
+
+}  // namespace korvalo
