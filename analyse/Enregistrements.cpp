@@ -14,6 +14,8 @@ V Reel(const std::optional<double>& x) { return x ? V(*x) : V(); }
 V Entier(long long n) { return V(n); }
 V Entier(const std::optional<int>& x) { return x ? V(static_cast<long long>(*x)) : V(); }
 V Lettre(char c) { return V(std::string(1, c)); }
+// A system by its letter, a count by its stem.
+V Cle(char c, const TNomCompte& compte) { return compte.Cle.empty() ? Lettre(c) : V(compte.Cle); }
 V Verdict(const std::string& v) { return v.empty() ? V() : V(v); }
 V Vul(bool v) { return V(std::string(v ? "vul" : "none")); }
 
@@ -56,7 +58,7 @@ constexpr Bilingue LECTURE_VERDICT = {
 
 using LP = TLignePrecision;
 constexpr TColonne<LP> PRECISION[] = {
-    {"system", SYSTEME, 0, LECTURE_SYSTEME, [](const LP& r) { return Lettre(r.Systeme); }},
+    {"system", SYSTEME, 0, LECTURE_SYSTEME, [](const LP& r) { return Cle(r.Systeme, r.Compte); }},
     {"variant", VARIANTE, 0, LECTURE_VARIANTE, [](const LP& r) { return Entier(r.Variante); }},
     {"n", N, 0, LECTURE_N, [](const LP& r) { return Entier(r.n); }},
     {"b", {.francais = "b", .anglais = "b"}, 4,
@@ -113,8 +115,8 @@ constexpr TColonne<LP> PRECISION[] = {
 
 using PP = TPairePrecision;
 constexpr TColonne<PP> PAIRES_PRECISION[] = {
-    {"system_a", PREMIER, 0, LECTURE_PREMIER, [](const PP& p) { return Lettre(p.SystemeA); }},
-    {"system_b", SECOND, 0, LECTURE_SECOND, [](const PP& p) { return Lettre(p.SystemeB); }},
+    {"system_a", PREMIER, 0, LECTURE_PREMIER, [](const PP& p) { return Cle(p.SystemeA, p.CompteA); }},
+    {"system_b", SECOND, 0, LECTURE_SECOND, [](const PP& p) { return Cle(p.SystemeB, p.CompteB); }},
     {"variant", VARIANTE, 0, LECTURE_VARIANTE, [](const PP& p) { return Entier(p.Variante); }},
     {"d_rmse", {.francais = "d", .anglais = "d"}, 4,
      {.francais = "RMSE du premier moins RMSE du second, sur les mêmes donnes : négatif, le premier prévoit mieux.",
@@ -127,7 +129,7 @@ constexpr TColonne<PP> PAIRES_PRECISION[] = {
 
 using LS = TLigneSeuil;
 constexpr TColonne<LS> SEUILS[] = {
-    {"system", SYSTEME, 0, LECTURE_SYSTEME, [](const LS& r) { return Lettre(r.Systeme); }},
+    {"system", SYSTEME, 0, LECTURE_SYSTEME, [](const LS& r) { return Cle(r.Systeme, r.Compte); }},
     {"vul", VUL, 0, LECTURE_VUL, [](const LS& r) { return Vul(r.Vulnerable); }},
     {"question", QUESTION, 0, LECTURE_QUESTION, [](const LS& r) { return V(std::string(Questions[r.Question].Nom)); }},
     {"variant", VARIANTE, 0, LECTURE_VARIANTE, [](const LS& r) { return Entier(r.Variante); }},
@@ -174,8 +176,8 @@ constexpr TColonne<LS> SEUILS[] = {
 
 using PS = TPaireSeuil;
 constexpr TColonne<PS> PAIRES_SEUILS[] = {
-    {"system_a", PREMIER, 0, LECTURE_PREMIER, [](const PS& p) { return Lettre(p.SystemeA); }},
-    {"system_b", SECOND, 0, LECTURE_SECOND, [](const PS& p) { return Lettre(p.SystemeB); }},
+    {"system_a", PREMIER, 0, LECTURE_PREMIER, [](const PS& p) { return Cle(p.SystemeA, p.CompteA); }},
+    {"system_b", SECOND, 0, LECTURE_SECOND, [](const PS& p) { return Cle(p.SystemeB, p.CompteB); }},
     {"vul", VUL, 0, LECTURE_VUL, [](const PS& p) { return Vul(p.Vulnerable); }},
     {"question", QUESTION, 0, LECTURE_QUESTION, [](const PS& p) { return V(std::string(Questions[p.Question].Nom)); }},
     {"variant", VARIANTE, 0, LECTURE_VARIANTE, [](const PS& p) { return Entier(p.Variante); }},
@@ -195,7 +197,7 @@ V PointCourbe(const TPointCourbe& p, const std::array<double, SEUIL_MAX + 1>& co
 
 using PC = TPointCourbe;
 constexpr TColonne<PC> COURBES[] = {
-    {"system", SYSTEME, 0, LECTURE_SYSTEME, [](const PC& p) { return Lettre(p.Ligne->Systeme); }},
+    {"system", SYSTEME, 0, LECTURE_SYSTEME, [](const PC& p) { return Cle(p.Ligne->Systeme, p.Ligne->Compte); }},
     {"vul", VUL, 0, LECTURE_VUL, [](const PC& p) { return Vul(p.Ligne->Vulnerable); }},
     {"question", QUESTION, 0, LECTURE_QUESTION,
      [](const PC& p) { return V(std::string(Questions[p.Ligne->Question].Nom)); }},

@@ -42,6 +42,12 @@ std::string Gauche(std::string s, std::size_t largeur) {
   return s;
 }
 
+// A name in its column; a count's name may be longer than the systems': one space still parts it from the next.
+std::string GaucheNom(const std::string& nom, std::size_t largeur) {
+  std::string s = Gauche(nom, largeur);
+  return s.back() == ' ' ? s : s + ' ';
+}
+
 std::string Intervalle(const TEstimation& e, int decimales) {
   if (!e.Bas || !e.Haut) return "[" + std::string(static_cast<std::size_t>(2 * (decimales + 3) + 1), ' ') + "]";
   return "[" + Cellule(e.Bas, decimales + 3, decimales) + " " + Cellule(e.Haut, decimales + 3, decimales) + "]";
@@ -61,6 +67,11 @@ std::string Entier(long n) { return std::to_string(n); }
 std::string NomSysteme(char lettre) {
   const int s = NumeroSysteme(lettre);
   return NomsSystemesAffichage[s] + (s == 1);
+}
+
+std::string NomSysteme(char lettre, const TNomCompte& compte) {
+  if (compte.Cle.empty()) return NomSysteme(lettre);
+  return LangueAnglaise() ? compte.Name : compte.Nom;
 }
 
 std::vector<std::string> LignesIdentiteCsv(const TIdentiteReference& id) {
@@ -214,7 +225,7 @@ std::vector<std::string> PrecisionTexte(const TIdentiteReference& id, const TTab
       char n[16];
       std::snprintf(n, sizeof n, "%9ld", r->n);
       const auto c = [&](const char* cle, int largeur) { return Cellule(DescriptionPrecision(), *r, cle, largeur); };
-      l.push_back(num + Gauche(NomSysteme(r->Systeme), 16) + n + c("rmse", 9) + "  " +
+      l.push_back(num + GaucheNom(NomSysteme(r->Systeme, r->Compte), 16) + n + c("rmse", 9) + "  " +
                   Intervalle(r->Rmse, Colonne(DescriptionPrecision(), "rmse").Decimales) + c("mae", 9) + c("r", 9) +
                   c("exact", 9) + c("within1", 9) + c("b", 9) + (plancher ? c("explained", 11) : std::string()));
     }
@@ -226,7 +237,7 @@ std::vector<std::string> PrecisionTexte(const TIdentiteReference& id, const TTab
         l.push_back(TexteDAnalyse(TexteAnalyse::EnTetePaires));
         titre = true;
       }
-      l.push_back("  " + Gauche(NomSysteme(p.SystemeA), 17) + Gauche(NomSysteme(p.SystemeB), 17) +
+      l.push_back("  " + GaucheNom(NomSysteme(p.SystemeA, p.CompteA), 17) + GaucheNom(NomSysteme(p.SystemeB, p.CompteB), 17) +
                   Cellule(p.Difference.Valeur, 10, 5) + "  " + Intervalle(p.Difference, 5) + "  " +
                   LibelleVerdict(p.Verdict));
     }
@@ -292,7 +303,7 @@ std::vector<std::string> SeuilsTexte(const TIdentiteReference& id, const TTablea
           std::snprintf(num, sizeof num, "%3d  ", ++i);
           std::snprintf(n, sizeof n, "%9ld", r->n);
           const auto c = [&](const char* cle, int largeur) { return Cellule(DescriptionSeuils(), *r, cle, largeur); };
-          l.push_back(num + Gauche(NomSysteme(r->Systeme), 16) + n + c("xstar", 5) + c("v", 7) + c("vcf", 9) + "  " +
+          l.push_back(num + GaucheNom(NomSysteme(r->Systeme, r->Compte), 16) + n + c("xstar", 5) + c("v", 7) + c("vcf", 9) + "  " +
                       Intervalle(r->Vcf, Colonne(DescriptionSeuils(), "vcf").Decimales) + c("vmax", 9) +
                       c("efficiency", 8) + c("xstar_tpp", 7) + c("v_tpp", 8));
         }
@@ -304,7 +315,7 @@ std::vector<std::string> SeuilsTexte(const TIdentiteReference& id, const TTablea
             l.push_back(TexteDAnalyse(TexteAnalyse::EnTetePaires));
             titre = true;
           }
-          l.push_back("  " + Gauche(NomSysteme(p.SystemeA), 17) + Gauche(NomSysteme(p.SystemeB), 17) +
+          l.push_back("  " + GaucheNom(NomSysteme(p.SystemeA, p.CompteA), 17) + GaucheNom(NomSysteme(p.SystemeB, p.CompteB), 17) +
                       Cellule(p.Difference.Valeur, 10, 5) + "  " + Intervalle(p.Difference, 5) + "  " +
                       LibelleVerdict(p.Verdict));
         }

@@ -42,5 +42,7 @@ std::vector<std::string> ReussitesTexte(const TIdentiteReference& identite, cons
 
 // System name of the reports for a letter.
 std::string NomSysteme(char lettre);
+// The same, or a count's name in the current language.
+std::string NomSysteme(char lettre, const TNomCompte& compte);
 
 }  // namespace korvalo

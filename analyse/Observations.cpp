@@ -8,6 +8,7 @@
 #include "FichierManifeste.h"
 #include "FichierTexte.h"
 #include "Messages.h"
+#include "DonneCompte.h"
 #include "Simulation.h"
 
 namespace korvalo {
@@ -28,16 +29,17 @@ struct TBrouillon {
   TCumuls Cumuls;
 };
 
+std::uint8_t Borne(int S) { return static_cast<std::uint8_t>(S < 0 ? 0 : S > POINTS_MAX ? POINTS_MAX : S); }
+
 void Ajoute(const TDonneReference& donne, std::int32_t numero, const std::string& lettres,
             const TParametresSysteme parametres[NB_SYSTEMES_PARAMETRIQUES + 1], TCumuls& cumuls,
-            std::vector<TObservation>& observations) {
+            std::vector<TObservation>& observations, const std::vector<TRegleCompte>& comptes = {}) {
   const std::size_t debut = observations.size();
   bool premier = true;
   for (char lettre : lettres) {
     const int s = NumeroSysteme(lettre);
     TObservationsDonne o;
     CompteDonne(donne, lettre, parametres[s <= NB_SYSTEMES_PARAMETRIQUES ? s : 0], cumuls, &o);
-    auto borne = [](int S) { return static_cast<std::uint8_t>(S < 0 ? 0 : S > POINTS_MAX ? POINTS_MAX : S); };
     std::size_t i = debut;
     auto place = [&](int k, int S, int t, int camp, int couleur) {
       if (premier) {
@@ -49,7 +51,7 @@ void Ajoute(const TDonneReference& donne, std::int32_t numero, const std::string
         ob.Couleur = static_cast<std::uint8_t>(couleur);
         observations.push_back(ob);
       }
-      observations[i++].Points[s - 1] = borne(S);
+      observations[i++].Points[s - 1] = Borne(S);
     };
     // The order of the tallies: each fit (its class, then PS_Total), then NT.
     for (int f = 0; f < o.NbFits; ++f) {
@@ -60,6 +62,20 @@ void Ajoute(const TDonneReference& donne, std::int32_t numero, const std::string
     place(1, o.PHo1 + o.PHo3, o.LeveesSansAtout, 1, 0);
     place(2, o.PHL1 + o.PHL3, o.LeveesSansAtout, 1, 0);
     premier = false;
+  }
+  // The counts: the same observations, their own points (none in NT for the LTC).
+  for (std::size_t c = 0; c < comptes.size(); ++c) {
+    TObservationsCompte oc;
+    ObservationsCompte(donne, comptes[c], oc);
+    const int colonne = NB_SYSTEMES + static_cast<int>(c);
+    std::size_t i = debut;
+    for (int f = 0; f < oc.Donne.NbFits; ++f) {
+      const std::uint8_t S = Borne(oc.Donne.Fits[f].Points);
+      observations[i++].Points[colonne] = S;
+      observations[i++].Points[colonne] = S;
+    }
+    observations[i++].Points[colonne] = oc.SansAtout ? Borne(oc.PointsSansAtout) : 0;
+    observations[i++].Points[colonne] = oc.SansAtout ? Borne(oc.Donne.PHL1 + oc.Donne.PHL3) : 0;
   }
 }
 
@@ -258,13 +274,15 @@ TPasseReference PasseReference(const std::string& chemin, const TOptionsPasse& o
   TPasseReference passe;
   passe.Lettres = LettresValides(options.Lettres);
   if (passe.Lettres.empty()) throw ErreurEvaluation("unknown system letters: " + options.Lettres);
+  if (options.Comptes.size() > static_cast<std::size_t>(NB_COMPTES_MAX))
+    throw ErreurEvaluation("more than " + std::to_string(NB_COMPTES_MAX) + " counts");
   auto brouillon = std::make_unique<TBrouillon>();
   passe.Identite = LitFichierDonnes(
       chemin, options.NbDonnes, options.Progression, options.Annulation,
       [&](long numero, const TDonneReference& donne) {
         const std::size_t debut = passe.Observations.size();
         Ajoute(donne, static_cast<std::int32_t>(numero), passe.Lettres, options.Parametres, brouillon->Cumuls,
-               passe.Observations);
+               passe.Observations, options.Comptes);
         FiltreObservations(donne, options.Filtre, passe.Observations, debut);
         if (options.GardeDonnes) passe.Donnes.push_back(donne);
         passe.NbDonnes = numero;

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "Compte.h"
 #include "LigneReference.h"
 #include "Parametres.h"
 #include "Tranche.h"
@@ -21,16 +22,38 @@
 
 namespace korvalo {
 
+// Counts scored beside the systems: count i (0..25) is the column after the
+// six, coded 'a' + i in a list of letters (the systems are F A B Z K C).
+inline constexpr int NB_COMPTES_MAX = 26;
+inline constexpr int NB_COLONNES = NB_SYSTEMES + NB_COMPTES_MAX;
+constexpr char LettreCompte(int i) { return static_cast<char>('a' + i); }
+// Column 1..NB_COLONNES of a system letter (its number) or a count's code; 0 for anything else.
+constexpr int NumeroColonne(char c) {
+  if (const int s = NumeroSysteme(c)) return s;
+  return (c >= 'a' && c < 'a' + NB_COMPTES_MAX) ? NB_SYSTEMES + 1 + (c - 'a') : 0;
+}
+constexpr char LettreColonne(int colonne) {
+  return colonne <= NB_SYSTEMES ? LettreSysteme(colonne) : LettreCompte(colonne - NB_SYSTEMES - 1);
+}
+static_assert(NumeroColonne(LettreColonne(NB_COLONNES)) == NB_COLONNES && NumeroColonne('C') == 6);
+
+// A count as the outputs name it: its stem, its names, and whether it has NT
+// observations (the Losing Trick Count has none).
+struct TNomCompte {
+  std::string Cle, Nom, Name;
+  bool SansAtout = true;
+};
+
 // One observation (k, S, t, d). The set of observations does not depend on
-// the system: Points holds S for each system scored, index = system number
-// 1..6 minus one (0 for a system not scored).
+// the system: Points holds S for each system and count scored, index =
+// column number (NumeroColonne) minus one (0 for one not scored).
 struct TObservation {
   std::int32_t Donne = 0;      // deal number d, from 1
   std::uint8_t Variante = 0;   // k: 1 PHo, 2 PHL (North's NT tricks), 3..5 control class, 6 PS_Total
   std::uint8_t Levees = 0;     // t, 0..13
   std::uint8_t Camp = 0;       // 1 NS, 2 EW (NS for the NT observations)
   std::uint8_t Couleur = 0;    // trump suit 1..4 (spades, hearts, diamonds, clubs); 0 for NT
-  std::uint8_t Points[NB_SYSTEMES] = {};
+  std::uint8_t Points[NB_COLONNES] = {};
   std::uint8_t Hcp = 0;        // the side's high-card points, whatever the system
 };
 
@@ -78,6 +101,7 @@ struct TOptionsPasse {
   const std::atomic<bool>* Annulation = nullptr;  // stops the pass when set
   bool GardeDonnes = false;  // also keep the parsed deals (for refitting without reading again)
   TFiltre Filtre;  // the observations kept and whose tricks they take
+  std::vector<TRegleCompte> Comptes;  // counts scored after the systems, coded 'a', 'b' ...
 };
 
 struct TPasseReference {

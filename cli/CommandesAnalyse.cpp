@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <vector>
 
+#include <filesystem>
+
+#include "CommandeComptes.h"
 #include "Emplacements.h"
 #include "FormatsAnalyse.h"
 #include "Messages.h"
@@ -89,14 +92,31 @@ TOptionsPasse Options(const TArguments& a, const std::string& lettres) {
   return o;
 }
 
+// The counts of --counts (none without it), read from the data folder of the reference file.
+TComptesDemandes Comptes(const TArguments& a, const std::string& reference) {
+  const auto v = a.Valeur("--counts");
+  if (!v) return {};
+  return ComptesDemandes(*v, std::filesystem::path(reference).parent_path().string() + "/");
+}
+
+// The systems' letters, then the counts' codes 'a', 'b' ...
+std::string AvecComptes(const std::string& lettres, const TComptesDemandes& c) {
+  std::string l = lettres;
+  for (std::size_t i = 0; i < c.Regles.size(); ++i) l += LettreCompte(static_cast<int>(i));
+  return l;
+}
+
 int TableauDePrecision(const TArguments& a, const PreparationDonnees& prepare) {
   const std::string lettres = Systemes(a);
   const std::string format = Format(a);
   NombreDeDonnes(a);
   const TFiltre filtre = Filtre(a);
   const std::string chemin = prepare(a.Valeur("--data-dir"));
-  const TPasseReference passe = PasseReference(chemin, Options(a, lettres));
-  TTableauPrecision t = CalculePrecision(passe.Observations, lettres);
+  const TComptesDemandes comptes = Comptes(a, chemin);
+  TOptionsPasse options = Options(a, lettres);
+  options.Comptes = comptes.Regles;
+  const TPasseReference passe = PasseReference(chemin, options);
+  TTableauPrecision t = CalculePrecision(passe.Observations, AvecComptes(lettres, comptes), comptes.Noms);
   if (const auto plancher = PlancherAssocie(passe.Identite, TrouveFichierLivre("data/FichierPlancher.txt"), filtre))
     AppliquePlancher(t, *plancher);
   if (format == "csv") Ecrit(PrecisionCsv(passe.Identite, t, a.A("--pairs")));
@@ -123,8 +143,11 @@ int TableauDesSeuils(const TArguments& a, const PreparationDonnees& prepare) {
   NombreDeDonnes(a);
   Filtre(a);
   const std::string chemin = prepare(a.Valeur("--data-dir"));
-  const TPasseReference passe = PasseReference(chemin, Options(a, lettres));
-  const TTableauSeuils t = CalculeSeuils(passe.Observations, lettres, vul);
+  const TComptesDemandes comptes = Comptes(a, chemin);
+  TOptionsPasse options = Options(a, lettres);
+  options.Comptes = comptes.Regles;
+  const TPasseReference passe = PasseReference(chemin, options);
+  const TTableauSeuils t = CalculeSeuils(passe.Observations, AvecComptes(lettres, comptes), vul, comptes.Noms);
   if (format == "csv") Ecrit(SeuilsCsv(passe.Identite, t, paires, courbes));
   else if (format == "json") Ecrit(SeuilsJson(passe.Identite, t, courbes));
   else Ecrit(SeuilsTexte(passe.Identite, t));

@@ -71,11 +71,12 @@ std::vector<TCommandeCli> Commandes() {
   const TOption aide{"--help", false}, h{"-h", false};
   return {
       {{"evaluate", "values", "compare", "overbids", "hands", "bench", ""},
-       {{"--system"}, {"--deals"}, {"--save", false}, aide, h}},
-      {{"scoreboard"}, {{"--deals"}, {"--systems"}, {"--format"}, {"--pairs", false}, Tranche(), Declarant()}},
+       {{"--system"}, {"--deals"}, {"--save", false}, {"--counts"}, aide, h}},
+      {{"scoreboard"}, {{"--deals"}, {"--systems"}, {"--format"}, {"--pairs", false}, {"--counts"}, Tranche(), Declarant()}},
       {{"thresholds"},
-       {{"--deals"}, {"--systems"}, {"--vul"}, {"--format"}, {"--pairs", false}, {"--curves", false}, Tranche(),
-        Declarant()}},
+       {{"--deals"}, {"--systems"}, {"--vul"}, {"--format"}, {"--pairs", false}, {"--curves", false}, {"--counts"},
+        Tranche(), Declarant()}},
+      {{"counts"}, {}},
       {{"floor"}, {{"--file"}, {"--k"}, {"--format"}, Tranche(), Declarant()}},
       {{"makes"}, {{"--deals"}, {"--systems"}, {"--format"}, Tranche(), Declarant(), {"--contract"}, {"--by"}}},
       {{"fit"},

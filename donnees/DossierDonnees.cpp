@@ -1,6 +1,9 @@
 #include "DossierDonnees.h"
 
+#include <filesystem>
 #include <memory>
+
+#include "FichierCompte.h"
 
 namespace korvalo {
 
@@ -15,12 +18,17 @@ struct CopieValeurs {
 std::string CheminParametres(const std::string& dossier) { return dossier + NOM_FICHIER_PARAMETRES; }
 std::string CheminValeurs(const std::string& dossier) { return dossier + NOM_FICHIER_VALEURS; }
 std::string CheminReference(const std::string& dossier) { return dossier + NOM_FICHIER_REFERENCE; }
+std::string CheminComptes(const std::string& dossier) { return dossier + NOM_DOSSIER_COMPTES + "/"; }
 
 TChargement ChargeDonnees(const std::string& dossier, PolitiqueChargement politique, TParametres& parametres,
                           TValeurs& valeurs, char separateur) {
   TChargement c;
   const std::string cp = CheminParametres(dossier), cv = CheminValeurs(dossier);
   SupprimeTemporairesPerimes(dossier);
+  // The user's counts: an empty folder at first start, for the player to fill.
+  // Without it nothing is lost (no user count), so a failure is not an error.
+  std::error_code ec;
+  std::filesystem::create_directory(CheminComptes(dossier), ec);
 
   const EtatChemin etatParametres = EtatDe(cp);
   if (etatParametres == EtatChemin::Absent) {

@@ -17,6 +17,8 @@ namespace korvalo {
 std::string CheminParametres(const std::string& dossier);
 std::string CheminValeurs(const std::string& dossier);
 std::string CheminReference(const std::string& dossier);
+// The user's count files (Comptes/, created empty at the first ChargeDonnees); ends with a separator.
+std::string CheminComptes(const std::string& dossier);
 
 // What to do with a data file that exists but cannot be read.
 enum class PolitiqueChargement {
@@ -33,7 +35,7 @@ struct TChargement {
   bool parametresAMettreDeCote = false, valeursAMettreDeCote = false;
 };
 
-// At start: removes dead writers' temporary files; reads the parameters file
+// At start: removes dead writers' temporary files; creates Comptes/ when missing; reads the parameters file
 // into parametres (the defaults when it is missing, then written), the values
 // file into valeurs when present (all "not evaluated" otherwise). The shipped
 // deals are InstalleFichierReference's (Emplacements.h). A file that is not a regular file (a FIFO, a device, a dangling link) is an

@@ -280,5 +280,34 @@ TEST_F(CliAnalyse, TauxDeReussiteCsvJson) {
       << r.sortie;
 }
 
+// Counts beside the systems: listed with their files, asked by stem, file
+// or all; a user count replaces the shipped one of its stem; the LTC has no
+// NT row; an unknown stem and a refused file are said.
+TEST_F(CliAnalyse, ComptesListesEtJuges) {
+  const Resultat liste = Lance({"--lang", "en", "counts"});
+  ASSERT_EQ(liste.statut, 0) << liste.erreur;
+  for (const char* cle : {"hcp", "hcp-dix", "bumrap", "cinquiemes", "goren", "hcp-longueur", "ltc"})
+    EXPECT_NE(liste.sortie.find(std::string(cle) + "  "), std::string::npos) << cle;
+  EXPECT_TRUE(fs::is_directory(dossier + "/Comptes"));
+
+  EcritOctets(dossier + "/Comptes/hcp.compte", "nom = Mes points\nname = My points\nhonneurs = 4 3 2 1 0.5\n");
+  EcritOctets(dossier + "/Comptes/casse.compte", "nom = Cassé\nname = Broken\nhonneurs = 4 3 2 1\n");
+  const Resultat r = Lance({"scoreboard", "--systems", "F", "--counts", "ltc,hcp", "--format", "csv"});
+  ASSERT_EQ(r.statut, 0) << r.erreur;
+  EXPECT_NE(r.erreur.find("hcp"), std::string::npos);  // the replacement is said
+  std::vector<std::string> systemes;
+  for (const std::string& l : LignesSortie(r.sortie))
+    if (!l.empty() && l[0] != '#' && l.rfind("system,", 0) != 0) systemes.push_back(l.substr(0, l.find(',', l.find(',') + 1)));
+  EXPECT_EQ(systemes, (std::vector<std::string>{"F,1", "F,2", "F,3", "F,4", "F,5", "F,6", "ltc,3", "ltc,4", "ltc,5",
+                                                "ltc,6", "hcp,1", "hcp,2", "hcp,3", "hcp,4", "hcp,5", "hcp,6"}));
+
+  const Resultat inconnu = Lance({"--lang", "en", "scoreboard", "--counts", "nothing"});
+  EXPECT_EQ(inconnu.statut, 2);
+  EXPECT_NE(inconnu.erreur.find("Unknown count for --counts: nothing"), std::string::npos) << inconnu.erreur;
+  const Resultat casse = Lance({"--lang", "en", "thresholds", "--counts", "casse"});
+  EXPECT_EQ(casse.statut, 1);
+  EXPECT_NE(casse.erreur.find("casse.compte, line 3: honneurs \"4 3 2 1\""), std::string::npos) << casse.erreur;
+}
+
 }  // namespace
 }  // namespace korvalo

@@ -198,3 +198,20 @@ TEST_F(Dossier, FinDeLigneFinaleManquanteDite) {
 
 }  // namespace
 }  // namespace korvalo
+
+namespace korvalo {
+namespace {
+
+// First start: an empty Comptes/ for the user's counts; a later start keeps what the user put there.
+TEST_F(Dossier, PremierDemarrageCreeComptesVide) {
+  Charge(PolitiqueChargement::Arret);
+  const std::string comptes = CheminComptes(dossier);
+  ASSERT_TRUE(fs::is_directory(comptes));
+  EXPECT_TRUE(fs::is_empty(comptes));
+  test::EcritOctets(comptes + "mien.compte", "nom = a\n");
+  Charge(PolitiqueChargement::Arret);
+  EXPECT_EQ(test::LitOctets(comptes + "mien.compte"), "nom = a\n");
+}
+
+}  // namespace
+}  // namespace korvalo
