@@ -79,6 +79,7 @@ std::vector<std::string> LignesIdentiteCsv(const TIdentiteReference& id) {
   l.push_back("# sha256 = " + id.Sha256);
   l.push_back("# lines = " + Entier(id.Lignes));
   if (id.LignesUtilisees < id.Lignes) l.push_back("# lines_used = " + Entier(id.LignesUtilisees));
+  if (id.DonnesRepetees > 0) l.push_back("# repeated_deals = " + Entier(id.DonnesRepetees));
   switch (id.Manifeste) {
     case EtatManifeste::Absent:
       l.push_back("# manifest = none");
@@ -108,7 +109,9 @@ std::vector<std::string> LignesIdentiteCsv(const TIdentiteReference& id) {
 
 std::string IdentiteJson(const TIdentiteReference& id) {
   std::string s = "{\"sha256\": " + TexteJson(id.Sha256) + ", \"lines\": " + Entier(id.Lignes) +
-                  ", \"lines_used\": " + Entier(id.LignesUtilisees) + ", \"manifest\": ";
+                  ", \"lines_used\": " + Entier(id.LignesUtilisees) +
+                  (id.DonnesRepetees > 0 ? ", \"repeated_deals\": " + Entier(id.DonnesRepetees) : std::string()) +
+                  ", \"manifest\": ";
   switch (id.Manifeste) {
     case EtatManifeste::Absent:
       s += "\"none\"";
@@ -142,6 +145,14 @@ std::string IdentiteJson(const TIdentiteReference& id) {
   return s + "}";
 }
 
+std::string AvisDonnesRepetees(const TIdentiteReference& id) {
+  if (id.DonnesRepetees == 0) return "";
+  char texte[1024];
+  std::snprintf(texte, sizeof texte, TexteDAnalyse(TexteAnalyse::AvisDonnesRepetees), id.Chemin.c_str(),
+                id.DonnesRepetees);
+  return texte;
+}
+
 std::vector<std::string> LignesIdentiteTexte(const TIdentiteReference& id) {
   std::vector<std::string> l;
   l.push_back(Gauche(TexteDAnalyse(TexteAnalyse::Fichier), 22) + id.Chemin);
@@ -150,6 +161,8 @@ std::vector<std::string> LignesIdentiteTexte(const TIdentiteReference& id) {
   if (id.LignesUtilisees < id.Lignes)
     lignes += ", " + std::string(TexteDAnalyse(TexteAnalyse::LignesUtilisees)) + " " + Entier(id.LignesUtilisees);
   l.push_back(lignes);
+  if (id.DonnesRepetees > 0)
+    l.push_back(Gauche(TexteDAnalyse(TexteAnalyse::DonnesRepetees), 22) + Entier(id.DonnesRepetees));
   std::string m = Gauche(TexteDAnalyse(TexteAnalyse::Manifeste), 22);
   switch (id.Manifeste) {
     case EtatManifeste::Absent:

@@ -21,6 +21,8 @@ std::vector<std::string> LignesIdentiteCsv(const TIdentiteReference& identite);
 // The identity as a JSON object (one line).
 std::string IdentiteJson(const TIdentiteReference& identite);
 // The identity header of the text reports.
+// What korvalo-cli says on stderr when the deals used repeat some: "" when none.
+std::string AvisDonnesRepetees(const TIdentiteReference& id);
 std::vector<std::string> LignesIdentiteTexte(const TIdentiteReference& identite);
 
 std::vector<std::string> PrecisionCsv(const TIdentiteReference& identite, const TTableauPrecision& t, bool paires);

@@ -1,6 +1,9 @@
 #include "Observations.h"
 
+#include <array>
+#include <cstdint>
 #include <cstring>
+#include <unordered_set>
 #include <memory>
 #include <optional>
 
@@ -92,6 +95,68 @@ std::string LettresValides(const std::string& lettres) {
   return lettres;
 }
 
+namespace {
+
+// The keys the tools write; outputs carry no other (a key such as
+// "lines_used" or "manifest" would contradict the identity's own lines).
+bool CleConnue(const std::string& cle) {
+  static const char* const connues[] = {"format", "kind", "seed",  "first",  "count",  "pairs",  "k",
+                                        "reference_sha256", "lines", "generator", "dds", "sha256", "created",
+                                        "shards", "source", "tables"};
+  for (const char* c : connues)
+    if (cle == c) return true;
+  return false;
+}
+
+// Well-formed UTF-8 without control characters (C0, DEL, C1): a value that
+// can go into CSV comments, JSON and text as it is.
+bool ValeurAffichable(const std::string& v) {
+  for (std::size_t i = 0; i < v.size();) {
+    const auto c = static_cast<unsigned char>(v[i]);
+    if (c < 0x20 || c == 0x7F) return false;
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    int n = 0;
+    std::uint32_t cp = 0;
+    if (c >= 0xC2 && c <= 0xDF) n = 1, cp = c & 0x1F;
+    else if (c >= 0xE0 && c <= 0xEF) n = 2, cp = c & 0x0F;
+    else if (c >= 0xF0 && c <= 0xF4) n = 3, cp = c & 0x07;
+    else return false;
+    if (i + static_cast<std::size_t>(n) >= v.size()) return false;
+    for (int k = 1; k <= n; ++k) {
+      const auto d = static_cast<unsigned char>(v[i + static_cast<std::size_t>(k)]);
+      if ((d & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (d & 0x3F);
+    }
+    // Overlong forms, surrogates, beyond U+10FFFF, C1 controls.
+    if ((n == 2 && cp < 0x800) || (n == 3 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF) ||
+        (cp >= 0x80 && cp <= 0x9F))
+      return false;
+    i += static_cast<std::size_t>(n) + 1;
+  }
+  return true;
+}
+
+// A deal by its 16 holdings, to find the lines that repeat one.
+using CleDonne = std::array<std::uint16_t, 16>;
+struct HacheDonne {
+  std::size_t operator()(const CleDonne& c) const {
+    std::uint64_t h = 0x9E3779B97F4A7C15ULL;
+    for (std::uint16_t v : c) h = (h ^ v) * 0x100000001B3ULL;
+    return static_cast<std::size_t>(h ^ (h >> 29));
+  }
+};
+CleDonne Cle(const tcarreword& mains) {
+  CleDonne c;
+  for (int p = 1; p <= 4; ++p)
+    for (int i = 1; i <= 4; ++i) c[static_cast<std::size_t>(4 * (p - 1) + i - 1)] = mains[p][i];
+  return c;
+}
+
+}  // namespace
+
 void LitManifeste(TIdentiteReference& id) {
   id.CheminManifeste = id.Chemin + ".manifest";
   id.Cles.clear();
@@ -108,7 +173,13 @@ void LitManifeste(TIdentiteReference& id) {
   }
   if (sha == id.Sha256 && lignes == std::to_string(id.Lignes)) {
     id.Manifeste = EtatManifeste::Valide;
-    id.Cles = std::move(cles);
+    // Known keys, once each, with values fit to be shown.
+    for (auto& [cle, valeur] : cles) {
+      if (!CleConnue(cle) || !ValeurAffichable(valeur)) continue;
+      bool vue = false;
+      for (const auto& deja : id.Cles) vue = vue || deja.first == cle;
+      if (!vue) id.Cles.emplace_back(std::move(cle), std::move(valeur));
+    }
   } else {
     id.Manifeste = EtatManifeste::Perime;
   }
@@ -196,6 +267,8 @@ TIdentiteReference LitFichierDonnes(const std::string& chemin, long N, const Pro
   bool debutFichier = true;
   double lusTotal = 0;
 
+  std::unordered_set<CleDonne, HacheDonne> vues;
+
   // debut..fin: one line, with its line feed when it has one; the program's line rule.
   auto traite = [&](long numero, const char* debut, const char* fin) {
     const TLigne ligne = LigneSuivante(debut, fin);
@@ -203,6 +276,7 @@ TIdentiteReference LitFichierDonnes(const std::string& chemin, long N, const Pro
     TDonneReference donne;
     const ResultatLigne r = AnalyseLigneReference(ligne.texte, donne);
     if (!r) throw ErreurEvaluation(MessageLigneReference(chemin, numero, r));
+    if (!vues.insert(Cle(donne.Mains)).second) ++identite.DonnesRepetees;
     traitement(numero, donne);
     traitees = numero;
     if ((numero & 4095) == 0 && progression) progression(numero, tailleFichier > 0 ? lusTotal / tailleFichier : 0.0);

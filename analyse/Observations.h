@@ -79,10 +79,13 @@ struct TIdentiteReference {
   long LignesUtilisees = 0;    // lines used (= Lignes unless fewer were asked)
   EtatManifeste Manifeste = EtatManifeste::Absent;
   std::string CheminManifeste;
-  // The manifest's keys in file order, when it matches the file.
+  // The manifest's keys in file order, when it matches the file: only the
+  // keys the tools write, each once, with printable UTF-8 values.
   std::vector<std::pair<std::string, std::string>> Cles;
   // Set when a slice or a declarer rule other than the fixed one was applied.
   std::optional<TDescriptionTranche> Tranche;
+  // Lines used whose deal (the 16 holdings) is that of an earlier line.
+  long DonnesRepetees = 0;
 };
 
 // Reads FILE.manifest (`key = value` lines) and checks its `sha256` and

@@ -57,6 +57,12 @@ std::string Format(const TArguments& a) {
   return v;
 }
 
+// Repeated deals are said on stderr too, where a script's reader sees them.
+void DitDonnesRepetees(const TIdentiteReference& id) {
+  const std::string avis = AvisDonnesRepetees(id);
+  if (!avis.empty()) std::fprintf(stderr, "%s\n", avis.c_str());
+}
+
 void Ecrit(const std::vector<std::string>& lignes) {
   std::string texte;
   for (const std::string& l : lignes) {
@@ -116,6 +122,7 @@ int TableauDePrecision(const TArguments& a, const PreparationDonnees& prepare) {
   TOptionsPasse options = Options(a, lettres);
   options.Comptes = comptes.Regles;
   const TPasseReference passe = PasseReference(chemin, options);
+  DitDonnesRepetees(passe.Identite);
   TTableauPrecision t = CalculePrecision(passe.Observations, AvecComptes(lettres, comptes), comptes.Noms);
   if (const auto plancher = PlancherAssocie(passe.Identite, TrouveFichierLivre("data/FichierPlancher.txt"), filtre))
     AppliquePlancher(t, *plancher);
@@ -147,6 +154,7 @@ int TableauDesSeuils(const TArguments& a, const PreparationDonnees& prepare) {
   TOptionsPasse options = Options(a, lettres);
   options.Comptes = comptes.Regles;
   const TPasseReference passe = PasseReference(chemin, options);
+  DitDonnesRepetees(passe.Identite);
   const TTableauSeuils t = CalculeSeuils(passe.Observations, AvecComptes(lettres, comptes), vul, comptes.Noms);
   if (format == "csv") Ecrit(SeuilsCsv(passe.Identite, t, paires, courbes));
   else if (format == "json") Ecrit(SeuilsJson(passe.Identite, t, courbes));

@@ -106,8 +106,9 @@ Demarrage Demarre(const Arguments& a) {
   Demarrage d{Dossier(a), {}};
   d.chargement = ChargeDonnees(d.dossier, PolitiqueChargement::Arret, ParametresSystemes, ValeursSystemes,
                                SeparateurDecimalUtilisateur());
-  if (d.chargement.parametresCoupes) EcritLigne(stderr, MessageFichierCoupe(CheminParametres(d.dossier)));
-  if (d.chargement.valeursCoupees) EcritLigne(stderr, MessageFichierCoupe(CheminValeurs(d.dossier)));
+  // Never on with a partly read file: a last line without its end may be a cut value ("-0" of "-0,5").
+  if (d.chargement.parametresCoupes) throw Arret{SORTIE_DONNEES, MessageFichierCoupe(CheminParametres(d.dossier))};
+  if (d.chargement.valeursCoupees) throw Arret{SORTIE_DONNEES, MessageFichierCoupe(CheminValeurs(d.dossier))};
   return d;
 }
 
@@ -288,7 +289,8 @@ int Execute(int argc, char** argv) {
     return ExecuteCommandeAjustement(ligne, [](const std::optional<std::string>& dossier) {
       Arguments a;
       a.dossier = dossier;
-      return Demarre(a).dossier;
+      Demarrage d = Demarre(a);
+      return TDossierPrepare{std::move(d.dossier), std::move(d.chargement)};
     });
   const Arguments a = Analyse(ligne);
   if (a.commande == "evaluate") return Evalue(a);
@@ -326,6 +328,8 @@ int main(int argc, char** argv) {
     message = a.message;
   } catch (const ErreurFichier& e) {
     message = MessageErreurFichier(e);
+  } catch (const ErreurConflitParametres& e) {
+    message = MessageConflitParametres(e);
   } catch (const std::exception& e) {
     message = e.what();
   }

@@ -19,6 +19,7 @@
 
 #include "LigneReference.h"
 #include "Parametres.h"
+#include "ElementsAnalyse.h"
 #include "TravailAnalyse.h"
 
 namespace korvalo {
@@ -44,6 +45,7 @@ class TVueAjustement : public QWidget {
   std::function<void(int systeme, const TParametresSysteme& parametres)> SurApplique;
 
   QLabel* Reponse;  // the answer in one sentence
+  TCommentLire* CommentLire;
   QLabel *EtiquettePersonnel, *EtiquetteObjectif, *EtatAjustement, *TitreTenue;
   QComboBox *PersonnelAjustement, *ChoixObjectif;
   QPushButton *BoutonAjuster, *BoutonAnnulerAjustement, *BoutonAppliquer;
@@ -55,6 +57,7 @@ class TVueAjustement : public QWidget {
   void MontreResultat();
   std::shared_ptr<const std::vector<TDonneReference>> donnes_;
   std::shared_ptr<const TRapportAjustement> issue_;
+  bool applique_ = false;  // Apply was used on this result
   TExecution execution_;
   QString message_;
 };

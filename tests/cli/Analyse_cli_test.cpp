@@ -135,10 +135,11 @@ TEST_F(CliAnalyse, PlancherEtColonnesDuTableau) {
   r = Lance({"floor", "--file", chemin, "--k", "2", "--format", "csv"});
   ASSERT_EQ(r.statut, 0) << r.erreur;
   auto l = LignesSortie(r.sortie);
-  ASSERT_EQ(l.size(), 3u + 3);
-  EXPECT_EQ(l[2], "# manifest = none");
-  EXPECT_EQ(l[3], "strain,pairs,k,floor,floor_lo,floor_hi");
-  EXPECT_EQ(l[4], "nt,3,2,0.0000000000,0.0000000000,0.0000000000");
+  ASSERT_EQ(l.size(), 4u + 3);
+  EXPECT_EQ(l[2], "# repeated_deals = 3");  // each deal twice, said
+  EXPECT_EQ(l[3], "# manifest = none");
+  EXPECT_EQ(l[4], "strain,pairs,k,floor,floor_lo,floor_hi");
+  EXPECT_EQ(l[5], "nt,3,2,0.0000000000,0.0000000000,0.0000000000");
   const std::string shaPlancher = Empreinte(l[0]);
   EXPECT_EQ(Lance({"floor", "--file", chemin, "--k", "4"}).statut, 1);
 
@@ -278,6 +279,72 @@ TEST_F(CliAnalyse, TauxDeReussiteCsvJson) {
                           "\"points\": "),
             std::string::npos)
       << r.sortie;
+}
+
+// The JSON identity object of an output, on its line.
+std::string IdentiteJson(const std::string& sortie) {
+  const std::size_t debut = sortie.find("\"identity\": ");
+  return sortie.substr(debut, sortie.find('\n', debut) - debut);
+}
+
+// A manifest's keys reach the outputs only when they are the tools' own, once,
+// with printable UTF-8 values: never a byte that breaks JSON or a CSV line,
+// never a key the identity writes itself.
+TEST_F(CliAnalyse, IdentiteNePorteQueLesClesConnuesDuManifeste) {
+  Resultat r = Lance({"scoreboard", "--format", "csv", "--systems", "Z"});
+  ASSERT_EQ(r.statut, 0) << r.erreur;
+  const std::string sha = Empreinte(r.sortie);
+  EcritOctets(dossier + "/FichierReference.txt.manifest",
+              std::string("format = 1\nkind = reference\nlines_used = 9\nsource = caf\xE9.pbn\n") +
+                  "generator = a\rb\ncreated = x" + std::string(1, '\0') + "y\nmanifest = none\nseed = 7\nseed = 8\n" +
+                  "dds = \xC2\x85\nlines = 300\nsha256 = " + sha + "\n");
+  r = Lance({"scoreboard", "--format", "csv", "--systems", "Z"});
+  ASSERT_EQ(r.statut, 0) << r.erreur;
+  const std::vector<std::string> l = LignesSortie(r.sortie);
+  const std::vector<std::string> identite(l.begin(), l.begin() + 6);
+  EXPECT_EQ(identite, (std::vector<std::string>{"# sha256 = " + sha, "# lines = 300", "# manifest = valid",
+                                                "# format = 1", "# kind = reference", "# seed = 7"}));
+  EXPECT_EQ(l[6].substr(0, 7), "system,");
+
+  r = Lance({"scoreboard", "--format", "json", "--systems", "Z"});
+  ASSERT_EQ(r.statut, 0) << r.erreur;
+  EXPECT_EQ(IdentiteJson(r.sortie), "\"identity\": {\"sha256\": \"" + sha +
+                                        "\", \"lines\": 300, \"lines_used\": 300, \"manifest\": {\"format\": \"1\", "
+                                        "\"kind\": \"reference\", \"seed\": \"7\", \"lines\": \"300\", \"sha256\": \"" +
+                                        sha + "\"}},");
+}
+
+// A file that holds deals twice: counted in the pass, said in the identity of
+// every format and on stderr; nothing of it when no deal repeats.
+TEST_F(CliAnalyse, DonnesRepeteesDitesDansLIdentiteEtSurStderr) {
+  const std::string cent = PremieresLignes(100);
+  EcritOctets(dossier + "/FichierReference.txt", cent + cent + PremieresLignes(3));
+  const std::string chemin = dossier + "/FichierReference.txt";
+  struct Cas {
+    std::vector<std::string> arguments;
+    std::string ligne;
+  };
+  const Cas cas[] = {
+      {{"scoreboard", "--format", "csv", "--systems", "Z"}, "\n# repeated_deals = 103\n"},
+      {{"thresholds", "--format", "json", "--systems", "Z"}, "\"lines_used\": 203, \"repeated_deals\": 103, "},
+      {{"scoreboard", "--systems", "Z"}, "\nDonnes répétées       103\n"},
+      {{"--lang", "en", "scoreboard", "--systems", "Z", "--deals", "150"}, "\nRepeated deals        50\n"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.arguments.back());
+    const Resultat r = Lance(c.arguments);
+    ASSERT_EQ(r.statut, 0) << r.erreur;
+    EXPECT_NE(r.sortie.find(c.ligne), std::string::npos) << r.sortie.substr(0, 400);
+    EXPECT_NE(r.erreur.find(chemin), std::string::npos) << r.erreur;
+    EXPECT_TRUE(r.erreur.find(" donnes répétées (une donne déjà vue") != std::string::npos ||
+                r.erreur.find(" repeated deals (a deal already seen") != std::string::npos)
+        << r.erreur;
+  }
+  EcritOctets(chemin, cent);
+  const Resultat r = Lance({"scoreboard", "--format", "json", "--systems", "Z"});
+  ASSERT_EQ(r.statut, 0) << r.erreur;
+  EXPECT_EQ(r.erreur, "");
+  EXPECT_EQ(r.sortie.find("repeated"), std::string::npos);
 }
 
 // Counts beside the systems: listed with their files, asked by stem, file
