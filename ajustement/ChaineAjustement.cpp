@@ -7,7 +7,7 @@ namespace korvalo {
 
 TRapportAjustement AjusteEtMesure(const std::vector<TDonneReference>& donnes, char lettre,
                                   const TParametresSysteme& depart, const TOptionsAjustement& options,
-                                  const TEtapesAjustement& etapes) {
+                                  const TEtapesAjustement& etapes, const TFiltre& filtre) {
   TRapportAjustement r;
   r.Systeme = lettre;
   r.Objectif = options.Objectif;
@@ -23,12 +23,13 @@ TRapportAjustement AjusteEtMesure(const std::vector<TDonneReference>& donnes, ch
   }
   r.Pli1 = static_cast<long>(pli1.size());
   r.Pli2 = r.Lignes - r.Pli1;
-  const TDonnesComptees comptees = CompteDonnes(pli1, numeros);
+  TDonnesComptees comptees = CompteDonnes(pli1, numeros);
+  FiltreComptees(comptees, donnes, filtre);
   if (etapes.ApresComptage) etapes.ApresComptage(r.Lignes);
   r.Resultat = Ajuste(comptees, depart, options);
   if (etapes.ApresRecherche) etapes.ApresRecherche();
   const bool annule = r.Resultat.Annule || (options.Annulation && options.Annulation->load());
-  if (!annule || etapes.MesureApresAnnulation) r.Tenue = MesureTenue(donnes, lettre, r.Resultat.Depart, r.Resultat.Ajustes);
+  if (!annule || etapes.MesureApresAnnulation) r.Tenue = MesureTenue(donnes, lettre, r.Resultat.Depart, r.Resultat.Ajustes, filtre);
   return r;
 }
 

@@ -14,6 +14,8 @@ V Reel(const std::optional<double>& x) { return x ? V(*x) : V(); }
 V Entier(long long n) { return V(n); }
 V Entier(const std::optional<int>& x) { return x ? V(static_cast<long long>(*x)) : V(); }
 V Lettre(char c) { return V(std::string(1, c)); }
+// A system by its letter, a count by its stem.
+V Cle(char c, const TNomCompte& compte) { return compte.Cle.empty() ? Lettre(c) : V(compte.Cle); }
 V Verdict(const std::string& v) { return v.empty() ? V() : V(v); }
 V Vul(bool v) { return V(std::string(v ? "vul" : "none")); }
 
@@ -56,7 +58,7 @@ constexpr Bilingue LECTURE_VERDICT = {
 
 using LP = TLignePrecision;
 constexpr TColonne<LP> PRECISION[] = {
-    {"system", SYSTEME, 0, LECTURE_SYSTEME, [](const LP& r) { return Lettre(r.Systeme); }},
+    {"system", SYSTEME, 0, LECTURE_SYSTEME, [](const LP& r) { return Cle(r.Systeme, r.Compte); }},
     {"variant", VARIANTE, 0, LECTURE_VARIANTE, [](const LP& r) { return Entier(r.Variante); }},
     {"n", N, 0, LECTURE_N, [](const LP& r) { return Entier(r.n); }},
     {"b", {.francais = "b", .anglais = "b"}, 4,
@@ -113,8 +115,8 @@ constexpr TColonne<LP> PRECISION[] = {
 
 using PP = TPairePrecision;
 constexpr TColonne<PP> PAIRES_PRECISION[] = {
-    {"system_a", PREMIER, 0, LECTURE_PREMIER, [](const PP& p) { return Lettre(p.SystemeA); }},
-    {"system_b", SECOND, 0, LECTURE_SECOND, [](const PP& p) { return Lettre(p.SystemeB); }},
+    {"system_a", PREMIER, 0, LECTURE_PREMIER, [](const PP& p) { return Cle(p.SystemeA, p.CompteA); }},
+    {"system_b", SECOND, 0, LECTURE_SECOND, [](const PP& p) { return Cle(p.SystemeB, p.CompteB); }},
     {"variant", VARIANTE, 0, LECTURE_VARIANTE, [](const PP& p) { return Entier(p.Variante); }},
     {"d_rmse", {.francais = "d", .anglais = "d"}, 4,
      {.francais = "RMSE du premier moins RMSE du second, sur les mêmes donnes : négatif, le premier prévoit mieux.",
@@ -127,7 +129,7 @@ constexpr TColonne<PP> PAIRES_PRECISION[] = {
 
 using LS = TLigneSeuil;
 constexpr TColonne<LS> SEUILS[] = {
-    {"system", SYSTEME, 0, LECTURE_SYSTEME, [](const LS& r) { return Lettre(r.Systeme); }},
+    {"system", SYSTEME, 0, LECTURE_SYSTEME, [](const LS& r) { return Cle(r.Systeme, r.Compte); }},
     {"vul", VUL, 0, LECTURE_VUL, [](const LS& r) { return Vul(r.Vulnerable); }},
     {"question", QUESTION, 0, LECTURE_QUESTION, [](const LS& r) { return V(std::string(Questions[r.Question].Nom)); }},
     {"variant", VARIANTE, 0, LECTURE_VARIANTE, [](const LS& r) { return Entier(r.Variante); }},
@@ -174,8 +176,8 @@ constexpr TColonne<LS> SEUILS[] = {
 
 using PS = TPaireSeuil;
 constexpr TColonne<PS> PAIRES_SEUILS[] = {
-    {"system_a", PREMIER, 0, LECTURE_PREMIER, [](const PS& p) { return Lettre(p.SystemeA); }},
-    {"system_b", SECOND, 0, LECTURE_SECOND, [](const PS& p) { return Lettre(p.SystemeB); }},
+    {"system_a", PREMIER, 0, LECTURE_PREMIER, [](const PS& p) { return Cle(p.SystemeA, p.CompteA); }},
+    {"system_b", SECOND, 0, LECTURE_SECOND, [](const PS& p) { return Cle(p.SystemeB, p.CompteB); }},
     {"vul", VUL, 0, LECTURE_VUL, [](const PS& p) { return Vul(p.Vulnerable); }},
     {"question", QUESTION, 0, LECTURE_QUESTION, [](const PS& p) { return V(std::string(Questions[p.Question].Nom)); }},
     {"variant", VARIANTE, 0, LECTURE_VARIANTE, [](const PS& p) { return Entier(p.Variante); }},
@@ -195,7 +197,7 @@ V PointCourbe(const TPointCourbe& p, const std::array<double, SEUIL_MAX + 1>& co
 
 using PC = TPointCourbe;
 constexpr TColonne<PC> COURBES[] = {
-    {"system", SYSTEME, 0, LECTURE_SYSTEME, [](const PC& p) { return Lettre(p.Ligne->Systeme); }},
+    {"system", SYSTEME, 0, LECTURE_SYSTEME, [](const PC& p) { return Cle(p.Ligne->Systeme, p.Ligne->Compte); }},
     {"vul", VUL, 0, LECTURE_VUL, [](const PC& p) { return Vul(p.Ligne->Vulnerable); }},
     {"question", QUESTION, 0, LECTURE_QUESTION,
      [](const PC& p) { return V(std::string(Questions[p.Ligne->Question].Nom)); }},
@@ -235,8 +237,43 @@ constexpr TColonne<LPl> PLANCHER[] = {
     {"floor_hi", HAUT95, 4, LECTURE_HAUT, [](const LPl& p) { return Reel(p.Plancher->Valeur.Haut); }},
 };
 
+using LR = TLigneReussiteSortie;
+constexpr Bilingue LECTURE_WILSON_BAS = {.francais = "Bas de l'intervalle de Wilson à 95 % (sur les observations).",
+                                         .anglais = "Low end of the Wilson 95 % interval (over observations)."};
+constexpr Bilingue LECTURE_WILSON_HAUT = {.francais = "Haut de l'intervalle de Wilson à 95 % (sur les observations).",
+                                          .anglais = "High end of the Wilson 95 % interval (over observations)."};
+constexpr TColonne<LR> REUSSITES[] = {
+    {"system", SYSTEME, 0, LECTURE_SYSTEME,
+     [](const LR& r) { return r.Ligne->Systeme ? Lettre(r.Ligne->Systeme) : V(); }},
+    {"variant", VARIANTE, 0, LECTURE_VARIANTE, [](const LR& r) { return Entier(r.Ligne->Variante); }},
+    {"contract", {.francais = "Contrat", .anglais = "Contract"}, 0,
+     {.francais = "Le contrat : 1NT, 3NT, 6NT, 7NT ; 4M (fits majeurs), 5m (fits mineurs), 6, 7 (tous les fits).",
+      .anglais = "The contract: 1NT, 3NT, 6NT, 7NT; 4M (major fits), 5m (minor fits), 6, 7 (every fit)."},
+     [](const LR& r) { return V(r.Tableau->Contrat.Nom); }},
+    {"declarer", {.francais = "Déclarant", .anglais = "Declarer"}, 0,
+     {.francais = "Les levées de qui : fixed (Nord, ou la première main du fit), best, natural.",
+      .anglais = "Whose tricks: fixed (North, or the fit's first seat), best, natural."},
+     [](const LR& r) { return V(std::string(NomRegle(r.Tableau->Regle))); }},
+    {"points", {.francais = "Points", .anglais = "Points"}, 0,
+     {.francais = "Total de points du camp (du système, ou ses points d'honneur avec --by hcp).",
+      .anglais = "The side's point total (of the system, or its high-card points with --by hcp)."},
+     [](const LR& r) { return Entier(r.Ligne->Points); }},
+    {"n", N, 0, LECTURE_N, [](const LR& r) { return Entier(r.Ligne->n); }},
+    {"makes", {.francais = "Faits", .anglais = "Makes"}, 0,
+     {.francais = "Observations où le contrat est fait (levées >= niveau + 6).",
+      .anglais = "Observations where the contract makes (tricks >= level + 6)."},
+     [](const LR& r) { return Entier(r.Ligne->Faites); }},
+    {"share", {.francais = "Part", .anglais = "Share"}, 4,
+     {.francais = "Part des observations où le contrat est fait.",
+      .anglais = "Share of the observations where the contract makes."},
+     [](const LR& r) { return Reel(r.Ligne->Part.Valeur); }},
+    {"share_lo", BAS95, 4, LECTURE_WILSON_BAS, [](const LR& r) { return Reel(r.Ligne->Part.Bas); }},
+    {"share_hi", HAUT95, 4, LECTURE_WILSON_HAUT, [](const LR& r) { return Reel(r.Ligne->Part.Haut); }},
+};
+
 }  // namespace
 
+TDescription<TLigneReussiteSortie> DescriptionReussites() { return REUSSITES; }
 TDescription<TLignePrecision> DescriptionPrecision() { return PRECISION; }
 TDescription<TPairePrecision> DescriptionPairesPrecision() { return PAIRES_PRECISION; }
 TDescription<TLigneSeuil> DescriptionSeuils() { return SEUILS; }

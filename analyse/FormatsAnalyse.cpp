@@ -5,10 +5,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Bilingue.h"
 #include "Simulation.h"
 #include "Textes.h"
 #include "TextesAnalyse.h"
 #include "TextesFixes.h"
+#include "TextesTranches.h"
 
 namespace korvalo {
 
@@ -40,6 +42,12 @@ std::string Gauche(std::string s, std::size_t largeur) {
   return s;
 }
 
+// A name in its column; a count's name may be longer than the systems': one space still parts it from the next.
+std::string GaucheNom(const std::string& nom, std::size_t largeur) {
+  std::string s = Gauche(nom, largeur);
+  return s.back() == ' ' ? s : s + ' ';
+}
+
 std::string Intervalle(const TEstimation& e, int decimales) {
   if (!e.Bas || !e.Haut) return "[" + std::string(static_cast<std::size_t>(2 * (decimales + 3) + 1), ' ') + "]";
   return "[" + Cellule(e.Bas, decimales + 3, decimales) + " " + Cellule(e.Haut, decimales + 3, decimales) + "]";
@@ -61,11 +69,17 @@ std::string NomSysteme(char lettre) {
   return NomsSystemesAffichage[s] + (s == 1);
 }
 
+std::string NomSysteme(char lettre, const TNomCompte& compte) {
+  if (compte.Cle.empty()) return NomSysteme(lettre);
+  return LangueAnglaise() ? compte.Name : compte.Nom;
+}
+
 std::vector<std::string> LignesIdentiteCsv(const TIdentiteReference& id) {
   std::vector<std::string> l;
   l.push_back("# sha256 = " + id.Sha256);
   l.push_back("# lines = " + Entier(id.Lignes));
   if (id.LignesUtilisees < id.Lignes) l.push_back("# lines_used = " + Entier(id.LignesUtilisees));
+  if (id.DonnesRepetees > 0) l.push_back("# repeated_deals = " + Entier(id.DonnesRepetees));
   switch (id.Manifeste) {
     case EtatManifeste::Absent:
       l.push_back("# manifest = none");
@@ -79,12 +93,25 @@ std::vector<std::string> LignesIdentiteCsv(const TIdentiteReference& id) {
         if (cle != "sha256" && cle != "lines") l.push_back("# " + cle + " = " + valeur);
       break;
   }
+  if (const auto& t = id.Tranche) {
+    if (!t->Texte.empty()) l.push_back("# where = " + t->Texte);
+    if (t->Regle != RegleDeclarant::Fixe) l.push_back(std::string("# declarer = ") + NomRegle(t->Regle));
+    if (t->AvecObservations) {
+      l.push_back("# slice_deals = " + Entier(t->Donnes));
+      for (int k = 1; k <= NB_VARIANTES; ++k)
+        l.push_back("# slice_observations_" + Entier(k) + " = " + Entier(t->Observations[static_cast<std::size_t>(k)]));
+    } else {
+      l.push_back("# slice_pairs = " + Entier(t->Donnes));
+    }
+  }
   return l;
 }
 
 std::string IdentiteJson(const TIdentiteReference& id) {
   std::string s = "{\"sha256\": " + TexteJson(id.Sha256) + ", \"lines\": " + Entier(id.Lignes) +
-                  ", \"lines_used\": " + Entier(id.LignesUtilisees) + ", \"manifest\": ";
+                  ", \"lines_used\": " + Entier(id.LignesUtilisees) +
+                  (id.DonnesRepetees > 0 ? ", \"repeated_deals\": " + Entier(id.DonnesRepetees) : std::string()) +
+                  ", \"manifest\": ";
   switch (id.Manifeste) {
     case EtatManifeste::Absent:
       s += "\"none\"";
@@ -103,7 +130,27 @@ std::string IdentiteJson(const TIdentiteReference& id) {
       break;
     }
   }
+  if (const auto& t = id.Tranche) {
+    s += ", \"slice\": {\"where\": " + TexteJson(t->Texte) + ", \"declarer\": " + TexteJson(NomRegle(t->Regle));
+    if (t->AvecObservations) {
+      s += ", \"deals\": " + Entier(t->Donnes) + ", \"observations\": [";
+      for (int k = 1; k <= NB_VARIANTES; ++k)
+        s += (k > 1 ? ", " : "") + Entier(t->Observations[static_cast<std::size_t>(k)]);
+      s += "]";
+    } else {
+      s += ", \"pairs\": " + Entier(t->Donnes);
+    }
+    s += "}";
+  }
   return s + "}";
+}
+
+std::string AvisDonnesRepetees(const TIdentiteReference& id) {
+  if (id.DonnesRepetees == 0) return "";
+  char texte[1024];
+  std::snprintf(texte, sizeof texte, TexteDAnalyse(TexteAnalyse::AvisDonnesRepetees), id.Chemin.c_str(),
+                id.DonnesRepetees);
+  return texte;
 }
 
 std::vector<std::string> LignesIdentiteTexte(const TIdentiteReference& id) {
@@ -114,6 +161,8 @@ std::vector<std::string> LignesIdentiteTexte(const TIdentiteReference& id) {
   if (id.LignesUtilisees < id.Lignes)
     lignes += ", " + std::string(TexteDAnalyse(TexteAnalyse::LignesUtilisees)) + " " + Entier(id.LignesUtilisees);
   l.push_back(lignes);
+  if (id.DonnesRepetees > 0)
+    l.push_back(Gauche(TexteDAnalyse(TexteAnalyse::DonnesRepetees), 22) + Entier(id.DonnesRepetees));
   std::string m = Gauche(TexteDAnalyse(TexteAnalyse::Manifeste), 22);
   switch (id.Manifeste) {
     case EtatManifeste::Absent:
@@ -128,6 +177,22 @@ std::vector<std::string> LignesIdentiteTexte(const TIdentiteReference& id) {
         if (cle != "sha256" && cle != "lines") cles += (cles.empty() ? "" : ", ") + cle + " = " + valeur;
       l.push_back(m + cles);
       break;
+    }
+  }
+  if (const auto& t = id.Tranche) {
+    l.push_back(Gauche(TexteDeTranche(TexteTranche::Tranche), 22) +
+                (t->Texte.empty() ? std::string(TexteDeTranche(TexteTranche::ToutesObservations)) : t->Texte));
+    const TexteTranche regle = t->Regle == RegleDeclarant::Meilleur  ? TexteTranche::RegleMeilleure
+                               : t->Regle == RegleDeclarant::Naturel ? TexteTranche::RegleNaturelle
+                                                                     : TexteTranche::RegleFixe;
+    l.push_back(Gauche(TexteDeTranche(TexteTranche::Declarant), 22) + TexteDeTranche(regle));
+    if (t->AvecObservations) {
+      std::string obs;
+      for (int k = 1; k <= NB_VARIANTES; ++k)
+        obs += (k > 1 ? ", " : "") + Entier(t->Observations[static_cast<std::size_t>(k)]);
+      l.push_back(std::string(22, ' ') + Insere(TexteDeTranche(TexteTranche::DansLaTranche), {Entier(t->Donnes), obs}));
+    } else {
+      l.push_back(std::string(22, ' ') + Insere(TexteDeTranche(TexteTranche::PairesDansLaTranche), {Entier(t->Donnes)}));
     }
   }
   return l;
@@ -173,7 +238,7 @@ std::vector<std::string> PrecisionTexte(const TIdentiteReference& id, const TTab
       char n[16];
       std::snprintf(n, sizeof n, "%9ld", r->n);
       const auto c = [&](const char* cle, int largeur) { return Cellule(DescriptionPrecision(), *r, cle, largeur); };
-      l.push_back(num + Gauche(NomSysteme(r->Systeme), 16) + n + c("rmse", 9) + "  " +
+      l.push_back(num + GaucheNom(NomSysteme(r->Systeme, r->Compte), 16) + n + c("rmse", 9) + "  " +
                   Intervalle(r->Rmse, Colonne(DescriptionPrecision(), "rmse").Decimales) + c("mae", 9) + c("r", 9) +
                   c("exact", 9) + c("within1", 9) + c("b", 9) + (plancher ? c("explained", 11) : std::string()));
     }
@@ -185,7 +250,7 @@ std::vector<std::string> PrecisionTexte(const TIdentiteReference& id, const TTab
         l.push_back(TexteDAnalyse(TexteAnalyse::EnTetePaires));
         titre = true;
       }
-      l.push_back("  " + Gauche(NomSysteme(p.SystemeA), 17) + Gauche(NomSysteme(p.SystemeB), 17) +
+      l.push_back("  " + GaucheNom(NomSysteme(p.SystemeA, p.CompteA), 17) + GaucheNom(NomSysteme(p.SystemeB, p.CompteB), 17) +
                   Cellule(p.Difference.Valeur, 10, 5) + "  " + Intervalle(p.Difference, 5) + "  " +
                   LibelleVerdict(p.Verdict));
     }
@@ -251,7 +316,7 @@ std::vector<std::string> SeuilsTexte(const TIdentiteReference& id, const TTablea
           std::snprintf(num, sizeof num, "%3d  ", ++i);
           std::snprintf(n, sizeof n, "%9ld", r->n);
           const auto c = [&](const char* cle, int largeur) { return Cellule(DescriptionSeuils(), *r, cle, largeur); };
-          l.push_back(num + Gauche(NomSysteme(r->Systeme), 16) + n + c("xstar", 5) + c("v", 7) + c("vcf", 9) + "  " +
+          l.push_back(num + GaucheNom(NomSysteme(r->Systeme, r->Compte), 16) + n + c("xstar", 5) + c("v", 7) + c("vcf", 9) + "  " +
                       Intervalle(r->Vcf, Colonne(DescriptionSeuils(), "vcf").Decimales) + c("vmax", 9) +
                       c("efficiency", 8) + c("xstar_tpp", 7) + c("v_tpp", 8));
         }
@@ -263,7 +328,7 @@ std::vector<std::string> SeuilsTexte(const TIdentiteReference& id, const TTablea
             l.push_back(TexteDAnalyse(TexteAnalyse::EnTetePaires));
             titre = true;
           }
-          l.push_back("  " + Gauche(NomSysteme(p.SystemeA), 17) + Gauche(NomSysteme(p.SystemeB), 17) +
+          l.push_back("  " + GaucheNom(NomSysteme(p.SystemeA, p.CompteA), 17) + GaucheNom(NomSysteme(p.SystemeB, p.CompteB), 17) +
                       Cellule(p.Difference.Valeur, 10, 5) + "  " + Intervalle(p.Difference, 5) + "  " +
                       LibelleVerdict(p.Verdict));
         }
@@ -298,6 +363,49 @@ std::vector<std::string> PlancherTexte(const TResultatPlancher& p) {
     char debut[64];
     std::snprintf(debut, sizeof debut, "  %-6s %7ld %4d ", f.Jeu, f.Plancher->Paires, p.K);
     l.push_back(debut + Cellule(DescriptionPlancher(), f, "floor", 10) + "  " + Intervalle(f.Plancher->Valeur, decimales));
+  }
+  return l;
+}
+
+namespace {
+
+std::vector<TLigneReussiteSortie> LignesReussites(const TTableauReussites& t) {
+  std::vector<TLigneReussiteSortie> v;
+  for (const TLigneReussite& l : t.Lignes) v.push_back({&l, &t});
+  return v;
+}
+
+}  // namespace
+
+std::vector<std::string> ReussitesCsv(const TIdentiteReference& id, const TTableauReussites& t) {
+  return TableauCsv(LignesIdentiteCsv(id), DescriptionReussites(), LignesReussites(t));
+}
+
+std::vector<std::string> ReussitesJson(const TIdentiteReference& id, const TTableauReussites& t) {
+  return DocumentJson(IdentiteJson(id), {{"rows", ObjetsJson(DescriptionReussites(), LignesReussites(t))}});
+}
+
+std::vector<std::string> ReussitesTexte(const TIdentiteReference& id, const TTableauReussites& t) {
+  std::vector<std::string> l;
+  l.push_back(TexteDeTranche(TexteTranche::TitreReussites));
+  for (auto& x : LignesIdentiteTexte(id)) l.push_back(x);
+  l.push_back(Gauche(TexteDeTranche(TexteTranche::Contrat), 22) + t.Contrat.Nom);
+  if (t.Lignes.empty()) {
+    l.push_back("");
+    l.push_back(TexteDeTranche(TexteTranche::AucuneObservation));
+  }
+  for (std::size_t i = 0; i < t.Lignes.size(); ++i) {
+    const auto& r = t.Lignes[i];
+    if (i == 0 || r.Systeme != t.Lignes[i - 1].Systeme || r.Variante != t.Lignes[i - 1].Variante) {
+      l.push_back("");
+      l.push_back((r.Systeme ? NomSysteme(r.Systeme) : std::string(TexteDeTranche(TexteTranche::ParHcp))) + ", " +
+                  TexteDAnalyse(TexteAnalyse::Variante) + " " + Entier(r.Variante) + " (" +
+                  (EtiquettesProgression[r.Variante] + 1) + ")");
+      l.push_back(TexteDeTranche(TexteTranche::EnTeteReussites));
+    }
+    const TLigneReussiteSortie sortie{&r, &t};
+    const auto c = [&](const char* cle, int largeur) { return Cellule(DescriptionReussites(), sortie, cle, largeur); };
+    l.push_back(c("points", 7) + c("n", 11) + c("makes", 11) + c("share", 10) + "  " + Intervalle(r.Part, 4));
   }
   return l;
 }

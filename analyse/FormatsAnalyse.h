@@ -9,6 +9,7 @@
 #include "Enregistrements.h"
 #include "Observations.h"
 #include "Precision.h"
+#include "Reussites.h"
 #include "Plancher.h"
 #include "Seuils.h"
 
@@ -20,6 +21,8 @@ std::vector<std::string> LignesIdentiteCsv(const TIdentiteReference& identite);
 // The identity as a JSON object (one line).
 std::string IdentiteJson(const TIdentiteReference& identite);
 // The identity header of the text reports.
+// What korvalo-cli says on stderr when the deals used repeat some: "" when none.
+std::string AvisDonnesRepetees(const TIdentiteReference& id);
 std::vector<std::string> LignesIdentiteTexte(const TIdentiteReference& identite);
 
 std::vector<std::string> PrecisionCsv(const TIdentiteReference& identite, const TTableauPrecision& t, bool paires);
@@ -35,7 +38,13 @@ std::vector<std::string> PlancherCsv(const TResultatPlancher& p);
 std::vector<std::string> PlancherJson(const TResultatPlancher& p);
 std::vector<std::string> PlancherTexte(const TResultatPlancher& p);
 
+std::vector<std::string> ReussitesCsv(const TIdentiteReference& identite, const TTableauReussites& t);
+std::vector<std::string> ReussitesJson(const TIdentiteReference& identite, const TTableauReussites& t);
+std::vector<std::string> ReussitesTexte(const TIdentiteReference& identite, const TTableauReussites& t);
+
 // System name of the reports for a letter.
 std::string NomSysteme(char lettre);
+// The same, or a count's name in the current language.
+std::string NomSysteme(char lettre, const TNomCompte& compte);
 
 }  // namespace korvalo

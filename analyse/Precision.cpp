@@ -96,20 +96,41 @@ std::string OrdreCanonique(const std::string& lettres) {
   std::string o;
   for (char c : std::string("FABZKC"))
     if (lettres.find(c) != std::string::npos) o += c;
+  for (char c : lettres)
+    if (NumeroColonne(c) > NB_SYSTEMES) o += c;
   return o;
 }
 
-TTableauPrecision CalculePrecision(const std::vector<TObservation>& obs, const std::string& lettres) {
+TNomCompte NomCompteDe(char c, const std::vector<TNomCompte>& comptes) {
+  const int i = NumeroColonne(c) - NB_SYSTEMES - 1;
+  return i >= 0 && static_cast<std::size_t>(i) < comptes.size() ? comptes[static_cast<std::size_t>(i)] : TNomCompte{};
+}
+
+std::string LettresDeVariante(const std::string& lettres, int k, const std::vector<TNomCompte>& comptes) {
+  if (k > 2) return lettres;
+  std::string l;
+  for (char c : lettres) {
+    const int i = NumeroColonne(c) - NB_SYSTEMES - 1;
+    if (i < 0 || static_cast<std::size_t>(i) >= comptes.size() || comptes[static_cast<std::size_t>(i)].SansAtout) l += c;
+  }
+  return l;
+}
+
+TTableauPrecision CalculePrecision(const std::vector<TObservation>& obs, const std::string& toutes,
+                                   const std::vector<TNomCompte>& comptes) {
   TTableauPrecision tableau;
-  const std::string ordre = OrdreCanonique(lettres);
+  const std::string ordreTotal = OrdreCanonique(toutes);
   // Variant by variant, so that only one variant's per-deal sums are held at a time.
   for (int k = 1; k <= NB_VARIANTES; ++k) {
+    const std::string lettres = LettresDeVariante(toutes, k, comptes);
+    const std::string ordre = OrdreCanonique(lettres);
     const TSelection v = Selectionne(obs, k, lettres);
     std::map<char, TSommesSysteme> sommes;
     for (char lettre : lettres) {
-      const int s = NumeroSysteme(lettre);
+      const int s = NumeroColonne(lettre);
       TLignePrecision l;
       l.Systeme = lettre;
+      l.Compte = NomCompteDe(lettre, comptes);
       l.Variante = k;
       l.n = static_cast<long>(v.Taille());
       const std::uint8_t* const points = v.Points[s - 1].data();
@@ -224,6 +245,8 @@ TTableauPrecision CalculePrecision(const std::vector<TObservation>& obs, const s
         TPairePrecision p;
         p.SystemeA = ordre[i];
         p.SystemeB = ordre[j];
+        p.CompteA = NomCompteDe(ordre[i], comptes);
+        p.CompteB = NomCompteDe(ordre[j], comptes);
         p.Variante = k;
         const TLignePrecision& la = *lignes[ordre[i]];
         const TLignePrecision& lb = *lignes[ordre[j]];
@@ -235,9 +258,10 @@ TTableauPrecision CalculePrecision(const std::vector<TObservation>& obs, const s
       }
   }
   // Rows by system in the order given, then variant; pairs by pair, then variant.
-  std::stable_sort(tableau.Lignes.begin(), tableau.Lignes.end(), [&lettres](const auto& a, const auto& b) {
-    return lettres.find(a.Systeme) < lettres.find(b.Systeme);
+  std::stable_sort(tableau.Lignes.begin(), tableau.Lignes.end(), [&toutes](const auto& a, const auto& b) {
+    return toutes.find(a.Systeme) < toutes.find(b.Systeme);
   });
+  const std::string& ordre = ordreTotal;
   std::stable_sort(tableau.Paires.begin(), tableau.Paires.end(), [&ordre](const auto& a, const auto& b) {
     const auto ia = ordre.find(a.SystemeA), ib = ordre.find(b.SystemeA);
     return ia != ib ? ia < ib : ordre.find(a.SystemeB) < ordre.find(b.SystemeB);

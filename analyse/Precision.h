@@ -41,7 +41,8 @@ std::optional<double> EqmPli1SurPli2(const std::vector<TObservation>& obs, int s
 
 // One row of the scoreboard.
 struct TLignePrecision {
-  char Systeme = 'F';
+  char Systeme = 'F';   // a system's letter, or a count's code ('a' ...)
+  TNomCompte Compte;    // the count's stem and names (empty Cle for a system)
   int Variante = 1;
   long n = 0;           // observations
   long Predites = 0;    // observations with a prediction
@@ -55,6 +56,7 @@ struct TLignePrecision {
 // The paired RMSE difference of two systems on one variant.
 struct TPairePrecision {
   char SystemeA = 'F', SystemeB = 'A';
+  TNomCompte CompteA, CompteB;
   int Variante = 1;
   TEstimation Difference;  // RMSE(A) - RMSE(B)
   std::string Verdict;     // "better", "worse", "none" (empty when undefined)
@@ -68,11 +70,18 @@ struct TTableauPrecision {
 // Verdict of a difference where lower is better (`plusPetitMieux`) or higher.
 std::string Verdict(const TEstimation& d, bool plusPetitMieux);
 
-// Systems of `lettres` in the order F A B Z K C.
+// Systems of `lettres` in the order F A B Z K C, then its counts in the order given.
 std::string OrdreCanonique(const std::string& lettres);
+// The letters of `lettres` that have observations of variant k: a count
+// without NT observations (comptes[i].SansAtout false) has none for k = 1, 2.
+std::string LettresDeVariante(const std::string& lettres, int k, const std::vector<TNomCompte>& comptes);
+// The names of the system or count of letter c (empty for a system).
+TNomCompte NomCompteDe(char c, const std::vector<TNomCompte>& comptes);
 
 // The scoreboard of the systems of `lettres` (scored in the pass).
-TTableauPrecision CalculePrecision(const std::vector<TObservation>& obs, const std::string& lettres);
+// Counts (codes 'a' + i in lettres) are named by comptes[i].
+TTableauPrecision CalculePrecision(const std::vector<TObservation>& obs, const std::string& lettres,
+                                   const std::vector<TNomCompte>& comptes = {});
 
 // Mean and standard deviation of tricks for each point total (the chart of
 // tricks by points), variant k, system 1..6.

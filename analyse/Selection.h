@@ -13,7 +13,7 @@ namespace korvalo {
 struct TSelection {
   std::vector<std::uint8_t> Levees, Pli, Couleur;
   std::vector<std::int32_t> Groupe;  // deal slot 0.. of each, in deal order
-  std::vector<std::uint8_t> Points[NB_SYSTEMES];  // filled for the systems asked
+  std::vector<std::uint8_t> Points[NB_COLONNES];  // filled for the systems and counts asked
   int NbDonnes = 0;
   std::size_t Taille() const { return Levees.size(); }
 };
@@ -33,7 +33,7 @@ inline TSelection Selectionne(const std::vector<TObservation>& obs, int k, const
     v.Pli.push_back(static_cast<std::uint8_t>(PliDe(o.Donne)));
     v.Couleur.push_back(o.Couleur);
     v.Groupe.push_back(v.NbDonnes - 1);
-    for (char c : lettres) v.Points[NumeroSysteme(c) - 1].push_back(o.Points[NumeroSysteme(c) - 1]);
+    for (char c : lettres) v.Points[NumeroColonne(c) - 1].push_back(o.Points[NumeroColonne(c) - 1]);
   }
   return v;
 }

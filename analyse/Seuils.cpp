@@ -69,7 +69,7 @@ TLigneSeuil Calcule(const TSelection& sel, int systeme, int question, int k,
       for (int t = 0; t <= LEVEES_MAX; ++t) gains[c][t] = GainDe(question, c, t, vulnerable);
 
   TLigneSeuil l;
-  l.Systeme = LettreSysteme(systeme);
+  l.Systeme = LettreColonne(systeme);
   l.Vulnerable = vulnerable;
   l.Question = question;
   l.Variante = k;
@@ -136,26 +136,34 @@ TLigneSeuil Calcule(const TSelection& sel, int systeme, int question, int k,
 
 TLigneSeuil CalculeSeuil(const std::vector<TObservation>& obs, int systeme, int question, int variante,
                          bool vulnerable) {
-  const TSelection sel = Selectionne(obs, variante, std::string(1, LettreSysteme(systeme)), Questions[question].Couleurs);
+  const TSelection sel = Selectionne(obs, variante, std::string(1, LettreColonne(systeme)), Questions[question].Couleurs);
   std::vector<TSommeDonne> Y;
   return Calcule(sel, systeme, question, variante, vulnerable, Y);
 }
 
-TTableauSeuils CalculeSeuils(const std::vector<TObservation>& obs, const std::string& lettres,
-                             const std::vector<bool>& vulnerabilites) {
+TTableauSeuils CalculeSeuils(const std::vector<TObservation>& obs, const std::string& toutes,
+                             const std::vector<bool>& vulnerabilites, const std::vector<TNomCompte>& comptes) {
   TTableauSeuils t;
-  const std::string ordre = OrdreCanonique(lettres);
+  const std::string& lettres = toutes;
+  const std::string ordreTotal = OrdreCanonique(toutes);
   for (int q = 0; q < NB_QUESTIONS; ++q)
     for (int k : VariantesDe(q)) {
-      const TSelection sel = Selectionne(obs, k, lettres, Questions[q].Couleurs);
+      const std::string lk = LettresDeVariante(toutes, k, comptes);
+      const std::string ordre = OrdreCanonique(lk);
+      const TSelection sel = Selectionne(obs, k, lk, Questions[q].Couleurs);
       for (bool vul : vulnerabilites) {
         std::map<char, std::vector<TSommeDonne>> Y;
-        for (char lettre : lettres) t.Lignes.push_back(Calcule(sel, NumeroSysteme(lettre), q, k, vul, Y[lettre]));
+        for (char lettre : lk) {
+          t.Lignes.push_back(Calcule(sel, NumeroColonne(lettre), q, k, vul, Y[lettre]));
+          t.Lignes.back().Compte = NomCompteDe(lettre, comptes);
+        }
         for (std::size_t i = 0; i < ordre.size(); ++i)
           for (std::size_t j = i + 1; j < ordre.size(); ++j) {
             TPaireSeuil p;
             p.SystemeA = ordre[i];
             p.SystemeB = ordre[j];
+            p.CompteA = NomCompteDe(ordre[i], comptes);
+            p.CompteB = NomCompteDe(ordre[j], comptes);
             p.Vulnerable = vul;
             p.Question = q;
             p.Variante = k;
@@ -170,6 +178,7 @@ TTableauSeuils CalculeSeuils(const std::vector<TObservation>& obs, const std::st
     const auto ia = lettres.find(a.Systeme), ib = lettres.find(b.Systeme);
     return ia != ib ? ia < ib : cle(a.Vulnerable, a.Question, a.Variante) < cle(b.Vulnerable, b.Question, b.Variante);
   });
+  const std::string& ordre = ordreTotal;
   std::stable_sort(t.Paires.begin(), t.Paires.end(), [&](const TPaireSeuil& a, const TPaireSeuil& b) {
     const auto ia = ordre.find(a.SystemeA), ib = ordre.find(b.SystemeA);
     if (ia != ib) return ia < ib;

@@ -38,6 +38,7 @@ TGain GainDe(int question, int couleur, int levees, bool vulnerable);
 
 struct TLigneSeuil {
   char Systeme = 'F';
+  TNomCompte Compte;  // a count's stem and names (empty Cle for a system)
   bool Vulnerable = false;
   int Question = 0;  // index into Questions
   int Variante = 1;
@@ -55,6 +56,7 @@ struct TLigneSeuil {
 
 struct TPaireSeuil {
   char SystemeA = 'F', SystemeB = 'A';
+  TNomCompte CompteA, CompteB;
   bool Vulnerable = false;
   int Question = 0;
   int Variante = 1;
@@ -70,7 +72,7 @@ struct TTableauSeuils {
 // Every question for the systems of `lettres` at the vulnerabilities asked
 // (false = none, true = vulnerable).
 TTableauSeuils CalculeSeuils(const std::vector<TObservation>& obs, const std::string& lettres,
-                             const std::vector<bool>& vulnerabilites);
+                             const std::vector<bool>& vulnerabilites, const std::vector<TNomCompte>& comptes = {});
 
 // One question for one system, variant and vulnerability (the fitter's V(X*)).
 TLigneSeuil CalculeSeuil(const std::vector<TObservation>& obs, int systeme, int question, int variante,

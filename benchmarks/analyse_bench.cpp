@@ -9,6 +9,7 @@
 #include "Observations.h"
 #include "Parametres.h"
 #include "Precision.h"
+#include "Reussites.h"
 #include "Seuils.h"
 #include "Simulation.h"
 #include "Textes.h"
@@ -52,6 +53,31 @@ void SeuilsDeuxVulnerabilites(benchmark::State& state) {
     benchmark::DoNotOptimize(CalculeSeuils(Passe().Observations, "FABZKC", {false, true}).Paires.size());
 }
 BENCHMARK(SeuilsDeuxVulnerabilites)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A slice against the whole file, pass included (what a command costs): the
+// same pass keeps fewer observations, so the sliced pair should cost no more.
+TOptionsPasse OptionsTranche(bool tranche) {
+  TOptionsPasse o = Options();
+  if (tranche) o.Filtre = {*AnalyseTranche("hcp=24..26 and shape=semibalanced and majorfit=no").tranche,
+                           RegleDeclarant::Naturel};
+  return o;
+}
+
+void PasseEtScoreboard(benchmark::State& state) {
+  const TOptionsPasse o = OptionsTranche(state.range(0) != 0);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(CalculePrecision(PasseReference(Fichier(), o).Observations, "FABZKC").Lignes.size());
+}
+BENCHMARK(PasseEtScoreboard)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void PasseEtMakes(benchmark::State& state) {
+  const TOptionsPasse o = OptionsTranche(state.range(0) != 0);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(CalculeReussites(PasseReference(Fichier(), o).Observations, "FABZKC", *ContratDe("3NT"),
+                                              o.Filtre.Regle, false)
+                                 .Lignes.size());
+}
+BENCHMARK(PasseEtMakes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // What the six `korvalo-cli evaluate --deals 100000` runs do, in one process.
 void SixEvaluations(benchmark::State& state) {

@@ -8,8 +8,8 @@
 #include <cstdarg>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
+#include <string>
 #include <map>
 #include <memory>
 #include <thread>
@@ -20,7 +20,6 @@
 #include "DossierDonnees.h"
 #include "Emplacements.h"
 #include "Fichier.h"
-#include "FichierParametres.h"
 #include "FormatsAnalyse.h"
 #include "Observations.h"
 #include "FichierTexte.h"
@@ -64,6 +63,7 @@ struct TArgumentsAjustement {
   int passes = 10;
   bool ecrit = false;
   bool json = false;
+  TFiltre filtre;  // the observations fitted and reported
 };
 
 // The values were checked as they were read (OptionsCli.cpp).
@@ -78,6 +78,8 @@ TArgumentsAjustement AnalyseArguments(const TArgumentsLus& lus) {
   if (lus.A("--passes")) a.passes = static_cast<int>(lus.Entier("--passes"));
   a.ecrit = lus.A("--write");
   a.json = lus.Valeur("--format") == "json";
+  if (const auto w = lus.Valeur("--where")) a.filtre.Tranche = *AnalyseTranche(*w).tranche;
+  if (const auto d = lus.Valeur("--declarer")) a.filtre.Regle = *RegleDeclarantDe(*d);
   return a;
 }
 
@@ -131,6 +133,7 @@ struct TRapport : TRapportAjustement {
   TIdentiteReference identite;
   double secondes = 0;
   std::string ecrit, avant;  // paths when written
+  std::string echec;         // why --write wrote nothing, when it failed
   bool ecritDemande = false;
 };
 
@@ -163,6 +166,7 @@ std::string Json(const TRapport& r) {
   s += "  \"changed_slots\": [" + changes + "],\n";
   s += "  \"change\": {" + diff("d_rmse_2", r.Tenue->dRmse2) + ", " + diff("d_rmse_6", r.Tenue->dRmse6) + "},\n";
   s += "  \"written\": " + (r.ecrit.empty() ? std::string("null") : TexteJson(r.ecrit)) + ",\n";
+  if (!r.echec.empty()) s += "  \"write_error\": " + TexteJson(r.echec) + ",\n";
   s += "  \"seconds\": " + Format("%.3f", r.secondes) + "\n";
   return s + "}\n";
 }
@@ -208,6 +212,7 @@ std::string Texte(const TRapport& r) {
   ligne("");
   if (r.ecritDemande) {
     if (!r.ecrit.empty()) ligne(Format(T(TexteAjustement::Enregistre), r.ecrit.c_str(), r.avant.c_str()));
+    else if (!r.echec.empty()) ligne(Format(T(TexteAjustement::PasEnregistreEchec), r.echec.c_str()));
     else ligne(r.Resultat.Annule ? T(TexteAjustement::PasEnregistreArrete) : T(TexteAjustement::PasEnregistreSansGain));
   }
   ligne(Format(T(TexteAjustement::Duree), r.secondes));
@@ -216,26 +221,23 @@ std::string Texte(const TRapport& r) {
 
 // --- the command -----------------------------------------------------------
 
-// Keeps the file byte for byte under FILE.avant-ajustement, then writes the
-// records with system s's replaced; both through the data library's atomic
-// replacement, the folder locked against another save.
-void Enregistre(const std::string& dossier, const std::string& chemin, const std::string& avant,
-                const TParametres& enregistres, int s, const TParametresSysteme& ajustes) {
+// Keeps the file byte for byte under FILE.avant-ajustement, then writes
+// system s's block (the file's other blocks as they are now); both through
+// the data library, the folder locked against another save.
+void Enregistre(const std::string& dossier, TChargement& chargement, const std::string& avant, int s,
+                const TParametresSysteme& ajustes) {
   TVerrouDossier verrou(dossier);
-  std::ifstream f(chemin, std::ios::binary);
-  const std::string ancien((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  if (!f.good() && !f.eof()) throw ErreurFichier(ErreurFichier::Genre::Ouverture, chemin, 0, "", "cannot read the file");
-  RemplaceFichier(avant, [&](const Ecrivain& ecrit) { ecrit(ancien); });
   TParametres parametres;
-  for (int i = 1; i <= NB_SYSTEMES_PARAMETRIQUES; ++i) parametres[i] = enregistres[i];
+  std::copy(std::begin(chargement.parametresLus), std::end(chargement.parametresLus), std::begin(parametres));
   parametres[s] = ajustes;
-  EcritParametres(chemin, parametres, SeparateurDecimalUtilisateur());
+  EnregistreParametresSousVerrou(dossier, parametres, SeparateurDecimalUtilisateur(), chargement, {}, {}, avant);
 }
 
 int Ajustement(const TArgumentsAjustement& a, const PreparationDossier& prepare) {
   const auto debut = std::chrono::steady_clock::now();
   const auto session = std::make_unique<TSession>();
-  const std::string dossier = prepare(a.dossier, *session);
+  TDossierPrepare prepare_ = prepare(a.dossier, *session);
+  const std::string& dossier = prepare_.dossier;
   InstalleFichierReference(dossier);
   const std::string chemin = dossier + NOM_FICHIER_REFERENCE;
   const int s = NumeroSysteme(a.systeme);
@@ -243,7 +245,9 @@ int Ajustement(const TArgumentsAjustement& a, const PreparationDossier& prepare)
   lecture.Lettres = std::string(1, a.systeme);
   lecture.NbDonnes = a.donnes;
   lecture.GardeDonnes = true;
+  lecture.Filtre = a.filtre;
   const TPasseReference passe = PasseReference(chemin, lecture);
+  if (const std::string avis = AvisDonnesRepetees(passe.Identite); !avis.empty()) Ecrit(stderr, avis + "\n");
 
   TParametres defauts;
   ParametresParDefaut(defauts);
@@ -271,17 +275,32 @@ int Ajustement(const TArgumentsAjustement& a, const PreparationDossier& prepare)
   };
   etapes.ApresRecherche = [&] { std::signal(SIGINT, ancien == SIG_ERR ? SIG_DFL : ancien); };
   TRapport r;
-  static_cast<TRapportAjustement&>(r) = AjusteEtMesure(passe.Donnes, a.systeme, depart, options, etapes);
+  static_cast<TRapportAjustement&>(r) = AjusteEtMesure(passe.Donnes, a.systeme, depart, options, etapes, a.filtre);
   r.identite = passe.Identite;
   r.ecritDemande = a.ecrit;
+  // A failed write still prints the report and the fitted values: the search is never lost.
+  std::string echec;
   if (a.ecrit && !r.Resultat.Annule && r.Resultat.ObjectifAjuste < r.Resultat.ObjectifDepart) {
-    r.ecrit = dossier + NOM_FICHIER_PARAMETRES;
-    r.avant = r.ecrit + SUFFIXE_AVANT;
-    Enregistre(dossier, r.ecrit, r.avant, session->ParametresSystemes, s, r.Resultat.Ajustes);
+    const std::string chemin = dossier + NOM_FICHIER_PARAMETRES;
+    try {
+      Enregistre(dossier, prepare_.chargement, chemin + SUFFIXE_AVANT, s, r.Resultat.Ajustes);
+      r.ecrit = chemin;
+      r.avant = chemin + SUFFIXE_AVANT;
+    } catch (const ErreurConflitParametres& e) {
+      echec = MessageConflitParametres(e);
+    } catch (const ErreurFichier& e) {
+      echec = MessageErreurFichier(e);
+    }
+    r.echec = echec;
   }
   r.secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
   Ecrit(stdout, a.json ? Json(r) : Texte(r));
-  return 0;
+  if (!echec.empty()) {
+    Ecrit(stderr, echec + "\n");
+    return 1;
+  }
+  // Stopped by Ctrl-C: the best values so far are printed, nothing is written.
+  return r.Resultat.Annule ? 130 : 0;
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include <filesystem>
+
+#include "CommandeComptes.h"
 #include "Emplacements.h"
 #include "FormatsAnalyse.h"
 #include "Messages.h"
@@ -14,6 +17,8 @@
 #include "Simulation.h"
 #include "Textes.h"
 #include "TextesAnalyse.h"
+#include "TextesTranches.h"
+#include "Tranche.h"
 #include "OptionsCli.h"
 
 namespace korvalo {
@@ -54,6 +59,12 @@ std::string Format(const TArguments& a) {
   return v;
 }
 
+// Repeated deals are said on stderr too, where a script's reader sees them.
+void DitDonnesRepetees(const TIdentiteReference& id) {
+  const std::string avis = AvisDonnesRepetees(id);
+  if (!avis.empty()) std::fprintf(stderr, "%s\n", avis.c_str());
+}
+
 void Ecrit(const std::vector<std::string>& lignes) {
   std::string texte;
   for (const std::string& l : lignes) {
@@ -63,23 +74,59 @@ void Ecrit(const std::vector<std::string>& lignes) {
   std::fwrite(texte.data(), 1, texte.size(), stdout);
 }
 
+// The slice of --where and the rule of --declarer; a refused slice names its condition.
+TFiltre Filtre(const TArguments& a) {
+  TFiltre f;
+  if (const auto v = a.Valeur("--where")) {
+    const TResultatTranche r = AnalyseTranche(*v);
+    if (!r.tranche) Refuse(MessageTranche(r.erreur));
+    f.Tranche = *r.tranche;
+  }
+  if (const auto v = a.Valeur("--declarer")) {
+    const auto regle = RegleDeclarantDe(*v);
+    if (!regle) Refuse(ValeurIncorrecte("--declarer", *v) + TexteDeTranche(TexteTranche::ValeurDeclarant));
+    f.Regle = *regle;
+  }
+  return f;
+}
+
 TOptionsPasse Options(const TArguments& a, const std::string& lettres, const TParametres& parametres) {
   TOptionsPasse o;
   o.Lettres = lettres;
   o.NbDonnes = NombreDeDonnes(a);
+  o.Filtre = Filtre(a);
   for (int s = 1; s <= NB_SYSTEMES_PARAMETRIQUES; ++s) o.Parametres[s] = parametres[s];
   return o;
+}
+
+// The counts of --counts (none without it), read from the data folder of the reference file.
+TComptesDemandes Comptes(const TArguments& a, const std::string& reference) {
+  const auto v = a.Valeur("--counts");
+  if (!v) return {};
+  return ComptesDemandes(*v, std::filesystem::path(reference).parent_path().string() + "/");
+}
+
+// The systems' letters, then the counts' codes 'a', 'b' ...
+std::string AvecComptes(const std::string& lettres, const TComptesDemandes& c) {
+  std::string l = lettres;
+  for (std::size_t i = 0; i < c.Regles.size(); ++i) l += LettreCompte(static_cast<int>(i));
+  return l;
 }
 
 int TableauDePrecision(const TArguments& a, const PreparationDonnees& prepare) {
   const std::string lettres = Systemes(a);
   const std::string format = Format(a);
   NombreDeDonnes(a);
+  const TFiltre filtre = Filtre(a);
   const auto session = std::make_unique<TSession>();
   const std::string chemin = prepare(a.Valeur("--data-dir"), *session);
-  const TPasseReference passe = PasseReference(chemin, Options(a, lettres, session->ParametresSystemes));
-  TTableauPrecision t = CalculePrecision(passe.Observations, lettres);
-  if (const auto plancher = PlancherAssocie(passe.Identite, TrouveFichierLivre("data/FichierPlancher.txt")))
+  const TComptesDemandes comptes = Comptes(a, chemin);
+  TOptionsPasse options = Options(a, lettres, session->ParametresSystemes);
+  options.Comptes = comptes.Regles;
+  const TPasseReference passe = PasseReference(chemin, options);
+  DitDonnesRepetees(passe.Identite);
+  TTableauPrecision t = CalculePrecision(passe.Observations, AvecComptes(lettres, comptes), comptes.Noms);
+  if (const auto plancher = PlancherAssocie(passe.Identite, TrouveFichierLivre("data/FichierPlancher.txt"), filtre))
     AppliquePlancher(t, *plancher);
   if (format == "csv") Ecrit(PrecisionCsv(passe.Identite, t, a.A("--pairs")));
   else if (format == "json") Ecrit(PrecisionJson(passe.Identite, t));
@@ -103,18 +150,49 @@ int TableauDesSeuils(const TArguments& a, const PreparationDonnees& prepare) {
   // One table per CSV output.
   if (paires && courbes) Refuse(MessageArgumentInconnu("--curves"));
   NombreDeDonnes(a);
+  Filtre(a);
   const auto session = std::make_unique<TSession>();
   const std::string chemin = prepare(a.Valeur("--data-dir"), *session);
-  const TPasseReference passe = PasseReference(chemin, Options(a, lettres, session->ParametresSystemes));
-  const TTableauSeuils t = CalculeSeuils(passe.Observations, lettres, vul);
+  const TComptesDemandes comptes = Comptes(a, chemin);
+  TOptionsPasse options = Options(a, lettres, session->ParametresSystemes);
+  options.Comptes = comptes.Regles;
+  const TPasseReference passe = PasseReference(chemin, options);
+  DitDonnesRepetees(passe.Identite);
+  const TTableauSeuils t = CalculeSeuils(passe.Observations, AvecComptes(lettres, comptes), vul, comptes.Noms);
   if (format == "csv") Ecrit(SeuilsCsv(passe.Identite, t, paires, courbes));
   else if (format == "json") Ecrit(SeuilsJson(passe.Identite, t, courbes));
   else Ecrit(SeuilsTexte(passe.Identite, t));
   return 0;
 }
 
+int Reussites(const TArguments& a, const PreparationDonnees& prepare) {
+  const std::string lettres = Systemes(a);
+  const std::string format = Format(a);
+  const auto nom = a.Valeur("--contract");
+  if (!nom) Refuse(MessageValeurManquante("--contract"));
+  const auto contrat = ContratDe(*nom);
+  if (!contrat) Refuse(ValeurIncorrecte("--contract", *nom) + TexteDeTranche(TexteTranche::ValeurContrat));
+  bool parHcp = false;
+  if (const auto par = a.Valeur("--by")) {
+    if (*par != "hcp") Refuse(ValeurIncorrecte("--by", *par) + TexteDeTranche(TexteTranche::ValeurPar));
+    parHcp = true;
+  }
+  NombreDeDonnes(a);
+  const TFiltre filtre = Filtre(a);
+  const auto session = std::make_unique<TSession>();
+  const std::string chemin = prepare(a.Valeur("--data-dir"), *session);
+  // By HCP the points of no system are needed; one is scored for the pass.
+  const TPasseReference passe = PasseReference(chemin, Options(a, parHcp ? std::string(1, lettres[0]) : lettres, session->ParametresSystemes));
+  const TTableauReussites t = CalculeReussites(passe.Observations, lettres, *contrat, filtre.Regle, parHcp);
+  if (format == "csv") Ecrit(ReussitesCsv(passe.Identite, t));
+  else if (format == "json") Ecrit(ReussitesJson(passe.Identite, t));
+  else Ecrit(ReussitesTexte(passe.Identite, t));
+  return 0;
+}
+
 int Plancher(const TArguments& a, const PreparationDonnees& prepare) {
   const std::string format = Format(a);
+  const TFiltre filtre = Filtre(a);
   int K = 0;
   if (const auto k = a.Valeur("--k")) {
     const std::string& v = *k;
@@ -124,15 +202,15 @@ int Plancher(const TArguments& a, const PreparationDonnees& prepare) {
   }
   TResultatPlancher p;
   if (const auto fichier = a.Valeur("--file")) {
-    p = CalculePlancher(*fichier, K);
+    p = CalculePlancher(*fichier, K, filtre);
   } else {
     // The floor set of the deals in use: beside the reference file, or the shipped one.
     const auto session = std::make_unique<TSession>();
     const std::string reference = prepare(a.Valeur("--data-dir"), *session);
     const TIdentiteReference id = LitFichierDonnes(reference, 0, {}, nullptr, [](long, const TDonneReference&) {});
-    const auto associe = PlancherAssocie(id, TrouveFichierLivre("data/FichierPlancher.txt"));
+    const auto associe = PlancherAssocie(id, TrouveFichierLivre("data/FichierPlancher.txt"), filtre);
     if (!associe) throw ErreurEvaluation(TexteDAnalyse(TexteAnalyse::PlancherAbsent) + reference);
-    p = K ? CalculePlancher(associe->Identite.Chemin, K) : *associe;
+    p = K ? CalculePlancher(associe->Identite.Chemin, K, filtre) : *associe;
   }
   if (format == "csv") Ecrit(PlancherCsv(p));
   else if (format == "json") Ecrit(PlancherJson(p));
@@ -146,6 +224,7 @@ std::optional<int> ExecuteCommandeAnalyse(const TLigneDeCommande& ligne, const P
   if (ligne.commande == "scoreboard") return TableauDePrecision(ligne.lus, prepare);
   if (ligne.commande == "thresholds") return TableauDesSeuils(ligne.lus, prepare);
   if (ligne.commande == "floor") return Plancher(ligne.lus, prepare);
+  if (ligne.commande == "makes") return Reussites(ligne.lus, prepare);
   return std::nullopt;
 }
 

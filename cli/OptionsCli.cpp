@@ -9,6 +9,9 @@
 #include "Simulation.h"
 #include "Textes.h"
 #include "TextesAjustement.h"
+#include "TextesAnalyse.h"
+#include "TextesTranches.h"
+#include "Tranche.h"
 #include "Usage.h"
 
 namespace korvalo {
@@ -44,6 +47,23 @@ TOption EntierAjustement(const std::string& nom, int bas, int haut, const char* 
           }};
 }
 
+// --where: a slice, refused with its condition named; --declarer: a rule.
+TOption Tranche() {
+  return {"--where", true, [](const std::string& v) -> std::optional<std::string> {
+            const TResultatTranche r = AnalyseTranche(v);
+            if (r.tranche) return std::nullopt;
+            return MessageTranche(r.erreur);
+          }};
+}
+
+TOption Declarant() {
+  return {"--declarer", true, [](const std::string& v) -> std::optional<std::string> {
+            if (RegleDeclarantDe(v)) return std::nullopt;
+            return TexteDAnalyse(TexteAnalyse::ValeurOption) + std::string("--declarer") + DeuxPoints() + v +
+                   TexteDeTranche(TexteTranche::ValeurDeclarant);
+          }};
+}
+
 // The reports take --system, --deals and --save while reading; which of
 // them takes which is checked after (korvalo-cli.cpp). fit checks each value
 // as it comes.
@@ -51,10 +71,14 @@ std::vector<TCommandeCli> Commandes() {
   const TOption aide{"--help", false}, h{"-h", false};
   return {
       {{"evaluate", "values", "compare", "overbids", "hands", "bench", ""},
-       {{"--system"}, {"--deals"}, {"--save", false}, aide, h}},
-      {{"scoreboard"}, {{"--deals"}, {"--systems"}, {"--format"}, {"--pairs", false}}},
-      {{"thresholds"}, {{"--deals"}, {"--systems"}, {"--vul"}, {"--format"}, {"--pairs", false}, {"--curves", false}}},
-      {{"floor"}, {{"--file"}, {"--k"}, {"--format"}}},
+       {{"--system"}, {"--deals"}, {"--save", false}, {"--counts"}, aide, h}},
+      {{"scoreboard"}, {{"--deals"}, {"--systems"}, {"--format"}, {"--pairs", false}, {"--counts"}, Tranche(), Declarant()}},
+      {{"thresholds"},
+       {{"--deals"}, {"--systems"}, {"--vul"}, {"--format"}, {"--pairs", false}, {"--curves", false}, {"--counts"},
+        Tranche(), Declarant()}},
+      {{"counts"}, {}},
+      {{"floor"}, {{"--file"}, {"--k"}, {"--format"}, Tranche(), Declarant()}},
+      {{"makes"}, {{"--deals"}, {"--systems"}, {"--format"}, Tranche(), Declarant(), {"--contract"}, {"--by"}}},
       {{"fit"},
        {{"--system", true,
          [](const std::string& v) -> std::optional<std::string> {
@@ -65,7 +89,7 @@ std::vector<TCommandeCli> Commandes() {
         EntierAjustement("--deals", 1, NB_DONNES_MAX, "1..100000"),
         ChoixAjustement("--start", {"current", "defaults"}, "current, defaults"),
         EntierAjustement("--passes", 0, 1000, "0..1000"), ChoixAjustement("--format", {"text", "json"}, "text, json"),
-        {"--write", false}, aide, h},
+        {"--write", false}, Tranche(), Declarant(), aide, h},
        true},
   };
 }

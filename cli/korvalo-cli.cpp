@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "CommandeAjustement.h"
+#include "CommandeComptes.h"
 #include "CommandesAnalyse.h"
+#include "DonneCompte.h"
 #include "DossierDonnees.h"
 #include "Emplacements.h"
 #include "Encheres.h"
@@ -37,6 +39,7 @@ struct Arguments {
   std::optional<std::string> dossier;
   std::optional<std::string> systeme;
   std::optional<std::string> donnes;
+  std::optional<std::string> comptes;  // --counts (hands)
   bool enregistre = false;
 };
 
@@ -58,16 +61,19 @@ Arguments Analyse(const TLigneDeCommande& l) {
   a.systeme = l.lus.Valeur("--system");
   a.donnes = l.lus.Valeur("--deals");
   a.enregistre = l.lus.A("--save");
+  a.comptes = l.lus.Valeur("--counts");
 
   // Each command takes only its own options.
   const bool systeme = a.commande == "evaluate" || a.commande == "values" || a.commande == "hands";
   const bool donnes = a.commande == "evaluate" || a.commande == "hands";
-  const bool connue = systeme || a.commande == "compare" || a.commande == "overbids" || a.commande == "bench";
+  const bool connue = systeme || a.commande == "compare" || a.commande == "overbids" || a.commande == "bench" ||
+                      a.commande == "counts";
   if (!connue)
     throw Arret{SORTIE_ARGUMENTS, (a.commande.empty() ? std::string() : MessageArgumentInconnu(a.commande) + "\n") +
                                       MessageUsage()};
   if ((a.systeme && !systeme) || (a.donnes && !donnes) || (a.enregistre && a.commande != "evaluate"))
     RefuseArguments(MessageArgumentInconnu(a.systeme && !systeme ? "--system" : a.donnes && !donnes ? "--deals" : "--save"));
+  if (a.comptes && a.commande != "hands") RefuseArguments(MessageArgumentInconnu("--counts"));
   return a;
 }
 
@@ -101,8 +107,9 @@ Demarrage Demarre(const Arguments& a, TSession& session) {
   Demarrage d{Dossier(a), {}};
   d.chargement = ChargeDonnees(d.dossier, PolitiqueChargement::Arret, session.ParametresSystemes,
                                session.ValeursSystemes, SeparateurDecimalUtilisateur());
-  if (d.chargement.parametresCoupes) EcritLigne(stderr, MessageFichierCoupe(CheminParametres(d.dossier)));
-  if (d.chargement.valeursCoupees) EcritLigne(stderr, MessageFichierCoupe(CheminValeurs(d.dossier)));
+  // Never on with a partly read file: a last line without its end may be a cut value ("-0" of "-0,5").
+  if (d.chargement.parametresCoupes) throw Arret{SORTIE_DONNEES, MessageFichierCoupe(CheminParametres(d.dossier))};
+  if (d.chargement.valeursCoupees) throw Arret{SORTIE_DONNEES, MessageFichierCoupe(CheminValeurs(d.dossier))};
   return d;
 }
 
@@ -143,13 +150,69 @@ int Valeurs(const Arguments& a) {
   return 0;
 }
 
+// hands --counts: each count's records after the system's, under a "# count STEM"
+// line, in the same format; honour points of its own with two decimals, and
+// for the LTC S alone ("-" for the hands' points, no NT line).
+void EcritMainsComptes(const TComptesDemandes& comptes, const TLignesReference& lues, int N) {
+  for (std::size_t c = 0; c < comptes.Comptes.size(); ++c) {
+    const TCompte& compte = comptes.Comptes[c];
+    const bool ltc = compte.Regle.Sorte == SorteCompte::Ltc;
+    std::string texte = "# count " + compte.Cle + "\n";
+    auto champ = [&texte](const std::string& v) {
+      texte += '\t';
+      texte += v;
+    };
+    auto honneurs = [&](int centiemes) {
+      if (!compte.Regle.PointsPropres) return std::to_string(centiemes / 100);
+      char t[32];
+      std::snprintf(t, sizeof t, "%d.%02d", centiemes / 100, centiemes % 100);
+      return std::string(t);
+    };
+    for (int d = 1; d <= N; ++d) {
+      TDonneReference donne;
+      AnalyseDonne(lues, d, donne);
+      TObservationsCompte o;
+      ObservationsCompte(donne, compte.Regle, o);
+      for (int f = 0; f < o.Donne.NbFits; ++f) {
+        const TFitObserve& fit = o.Donne.Fits[f];
+        texte += 'F';
+        champ(std::to_string(d));
+        champ(fit.Camp == 1 ? "NS" : "EW");
+        champ(std::to_string(fit.Couleur));
+        champ(ltc ? "-" : std::to_string(fit.PHS1));
+        champ(ltc ? "-" : std::to_string(fit.PHS2));
+        champ(std::to_string(fit.Classe));
+        champ(std::to_string(fit.Points));
+        champ(std::to_string(fit.Levees));
+        texte += '\n';
+      }
+      if (!ltc) {
+        texte += 'N';
+        champ(std::to_string(d));
+        champ(honneurs(o.Donne.PHo1));
+        champ(std::to_string(o.Donne.PHL1));
+        champ(honneurs(o.Donne.PHo3));
+        champ(std::to_string(o.Donne.PHL3));
+        champ(std::to_string(o.Donne.LeveesSansAtout));
+        texte += '\n';
+      }
+      if (texte.size() > (1 << 16)) {
+        std::fwrite(texte.data(), 1, texte.size(), stdout);
+        texte.clear();
+      }
+    }
+    std::fwrite(texte.data(), 1, texte.size(), stdout);
+  }
+}
+
 int Mains(const Arguments& a) {
   const int s = Systeme(a);
   const int N = NombreDeDonnes(a);
   // On the heap: the values of six systems are large.
   const auto proprietaire = std::make_unique<TSession>();
   TSession& session = *proprietaire;
-  const std::string chemin = FichierReferenceDe(Demarre(a, session).dossier);
+  const std::string dossier = Demarre(a, session).dossier;
+  const std::string chemin = FichierReferenceDe(dossier);
   TLignesReference lues;
   LitLignesReference(chemin, N, lues);
   const char lettre = LettreSysteme(s);
@@ -191,6 +254,7 @@ int Mains(const Arguments& a) {
     }
   }
   std::fwrite(texte.data(), 1, texte.size(), stdout);
+  if (a.comptes) EcritMainsComptes(ComptesDemandes(*a.comptes, dossier), lues, N);
   return 0;
 }
 
@@ -237,7 +301,8 @@ int Execute(int argc, char** argv) {
     return ExecuteCommandeAjustement(ligne, [](const std::optional<std::string>& dossier, TSession& session) {
       Arguments a;
       a.dossier = dossier;
-      return Demarre(a, session).dossier;
+      Demarrage d = Demarre(a, session);
+      return TDossierPrepare{std::move(d.dossier), std::move(d.chargement)};
     });
   const Arguments a = Analyse(ligne);
   if (a.commande == "evaluate") return Evalue(a);
@@ -247,6 +312,10 @@ int Execute(int argc, char** argv) {
   // On the heap: the values of six systems are large.
   const auto proprietaire = std::make_unique<TSession>();
   TSession& session = *proprietaire;
+  if (a.commande == "counts") {
+    Ecrit(stdout, ListeComptes(Demarre(a, session).dossier));
+    return 0;
+  }
   if (a.commande == "compare") {
     Demarre(a, session);
     Ecrit(stdout, ComparaisonSystemes(session.ValeursSystemes));
@@ -274,6 +343,8 @@ int main(int argc, char** argv) {
     message = a.message;
   } catch (const ErreurFichier& e) {
     message = MessageErreurFichier(e);
+  } catch (const ErreurConflitParametres& e) {
+    message = MessageConflitParametres(e);
   } catch (const std::exception& e) {
     message = e.what();
   }

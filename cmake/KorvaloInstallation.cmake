@@ -52,6 +52,9 @@ install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright DESTINATION ${KORVALO_DOC}
 file(GLOB KORVALO_DONNES_LIVREES CONFIGURE_DEPENDS
      ${CMAKE_SOURCE_DIR}/data/FichierReference* ${CMAKE_SOURCE_DIR}/data/FichierPlancher*)
 install(FILES ${KORVALO_DONNES_LIVREES} DESTINATION ${KORVALO_PARTAGE}/data)
+# The shipped counts (data/comptes/*.compte), read where korvalo-cli and the window find data/.
+file(GLOB KORVALO_COMPTES_LIVRES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/comptes/*.compte)
+install(FILES ${KORVALO_COMPTES_LIVRES} DESTINATION ${KORVALO_PARTAGE}/data/comptes)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME korvalo)

@@ -20,6 +20,13 @@ std::vector<std::string> LignesParametres(const TParametres& parametres, char se
   return lignes;
 }
 
+bool MemesParametres(const TParametresSysteme& a, const TParametresSysteme& b) {
+  if ((a.Honneurs == 'M') != (b.Honneurs == 'M')) return false;
+  for (int k = 1; k <= NB_PARAMETRES; ++k)
+    if (Emplacement(a, k) != Emplacement(b, k)) return false;
+  return true;
+}
+
 void EcritParametres(const std::string& chemin, const TParametres& parametres, char separateur) {
   EcritFichierAtomique(chemin, LignesParametres(parametres, separateur));
 }

@@ -20,6 +20,10 @@ using TParametres = TParametresSysteme[NB_SYSTEMES_PARAMETRIQUES + 1];
 // 'M' is written "Z" (Zar Petkov).
 std::vector<std::string> LignesParametres(const TParametres& parametres, char separateur);
 
+// The same block: the same scale and the same 25 numbers (values, not their
+// text: "0,5" and "0.5" are one value, so are -0 and 0).
+bool MemesParametres(const TParametresSysteme& a, const TParametresSysteme& b);
+
 // Writes the file atomically. Throws ErreurFichier.
 void EcritParametres(const std::string& chemin, const TParametres& parametres, char separateur);
 

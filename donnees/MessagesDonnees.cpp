@@ -117,6 +117,10 @@ std::string MessageLigneReference(const std::string& chemin, long ligne, const R
     case ErreurLigne::DonneIncomplete:
       return debut + Traduit({.francais = "les quatre mains ne forment pas une donne complète (13 cartes chacune, aucune carte en double).",
                               .anglais = "the four hands are not a complete deal (13 cards each, no card held twice)."});
+    case ErreurLigne::TexteEnTrop:
+      return debut + Guillemets(r.texte) +
+             Traduit({.francais = " après la 36e valeur (une ligne en a exactement 36).",
+                      .anglais = " after the 36th value (a line holds exactly 36)."});
   }
   return debut;
 }

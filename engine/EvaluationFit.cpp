@@ -1,4 +1,5 @@
 #include "Centiemes.h"
+#include "Compte.h"
 #include "Evaluation.h"
 #include "Parametres.h"
 #include "Regles.h"
@@ -172,6 +173,11 @@ int EvalueMainAvecFitDepuisPHL(const TMain& m, int PHL, int AtoutsPartenaire, ch
   if (d > NB_SYSTEMES_PARAMETRIQUES) return EvalueFitSystemeFixe(m, AtoutsPartenaire, lettre, Atout);
   if (d == 0 || Atout < 1 || Atout > NB_COULEURS) return 0;
   return PHSDepuisComptes(ComptesFitDe(m, AtoutsPartenaire, Atout, &p), PHL, p);
+}
+
+int EvalueFitCompte(const TMain& m, int PHL, int AtoutsPartenaire, int Atout, const TRegleCompte& c) {
+  if (Atout < 1 || Atout > NB_COULEURS) return 0;
+  return PHSDepuisComptes(ComptesFitDe(m, AtoutsPartenaire, Atout, &c.Parametres), PHL, c.Parametres, false);
 }
 
 }  // namespace korvalo

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Centiemes.h"
+#include "Compte.h"
 #include "Evaluation.h"
 #include "Parametres.h"
 #include "Regles.h"
@@ -183,6 +184,11 @@ KORVALO_EN_LIGNE TComptesMain ComptesMainDe(const TMain& m, const int codes[5], 
   TComptesMain r;
   r.MiltonWork = Lit(s, C_MILTON_WORK);
   if (P == nullptr || P->Honneurs != 'M') r.Petkov = ArrondiPair(HonneursPetkov(m) + 0.5f);
+  r.NbHonneurs[0] = static_cast<std::uint8_t>(Lit(s, C_AS));
+  r.NbHonneurs[1] = static_cast<std::uint8_t>(Lit(s, C_ROIS));
+  r.NbHonneurs[2] = static_cast<std::uint8_t>(Lit(s, C_DAMES));
+  r.NbHonneurs[3] = static_cast<std::uint8_t>(Lit(s, C_VALETS));
+  r.NbHonneurs[4] = static_cast<std::uint8_t>(Lit(s, C_DIX));
   r.TroisHonneurs = Lit(s, C_TROIS_HONNEURS);
   // KQT, KJT and QJT with a fourth card: +1 in partner's or RHO's suit, -1 in LHO's, 0 elsewhere.
   // Bare K, Q or J, Q-J doubleton, and K-Q or K-J doubleton outside partner's suit.
@@ -216,6 +222,18 @@ int EvalueMain(const TMain& m, const int codes[5], int& PHo, char lettre, const 
   PHo = 0;
   if (d == 0) return 0;  // no system: nothing to count with
   return PHLDepuisComptes(ComptesMainDe(m, codes, &P), P, PHo);
+}
+
+int EvalueMainCompte(const TMain& m, const int codes[5], const TRegleCompte& c, int& PHoCentiemes) {
+  const TComptesMain comptes = ComptesMainDe(m, codes, &c.Parametres);
+  if (!c.PointsPropres) {
+    int PHo = 0;
+    const int PHL = PHLDepuisComptes(comptes, c.Parametres, PHo);
+    PHoCentiemes = 100 * PHo;
+    return PHL;
+  }
+  PHoCentiemes = HonneursCentiemes(comptes, c.Points);
+  return PHLDepuisDepart(comptes, c.Parametres, static_cast<float>(PHoCentiemes) / 100.0f);
 }
 
 }  // namespace korvalo

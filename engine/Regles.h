@@ -37,6 +37,7 @@ struct TComptesMain {
   int HonneursSecs = 0;     // bare K, Q, J, Q-J, and K-Q, K-J outside partner's suit
   bool SansAs = false;      // no ace
   int TroisPerdantes = 0;   // three-card suits below the ten
+  std::uint8_t NbHonneurs[5] = {};  // aces, kings, queens, jacks, tens
 };
 
 // The rules of one seat's hand; codes[1..4] are its suit-ownership codes.
@@ -121,6 +122,14 @@ KORVALO_EN_LIGNE int PHLDepuisComptes(const TComptesMain& c, const TParametresSy
   return PHLDepuisDepart(c, P, static_cast<float>(PHo));
 }
 
+// A hand's honour points in hundredths, for points of the ace, king, queen,
+// jack and ten given in hundredths: exact.
+KORVALO_EN_LIGNE int HonneursCentiemes(const TComptesMain& c, const int points[5]) {
+  int h = 0;
+  for (int i = 0; i < 5; ++i) h += c.NbHonneurs[i] * points[i];
+  return h;
+}
+
 // What the rules of slots 12..25 count on one hand facing a fit: one trump
 // suit, partner reckoned to hold a given number of trumps.
 struct TComptesFit {
@@ -177,8 +186,11 @@ KORVALO_EN_LIGNE float PointsLongueurFit(const TComptesFit& c, const TParametres
 KORVALO_EN_LIGNE float PointsLongueurAtout(const TComptesFit& c) { return static_cast<float>(c.LongueurAtout); }
 
 // PHS from the hand's PHL and the fit counts (never negative), the items
-// added in the engine's order, in single precision.
-KORVALO_EN_LIGNE int PHSDepuisComptes(const TComptesFit& c, int PHL, const TParametresSysteme& P) {
+// added in the engine's order, in single precision. The systems always take
+// off the trump length that length points paid for; a count (retireLongueur
+// false) only when its slot 5 pays for length.
+KORVALO_EN_LIGNE int PHSDepuisComptes(const TComptesFit& c, int PHL, const TParametresSysteme& P,
+                                      bool retireLongueur = true) {
   float r = static_cast<float>(PHL);
   r += PointsChicane(c, P);
   r += PointsSingleton(c, P);
@@ -189,7 +201,7 @@ KORVALO_EN_LIGNE int PHSDepuisComptes(const TComptesFit& c, int PHL, const TPara
   r += PointsMain4333(c, P);
   r += PointsMainReguliere(c, P);
   r += PointsLongueurFit(c, P);
-  r -= PointsLongueurAtout(c);
+  if (retireLongueur || P.BonusLongueur != 0) r -= PointsLongueurAtout(c);
   const int PHS = ArrondiPair(r);
   return PHS < 0 ? 0 : PHS;
 }

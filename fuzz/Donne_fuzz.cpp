@@ -54,6 +54,8 @@ LectureSimple LitSimplement(std::string_view ligne) {
     r.valeurs[champ - 1] = static_cast<std::uint32_t>(v);
     pos = espace + 1;
   }
+  // Exactly 36 values: anything after the last one refuses the line.
+  if (pos != ligne.size()) return r;
   unsigned vus[5] = {};
   for (int p = 0; p < 4; ++p) {
     int cartes = 0;

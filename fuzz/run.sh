@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the fuzz targets: fuzz/run.sh TARGET|all SECONDS
-#   TARGET    parametres, valeurs or donne (all: each in turn)
+#   TARGET    parametres, valeurs, donne or compte (all: each in turn)
 #   SECONDS   how long each target runs (after its seed corpus)
 # Builds the "fuzz" configuration first (KORVALO_FUZZ_BUILD, default build-fuzz;
 # configured with the "fuzz" preset when missing). New inputs go to
@@ -11,10 +11,10 @@ set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$racine"
 
-CIBLES=(parametres valeurs donne)
+CIBLES=(parametres valeurs donne compte)
 # Longest input per target: the parameters file must be able to hold a line
 # over 4096 characters.
-declare -A LONGUEUR_MAX=([parametres]=12000 [valeurs]=4096 [donne]=2048)
+declare -A LONGUEUR_MAX=([parametres]=12000 [valeurs]=4096 [donne]=2048 [compte]=8192)
 
 if [ $# -ne 2 ] || ! [[ "$2" =~ ^[0-9]+$ ]]; then
   echo "usage: $0 TARGET|all SECONDS   (targets: ${CIBLES[*]})" >&2

@@ -36,6 +36,7 @@ constexpr LigneTexte<TexteAjustement> Traductions[] = {
     {TexteAjustement::PasEnregistreSansGain, {.francais = "Pas enregistré : aucune amélioration stricte de l'objectif d'apprentissage",
       .anglais = "Not written: no strict improvement of the training objective"}},
     {TexteAjustement::PasEnregistreArrete, {.francais = "Pas enregistré : la recherche a été arrêtée", .anglais = "Not written: the search was stopped"}},
+    {TexteAjustement::PasEnregistreEchec, {.francais = "Pas enregistré : %s", .anglais = "Not written: %s"}},
     {TexteAjustement::Progression, {.francais = "passe %d, emplacement %2d/25 : objectif %.9g (%ld candidats)",
       .anglais = "pass %d, slot %2d/25: objective %.9g (%ld candidates)"}},
     {TexteAjustement::Comptage, {.francais = "%ld donnes lues et comptées", .anglais = "%ld deals read and counted"}},

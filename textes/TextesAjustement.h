@@ -24,6 +24,7 @@ enum class TexteAjustement : int {
   Enregistre,
   PasEnregistreSansGain,
   PasEnregistreArrete,
+  PasEnregistreEchec,
   Progression,
   Comptage,
   SystemeInvalide,

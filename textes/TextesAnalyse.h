@@ -12,6 +12,8 @@ enum class TexteAnalyse : int {
   Manifeste,
   ManifesteAbsent,
   ManifestePerime,
+  DonnesRepetees,
+  AvisDonnesRepetees,
   TitrePrecision,
   Variante,
   EnTetePrecision,

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "Evaluation.h"
+#include "Textes.h"
 #include "TextesFenetreAnalyse.h"
 #include "VariablesGlobales.h"
 
@@ -27,10 +28,13 @@ int PointsHonneursMain(const TMain& main) {
 }
 
 QString CartesEnTexte(std::uint16_t holding) {
-  static const char Rangs[] = "23456789TJQKA";
+  // The card letters of the language: A K Q J T, or A R D V 10.
+  static const char* const Anglais[] = {"2", "3", "4", "5", "6", "7", "8", "9", "T", "J", "Q", "K", "A"};
+  static const char* const Francais[] = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "V", "D", "R", "A"};
+  const char* const* rangs = LangueAnglaise() ? Anglais : Francais;
   QString texte;
   for (int r = 12; r >= 0; --r)
-    if (holding & (1u << r)) texte += QLatin1Char(Rangs[r]);
+    if (holding & (1u << r)) texte += QLatin1String(rangs[r]);
   return texte.isEmpty() ? QStringLiteral("\u2014") : texte;
 }
 

@@ -27,7 +27,8 @@ int PointsHonneursMain(const TMain& main);
 // the fixed systems ignore them).
 TDiagramme FaitDiagramme(const TDonneReference& donne, int numero, int systeme, const TParametresSysteme& parametres);
 
-// The text of the four cards of a holding, highest first ("AKT72", "—" for a void).
+// The cards of a holding, highest first, in the letters of the current
+// language ("AKT72", French "AR1072"; "—" for a void).
 QString CartesEnTexte(std::uint16_t holding);
 
 class TDiagrammeDonne : public QWidget {

@@ -15,10 +15,14 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "Enregistrements.h"
+#include "TextesExplications.h"
 #include "TextesFenetreAnalyse.h"
 
 class QAbstractAxis;
+class QToolButton;
 class QAbstractSeries;
 class QChart;
 class QValueAxis;
@@ -27,6 +31,7 @@ namespace korvalo {
 
 // A text of the window in the current language.
 QString T(TA id);
+QString X(TX id);
 
 // One colour per system 1..6, the same in every view.
 QColor CouleurSysteme(int systeme);
@@ -65,6 +70,11 @@ QLabel* CreeReponse(QWidget* parent, const QString& nom);
 void MarqueMeilleur(QTableWidget* table, int rang);
 
 QTableWidget* CreeTable(QWidget* parent, const QString& nom);
+// Keeps the first column (the systems) in view while the table scrolls
+// sideways.
+void FigePremiereColonne(QTableWidget* table);
+// A tooltip on each column title: what it is, its unit, which way is better.
+void ExpliqueColonnes(QTableWidget* table, const std::vector<std::string>& textes);
 // Empties a table and gives it these column titles.
 void Remplit(QTableWidget* table, const QStringList& entetes);
 QLabel* Etiquette(QWidget* parent, const QString& nom);
@@ -73,8 +83,31 @@ QLabel* Etiquette(QWidget* parent, const QString& nom);
 void RetrecitChoix(QComboBox* choix);
 // Refills a chooser's items in the current language, keeping the choice.
 void Relabel(QComboBox* choix, const QStringList& items);
+// The short code of variant k (PHo, PHl, PS_NC, ...), for chart titles.
+QString CodeVariante(int k);
 // The names of the variants, in the current language.
 QStringList NomsVariantes();
+
+// How to read the columns of a record, in the order of `cles`.
+template <class R>
+std::vector<std::string> Lectures(TDescription<R> d, std::initializer_list<const char*> cles) {
+  std::vector<std::string> r;
+  for (const char* cle : cles) r.emplace_back(Traduit(Colonne(d, cle).Lecture));
+  return r;
+}
+
+// The folded "How to read this view" panel: a button that unfolds a short
+// text.
+class TCommentLire : public QWidget {
+ public:
+  TCommentLire(QWidget* parent, TX texte);
+  void FaitLangue();
+  QToolButton* Bouton;
+  QLabel* Texte;
+
+ private:
+  TX texte_;
+};
 
 // The export buttons of a view: PNG, SVG, CSV (null where a view has no such
 // export).

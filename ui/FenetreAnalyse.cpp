@@ -1,12 +1,16 @@
 #include "FenetreAnalyse.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include "Bilingue.h"
+#include "Dialogues.h"
 #include "Emplacements.h"
+#include "FichierParametres.h"
 #include "FormatsAnalyse.h"
 #include "MasterUnit.h"
 #include "Polices.h"
@@ -39,11 +43,26 @@ bool DonnesLivrees() {
   return true;
 }
 
-bool MemesParametres(const TParametresSysteme& a, const TParametresSysteme& b) {
-  if (a.Honneurs != b.Honneurs) return false;
-  for (int j = 1; j <= NB_RANGS_GRILLE; ++j)
-    if (Emplacement(a, j) != Emplacement(b, j)) return false;
-  return true;
+// The lines of a file (0 when it cannot be read): the total of the progress
+// bar when every line is asked.
+long CompteLignes(const std::string& chemin) {
+  QFile f(QString::fromStdString(chemin));
+  if (!f.open(QIODevice::ReadOnly)) return 0;
+  long n = 0;
+  while (!f.atEnd()) {
+    const QByteArray bloc = f.read(1 << 20);
+    n += bloc.count('\n');
+  }
+  return std::min<long>(n, NB_DONNES_MAX);
+}
+
+// The analysis guide of the current language, or a message saying why not.
+void OuvreGuide(QWidget* parent) {
+  const std::string relatif = Traduit({.francais = "Help/Analyse_KV_Fr.pdf", .anglais = "Help/Analyse_KV_An.pdf"});
+  const std::string trouve = TrouveFichierLivre(relatif);
+  if (trouve.empty() || !OuvreDocument(QString::fromStdString(trouve)))
+    BoiteInformation(X(TX::AideAbsente).arg(QString::fromStdString(trouve.empty() ? relatif : trouve)));
+  (void)parent;
 }
 
 }  // namespace
@@ -74,14 +93,37 @@ TFenetreAnalyse::TFenetreAnalyse(QWidget* principale, TExecutionAnalyse::TCalcul
   barre->addWidget(BoutonLancer);
   barre->addWidget(BoutonAnnuler);
   barre->addWidget(Progression, 1);
+  BoutonAide = new QPushButton(this);
+  BoutonAide->setObjectName(QStringLiteral("BoutonAide"));
+  barre->addWidget(BoutonAide);
   racine->addLayout(barre);
+  // The state (stale, cancelled, failed) on a line of its own that is
+  // always there, so that nothing below moves when it appears.
   Etat = Etiquette(this, QStringLiteral("Etat"));
-  Etat->setWordWrap(true);
+  Etat->setWordWrap(false);
+  // The identity in one line; the expander shows all of it.
+  auto* ligneIdentite = new QHBoxLayout;
+  BoutonIdentite = new QToolButton(this);
+  BoutonIdentite->setObjectName(QStringLiteral("BoutonIdentite"));
+  BoutonIdentite->setCheckable(true);
+  BoutonIdentite->setAutoRaise(true);
+  BoutonIdentite->setArrowType(Qt::RightArrow);
+  BoutonIdentite->setToolButtonStyle(Qt::ToolButtonIconOnly);
   Identite = Etiquette(this, QStringLiteral("Identite"));
-  Identite->setWordWrap(true);
+  Identite->setWordWrap(false);
   Identite->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  racine->addWidget(Etat);
-  racine->addWidget(Identite);
+  Identite->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  ligneIdentite->addWidget(BoutonIdentite, 0, Qt::AlignTop);
+  ligneIdentite->addWidget(Identite, 1);
+  // The state (stale, cancelled, failed) at the end of the identity's line,
+  // which is always there: nothing moves when it appears.
+  ligneIdentite->addWidget(Etat, 0, Qt::AlignTop);
+  racine->addLayout(ligneIdentite);
+  connect(BoutonIdentite, &QToolButton::toggled, this, [this](bool ouvert) {
+    BoutonIdentite->setArrowType(ouvert ? Qt::DownArrow : Qt::RightArrow);
+    MontreIdentite();
+  });
+  connect(BoutonAide, &QPushButton::clicked, this, [this] { OuvreGuide(this); });
 
   Onglets = new QTabWidget(this);
   Onglets->setObjectName(QStringLiteral("Onglets"));
@@ -124,6 +166,7 @@ TFenetreAnalyse::TFenetreAnalyse(QWidget* principale, TExecutionAnalyse::TCalcul
   };
   execution_->SurTermine = [this](std::shared_ptr<const TResultatAnalyse> r) {
     resultat_ = std::move(r);
+    precedent_ = false;
     VueFit->MontreDonnes(std::shared_ptr<const std::vector<TDonneReference>>(resultat_, &resultat_->Passe.Donnes));
     etat_ = TEtat::Pret;
     perime_ = false;
@@ -132,6 +175,9 @@ TFenetreAnalyse::TFenetreAnalyse(QWidget* principale, TExecutionAnalyse::TCalcul
   };
   execution_->SurAnnulee = [this] {
     etat_ = TEtat::Annule;
+    // What is shown stays, marked as the previous run's.
+    precedent_ = resultat_ != nullptr;
+    MontreIdentite();
     MontreEtat();
   };
   execution_->SurEchec = [this](const QString& message) {
@@ -152,6 +198,8 @@ void TFenetreAnalyse::FaitLangue() {
   NbDonnes->setSpecialValueText(T(TA::Toutes));
   BoutonLancer->setText(T(TA::Lancer));
   BoutonAnnuler->setText(T(TA::Annuler));
+  BoutonAide->setText(X(TX::Aide));
+  BoutonIdentite->setToolTip(X(TX::Details));
   const TA onglets[] = {TA::OngletClassement, TA::OngletCourbes, TA::OngletSeuils, TA::OngletDonnes,
                         TA::OngletAjustement};
   for (int i = 0; i < 5; ++i) Onglets->setTabText(i, T(onglets[i]));
@@ -175,7 +223,8 @@ void TFenetreAnalyse::Lance() {
   entree.NbDonnes = NbDonnes->value();
   fait_ = 0;
   part_ = 0;
-  total_ = entree.NbDonnes;
+  // Every line asked: the total is the file's line count, known at once.
+  total_ = entree.NbDonnes > 0 ? entree.NbDonnes : CompteLignes(entree.CheminReference);
   etat_ = TEtat::EnCours;
   execution_->Lance(entree);
   MontreEtat();
@@ -214,7 +263,7 @@ void TFenetreAnalyse::MontreEtat() {
   switch (etat_) {
     case TEtat::Vide: texte = T(TA::AucunResultat); break;
     case TEtat::EnCours: break;
-    case TEtat::Annule: texte = T(TA::Annule); break;
+    case TEtat::Annule: texte = precedent_ ? X(TX::AnnuleAvecPrecedent) : T(TA::Annule); break;
     case TEtat::Echec: texte = T(TA::ErreurCalcul).arg(echec_); style = QStringLiteral("color: #B00000;"); break;
     case TEtat::Pret: break;
   }
@@ -223,8 +272,8 @@ void TFenetreAnalyse::MontreEtat() {
     style = QStringLiteral("color: #B00000; font-weight: bold;");
   }
   Etat->setText(texte);
+  Etat->setToolTip(texte);
   Etat->setStyleSheet(style);
-  Etat->setVisible(!texte.isEmpty());
 }
 
 void TFenetreAnalyse::MontreResultat() {
@@ -240,9 +289,21 @@ void TFenetreAnalyse::MontreIdentite() {
   if (!resultat_) {
     Identite->setText(QString());
     Identite->hide();
+    BoutonIdentite->hide();
   } else {
-    Identite->setText(T(TA::Identite) + TexteIdentite(resultat_->Passe.Identite));
+    const TIdentiteReference& id = resultat_->Passe.Identite;
+    QString texte = BoutonIdentite->isChecked()
+                        ? TexteIdentite(id)
+                        : QStringLiteral("%1 · %2 · SHA-256 %3…")
+                              .arg(QFileInfo(QString::fromStdString(resultat_->Entree.CheminReference)).fileName())
+                              .arg(id.LignesUtilisees)
+                              .arg(QString::fromStdString(id.Sha256.substr(0, 12)));
+    if (precedent_) texte += QStringLiteral(" (%1)").arg(X(TX::Precedent));
+    Identite->setText(T(TA::Identite) + texte);
+    Identite->setToolTip(TexteIdentite(id));
+    Identite->setWordWrap(BoutonIdentite->isChecked());
     Identite->show();
+    BoutonIdentite->show();
   }
 }
 

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 
 #include <memory>
@@ -50,6 +52,8 @@ class TFenetreAnalyse : public QWidget {
   QPushButton *BoutonLancer, *BoutonAnnuler;
   QProgressBar* Progression;
   QLabel *Etat, *Identite, *EtiquetteDonnes;
+  QToolButton* BoutonIdentite;  // unfolds the whole identity
+  QPushButton* BoutonAide;      // the analysis guide
   QTabWidget* Onglets;
 
   // The views, in the order of the tabs.
@@ -69,6 +73,7 @@ class TFenetreAnalyse : public QWidget {
   bool perime_ = false;
   enum class TEtat { Vide, EnCours, Annule, Echec, Pret } etat_ = TEtat::Vide;
   QString echec_;
+  bool precedent_ = false;  // the results shown are those of an earlier run
   long fait_ = 0, total_ = 0;
   double part_ = 0;
   // The editor's parameters: the main window's, or defaults of its own without one.

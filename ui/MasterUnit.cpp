@@ -629,12 +629,31 @@ void TForm1::AffichePresentation() {
   if (!OuvreDocument(Q(FichierAide))) BoiteInformation(Q(MessageAideNonOuverte(Natif(FichierAide))));
 }
 
-void TForm1::EnregistreFichiers(int systemeEvalue) {
-  EnregistreDonnees(Donnees(), session_->ParametresSystemes, session_->ValeursSystemes, systemeEvalue,
-                    SeparateurDecimalSysteme(),
-                    ChargementDonnees, [](const std::string& ancien, const std::string& nouveau) {
-                      BoiteInformation(Q(MessageFichierMisDeCote(Natif(ancien), Natif(nouveau))));
-                    });
+bool TForm1::EnregistreFichiers(int systemeEvalue) {
+  // A file read with its last line cut is written over only when the user says so.
+  for (auto [coupe, chemin] : {std::pair{&ChargementDonnees.parametresCoupes, korvalo::CheminParametres(Donnees())},
+                               std::pair{&ChargementDonnees.valeursCoupees, korvalo::CheminValeurs(Donnees())}}) {
+    if (!*coupe) continue;
+    if (!BoiteConfirmation(QString::fromUtf8(LegendeConfirmation), Q(QuestionEcraserFichierCoupe(Natif(chemin))),
+                           TBoutons::OkAnnuler))
+      return false;
+    *coupe = false;
+  }
+  const std::string fichier = Natif(korvalo::CheminParametres(Donnees()));
+  EnregistreDonnees(
+      Donnees(), session_->ParametresSystemes, session_->ValeursSystemes, systemeEvalue, SeparateurDecimalSysteme(),
+      ChargementDonnees,
+      [](const std::string& ancien, const std::string& nouveau) {
+        BoiteInformation(Q(MessageFichierMisDeCote(Natif(ancien), Natif(nouveau))));
+      },
+      [&fichier](const TConflitParametres& c) {
+        return BoiteChoix(Q(MessageConflitParametresFenetre(fichier, NomBlocParametres(c.systeme))),
+                          Q(TableauConflitParametres(c.fichier, c.demande)), Q(ReponseGarderFenetre()),
+                          Q(ReponseGarderFichier()));
+      });
+  // The grid shows what was written: other programs' blocks, the file's when kept.
+  Initialise();
+  return true;
 }
 
 void TForm1::Enregistrer() {
@@ -644,7 +663,8 @@ void TForm1::Enregistrer() {
 
 void TForm1::RelitFichiers() {
   // Each file on its own: a failure keeps what is in memory for that file.
-  const TRelecture r = RelitDonnees(Donnees(), session_->ParametresSystemes, session_->ValeursSystemes);
+  const TRelecture r =
+      RelitDonnees(Donnees(), session_->ParametresSystemes, session_->ValeursSystemes, &ChargementDonnees);
   if (r.parametres) BoiteInformation(Q(MessageErreurFichier(*r.parametres)));
   if (r.valeurs) BoiteInformation(Q(MessageErreurFichier(*r.valeurs)));
 }

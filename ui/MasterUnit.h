@@ -144,8 +144,9 @@ class TForm1 : public QWidget {
   void LieBoutons();
   void RendFocusNeutre();
   void PlaceTitre();
-  // systemeEvalue: the system whose new values are saved (0: none).
-  void EnregistreFichiers(int systemeEvalue);
+  // systemeEvalue: the system whose new values are saved (0: none). False
+  // when the user chose not to write over a cut file.
+  bool EnregistreFichiers(int systemeEvalue);
   void RelitFichiers();
   void MontreChoix(int c, int j);
   std::unique_ptr<TSession> session_ = std::make_unique<TSession>();

@@ -14,6 +14,8 @@
 #include "ModeleEnregistrements.h"
 #include "Observations.h"
 #include "Reponses.h"
+#include "Grille.h"
+#include "TextesFixes.h"
 #include "Textes.h"
 #include "TextesFenetreAnalyse.h"
 
@@ -44,7 +46,7 @@ QTableWidget* Table(QWidget* parent, const QString& nom) {
   t->setObjectName(nom);
   t->setEditTriggers(QAbstractItemView::NoEditTriggers);
   t->verticalHeader()->setVisible(false);
-  t->horizontalHeader()->setStretchLastSection(true);
+  t->horizontalHeader()->setStretchLastSection(false);
   return t;
 }
 
@@ -55,8 +57,12 @@ void Entetes(QTableWidget* t, const QStringList& entetes) {
   t->setHorizontalHeaderLabels(entetes);
 }
 
+// A slot's value as the editor's chooser shows it (slot 2 stores 0.5 for
+// its " 1").
 QString Valeur(const TParametresSysteme& P, int j) {
   if (j == 0) return Q(Textes[P.Honneurs == 'M' ? EchelleMilton : EchellePetkov]).simplified();
+  const int i = IndiceChoix(j, Emplacement(P, j));
+  if (i >= 0) return QString::fromUtf8(ChoixDesRangs[j]->items[i]).trimmed();
   return QString::number(static_cast<double>(Emplacement(P, j)));
 }
 
@@ -67,6 +73,8 @@ TVueAjustement::TVueAjustement(QWidget* parent) : QWidget(parent) {
   auto* l = new QVBoxLayout(this);
   Reponse = CreeReponse(this, QStringLiteral("ReponseAjustement"));
   l->addWidget(Reponse);
+  CommentLire = new TCommentLire(this, TX::LireAjustement);
+  l->addWidget(CommentLire);
   auto* haut = new QHBoxLayout;
   auto etiquette = [this](const char* nom) {
     auto* e = new QLabel(this);
@@ -86,6 +94,9 @@ TVueAjustement::TVueAjustement(QWidget* parent) : QWidget(parent) {
   BoutonAnnulerAjustement->setObjectName(QStringLiteral("BoutonAnnulerAjustement"));
   ProgressionAjustement = new QProgressBar(this);
   ProgressionAjustement->setObjectName(QStringLiteral("ProgressionAjustement"));
+  // Room for its whole text ("pass 10, objective 1.30166").
+  ProgressionAjustement->setMinimumWidth(ProgressionAjustement->fontMetrics().horizontalAdvance(
+                                             QStringLiteral("passe 10, objectif 0.000000000")) + 24);
   BoutonAppliquer = new QPushButton(this);
   BoutonAppliquer->setObjectName(QStringLiteral("BoutonAppliquer"));
   for (QWidget* w : std::initializer_list<QWidget*>{EtiquettePersonnel, PersonnelAjustement, EtiquetteObjectif,
@@ -111,7 +122,15 @@ TVueAjustement::TVueAjustement(QWidget* parent) : QWidget(parent) {
   connect(BoutonAjuster, &QPushButton::clicked, this, [this] { Lance(); });
   connect(BoutonAnnulerAjustement, &QPushButton::clicked, this, [this] { Annule(); });
   connect(BoutonAppliquer, &QPushButton::clicked, this, [this] {
-    if (issue_ && SurApplique) SurApplique(NumeroSysteme(issue_->Systeme), issue_->Resultat.Ajustes);
+    if (!issue_ || applique_) return;
+    if (SurApplique) SurApplique(NumeroSysteme(issue_->Systeme), issue_->Resultat.Ajustes);
+    // Said, and not twice: the next fit makes Apply available again.
+    int changees = issue_->Resultat.Depart.Honneurs != issue_->Resultat.Ajustes.Honneurs ? 1 : 0;
+    for (int j = 1; j <= NB_RANGS_GRILLE; ++j)
+      if (Emplacement(issue_->Resultat.Depart, j) != Emplacement(issue_->Resultat.Ajustes, j)) ++changees;
+    applique_ = true;
+    message_ = X(TX::Applique).arg(QString::fromStdString(NomSysteme(NumeroSysteme(issue_->Systeme)))).arg(changees);
+    MontreEtat();
   });
   FaitLangue();
 }
@@ -129,6 +148,7 @@ void TVueAjustement::FaitLangue() {
   BoutonAnnulerAjustement->setText(T(TA::Annuler));
   BoutonAppliquer->setText(T(TA::Appliquer));
   TitreTenue->setText(T(TA::TitreTenue));
+  CommentLire->FaitLangue();
   MontreEtat();
   MontreResultat();
 }
@@ -148,6 +168,7 @@ void TVueAjustement::Lance() {
   const TParametresSysteme depart = ParametresEnCours ? ParametresEnCours(systeme) : defauts[systeme];
   auto donnes = donnes_;
   issue_.reset();
+  applique_ = false;
   message_.clear();
   auto fin = [this] {
     MontreEtat();
@@ -203,11 +224,11 @@ void TVueAjustement::MontreEtat() {
   BoutonAnnulerAjustement->setEnabled(enCours);
   PersonnelAjustement->setEnabled(!enCours);
   ChoixObjectif->setEnabled(!enCours);
-  BoutonAppliquer->setEnabled(!enCours && issue_ != nullptr);
+  BoutonAppliquer->setEnabled(!enCours && issue_ != nullptr && !applique_);
   if (!enCours) {
     ProgressionAjustement->setRange(0, 1);
     ProgressionAjustement->setValue(issue_ ? 1 : 0);
-    ProgressionAjustement->setFormat(QString());
+    ProgressionAjustement->setFormat(issue_ ? X(TX::Termine) : QString());
   }
   QString texte = message_;
   if (!donnes && !enCours) texte = T(TA::AjustementSansDonnes);
@@ -218,6 +239,8 @@ void TVueAjustement::MontreEtat() {
 void TVueAjustement::MontreResultat() {
   Entetes(TableAjustement, {T(TA::Parametre), T(TA::Depart), T(TA::Ajuste)});
   ModeleTenue().Colonnes(TableTenue);
+  ExpliqueColonnes(TableAjustement, {TexteExplication(TX::LectureParametre), TexteExplication(TX::LectureDepart),
+                                     TexteExplication(TX::LectureAjuste)});
   Reponse->setVisible(issue_ != nullptr);
   if (!issue_) return;
   Reponse->setText(QString::fromStdString(

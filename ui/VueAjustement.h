@@ -19,6 +19,7 @@
 
 #include "LigneReference.h"
 #include "Parametres.h"
+#include "ElementsAnalyse.h"
 #include "TravailAnalyse.h"
 
 namespace korvalo {
@@ -47,6 +48,7 @@ class TVueAjustement : public QWidget {
   std::function<TParametresSysteme(int systeme)> ParametresEnCours;
 
   QLabel* Reponse;  // the answer in one sentence
+  TCommentLire* CommentLire;
   QLabel *EtiquettePersonnel, *EtiquetteObjectif, *EtatAjustement, *TitreTenue;
   QComboBox *PersonnelAjustement, *ChoixObjectif;
   QPushButton *BoutonAjuster, *BoutonAnnulerAjustement, *BoutonAppliquer;
@@ -58,6 +60,7 @@ class TVueAjustement : public QWidget {
   void MontreResultat();
   std::shared_ptr<const std::vector<TDonneReference>> donnes_;
   std::shared_ptr<const TRapportAjustement> issue_;
+  bool applique_ = false;  // Apply was used on this result
   TExecution execution_;
   QString message_;
 };

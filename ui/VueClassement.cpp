@@ -3,6 +3,8 @@
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QCursor>
+#include <QToolTip>
 #include <QLineSeries>
 #include <QSplitter>
 #include <QValueAxis>
@@ -26,6 +28,8 @@ TVueClassement::TVueClassement(QWidget* parent) : QWidget(parent) {
   auto* l = new QVBoxLayout(this);
   Reponse = CreeReponse(this, QStringLiteral("ReponseClassement"));
   l->addWidget(Reponse);
+  CommentLire = new TCommentLire(this, TX::LireClassement);
+  l->addWidget(CommentLire);
   auto* haut = new QHBoxLayout;
   EtiquetteVariante = Etiquette(this, QStringLiteral("EtiquetteVarianteClassement"));
   Variante = new QComboBox(this);
@@ -35,6 +39,7 @@ TVueClassement::TVueClassement(QWidget* parent) : QWidget(parent) {
   haut->addWidget(Variante);
   Table = CreeTable(this, QStringLiteral("TableClassement"));
   Table->setSortingEnabled(true);
+  FigePremiereColonne(Table);
   Graphique = CreeGraphique(this, QStringLiteral("GraphiqueClassement"));
   Exports = TBoutonsExport::Cree(this, Graphique, Table, QStringLiteral("classement"));
   haut->addLayout(Exports.Ligne(), 1);
@@ -49,6 +54,7 @@ TVueClassement::TVueClassement(QWidget* parent) : QWidget(parent) {
   TitrePaires = Etiquette(paires, QStringLiteral("TitrePaires"));
   TitrePaires->setWordWrap(true);
   TablePaires = CreeTable(paires, QStringLiteral("TablePaires"));
+  TablePaires->setSortingEnabled(true);
   lp->addWidget(TitrePaires);
   lp->addWidget(TablePaires);
   bas->addWidget(paires);
@@ -69,6 +75,8 @@ void TVueClassement::FaitLangue() {
   Relabel(Variante, NomsVariantes());
   EtiquetteVariante->setText(T(TA::Variante));
   TitrePaires->setText(T(TA::Comparaisons));
+  CommentLire->FaitLangue();
+  Graphique->setToolTip(X(TX::BulleGraphiqueRmse));
   Exports.FaitLangue();
   Remplit();
 }
@@ -108,6 +116,7 @@ void TVueClassement::Remplit() {
   for (const auto& q : p.Paires)
     if (q.Variante == k) lesPaires.push_back(&q);
   paires.Remplit(TablePaires, lesPaires);
+  TablePaires->setSortingEnabled(true);
   TablePaires->resizeColumnsToContents();
   RemplitGraphique(k);
 }
@@ -118,7 +127,9 @@ void TVueClassement::RemplitGraphique(int k) {
   for (const auto& l : resultat_->Precision.Lignes)
     if (l.Variante == k) lignes.push_back(&l);
   QChart* chart = Graphique->chart();
-  chart->setTitle(T(TA::TitreRmse).arg(NomVariante(k)));
+  chart->setTitle(T(TA::TitreRmse).arg(CodeVariante(k)));
+  // Eight entries: at the right they need no width the chart lacks.
+  chart->legend()->setAlignment(Qt::AlignRight);
   double bas = 1e300, haut = -1e300;
   std::optional<double> plancher;
   for (const TLignePrecision* l : lignes) {
@@ -128,17 +139,17 @@ void TVueClassement::RemplitGraphique(int k) {
     if (l->Plancher) plancher = l->Plancher;
   }
   if (bas > haut) return;
-  if (plancher) bas = std::min(bas, *plancher);
-  const double marge = std::max(0.02, (haut - bas) * 0.25);
+  // From zero: the bars' heights compare as the errors do.
+  const double marge = std::max(0.02, haut * 0.08);
   auto* axeX = new QCategoryAxis;
   axeX->setTitleText(T(TA::Systeme));
   axeX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
   axeX->setRange(0.5, static_cast<double>(lignes.size()) + 0.5);
   axeX->setStartValue(0.5);
   chart->addAxis(axeX, Qt::AlignBottom);
-  QValueAxis* axeY = Axe(chart, Qt::AlignLeft, T(TA::AxeRmse), std::max(0.0, bas - marge), haut + marge);
+  QValueAxis* axeY = Axe(chart, Qt::AlignLeft, T(TA::AxeRmse), 0, std::max(haut, plancher.value_or(0)) + marge);
   axeY->applyNiceNumbers();
-  const double pied = axeY->min();
+  const double pied = 0;
   int i = 0;
   for (const TLignePrecision* l : lignes) {
     ++i;
@@ -157,6 +168,21 @@ void TVueClassement::RemplitGraphique(int k) {
     barre->setColor(CouleurSysteme(s));
     barre->setBorderColor(CouleurSysteme(s).darker(130));
     Attache(chart, barre, axeX, axeY);
+    const QString bulle = X(TX::BulleBarre)
+                              .arg(NomSysteme(s).c_str())
+                              .arg(NombreEnMots(v, 4).c_str())
+                              .arg(NombreEnMots(l->Rmse.Bas.value_or(v), 4).c_str())
+                              .arg(NombreEnMots(l->Rmse.Haut.value_or(v), 4).c_str());
+    connect(barre, &QAreaSeries::hovered, this, [this, bulle](const QPointF&, bool dedans) {
+      if (dedans) QToolTip::showText(QCursor::pos(), bulle, Graphique);
+      else QToolTip::hideText();
+    });
+  }
+  // The whiskers after every bar, so that the legend lists the systems first.
+  i = 0;
+  bool premiere = true;
+  for (const TLignePrecision* l : lignes) {
+    ++i;
     if (l->Rmse.Bas && l->Rmse.Haut) {
       auto* moustache = new QLineSeries;
       moustache->setName(T(TA::Intervalle95));
@@ -166,7 +192,8 @@ void TVueClassement::RemplitGraphique(int k) {
         moustache->append(pt);
       moustache->setPen(QPen(Qt::black, 2));
       Attache(chart, moustache, axeX, axeY);
-      if (i > 1) CacheLegende(chart, moustache);
+      if (!premiere) CacheLegende(chart, moustache);
+      premiere = false;
     }
   }
   if (plancher) {

@@ -24,6 +24,7 @@ class TVueClassement : public QWidget {
   void Montre(std::shared_ptr<const TResultatAnalyse> resultat);
 
   QLabel* Reponse;  // the answer in one sentence
+  TCommentLire* CommentLire;
   QLabel* EtiquetteVariante;
   QComboBox* Variante;
   QTableWidget *Table, *TablePaires;

@@ -21,6 +21,8 @@ TVueCourbes::TVueCourbes(QWidget* parent) : QWidget(parent) {
   auto* l = new QVBoxLayout(this);
   Reponse = CreeReponse(this, QStringLiteral("ReponseCourbes"));
   l->addWidget(Reponse);
+  CommentLire = new TCommentLire(this, TX::LireCourbes);
+  l->addWidget(CommentLire);
   auto* haut = new QHBoxLayout;
   EtiquetteVariante = Etiquette(this, QStringLiteral("EtiquetteVarianteCourbes"));
   Variante = new QComboBox(this);
@@ -71,6 +73,9 @@ void TVueCourbes::FaitLangue() {
   EtiquetteVariante->setText(T(TA::Variante));
   EtiquetteSystemes->setText(T(TA::Systemes));
   EtiquetteAuMoins->setText(T(TA::AuMoins));
+  CommentLire->FaitLangue();
+  GraphiqueMoyennes->setToolTip(X(TX::BulleGraphiqueMoyennes));
+  GraphiquePart->setToolTip(X(TX::BulleGraphiquePart));
   Exports.FaitLangue();
   Remplit();
 }
@@ -94,8 +99,8 @@ void TVueCourbes::Remplit() {
   Reponse->setText(QString::fromStdString(ReponseCourbes(obs, coches, k, n)));
   QChart* moyennes = GraphiqueMoyennes->chart();
   QChart* part = GraphiquePart->chart();
-  moyennes->setTitle(T(TA::LeveesMoyennes) + QStringLiteral(" · ") + NomVariante(k));
-  part->setTitle(T(TA::PartAuMoins).arg(n) + QStringLiteral(" · ") + NomVariante(k));
+  moyennes->setTitle(T(TA::LeveesMoyennes) + QStringLiteral(" · ") + CodeVariante(k));
+  part->setTitle(T(TA::PartAuMoins).arg(n) + QStringLiteral(" · ") + CodeVariante(k));
   int smin = POINTS_MAX, smax = 0;
   std::vector<std::pair<int, std::vector<TPointsLevees>>> courbes;
   std::vector<std::pair<int, std::vector<TPartAuMoins>>> parts;
@@ -121,7 +126,10 @@ void TVueCourbes::Remplit() {
     a->setTickInterval(5);
   }
   y2->setLabelFormat(QStringLiteral("%d"));
-  y1->setTickCount(14);
+  // A label every other trick: fourteen would crowd a small chart.
+  y1->setTickType(QValueAxis::TicksDynamic);
+  y1->setTickAnchor(0);
+  y1->setTickInterval(2);
   y1->setLabelFormat(QStringLiteral("%d"));
   for (const auto& [s, points] : courbes) {
     const QColor couleur = CouleurSysteme(s);

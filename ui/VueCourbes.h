@@ -25,6 +25,7 @@ class TVueCourbes : public QWidget {
   void Montre(std::shared_ptr<const TResultatAnalyse> resultat);
 
   QLabel* Reponse;  // the answer in one sentence
+  TCommentLire* CommentLire;
   QLabel *EtiquetteVariante, *EtiquetteSystemes, *EtiquetteAuMoins;
   QComboBox* Variante;
   QCheckBox* Systemes[7] = {};  // system 1..6

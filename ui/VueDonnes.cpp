@@ -24,6 +24,8 @@ TVueDonnes::TVueDonnes(QWidget* parent) : QWidget(parent) {
   auto* l = new QVBoxLayout(this);
   Reponse = CreeReponse(this, QStringLiteral("ReponseDonnes"));
   l->addWidget(Reponse);
+  CommentLire = new TCommentLire(this, TX::LireDonnes);
+  l->addWidget(CommentLire);
   auto* haut = new QHBoxLayout;
   EtiquetteSysteme = Etiquette(this, QStringLiteral("EtiquetteSystemeDonnes"));
   Systeme = new QComboBox(this);
@@ -67,6 +69,7 @@ void TVueDonnes::FaitLangue() {
   EtiquetteVariante->setText(T(TA::Variante));
   EtiquetteSysteme->setText(T(TA::Systeme));
   TitreErreurs->setText(T(TA::GrandesErreurs));
+  CommentLire->FaitLangue();
   Exports.FaitLangue();
   Remplit();
 }
@@ -79,6 +82,9 @@ void TVueDonnes::Montre(std::shared_ptr<const TResultatAnalyse> resultat) {
 void TVueDonnes::Remplit() {
   korvalo::Remplit(Table, {T(TA::Donne), T(TA::Camp), T(TA::AxePoints), T(TA::Prevision), T(TA::Levees),
                            T(TA::Erreur)});
+  ExpliqueColonnes(Table, {TexteExplication(TX::LectureDonne), TexteExplication(TX::LectureCamp),
+                           TexteExplication(TX::LecturePoints), TexteExplication(TX::LecturePrevision),
+                           TexteExplication(TX::LectureLevees), TexteExplication(TX::LectureErreur)});
   erreurs_.clear();
   Diagramme->Efface();
   Reponse->setVisible(resultat_ != nullptr);
@@ -100,6 +106,7 @@ void TVueDonnes::Remplit() {
     Table->setItem(i, 4, new TItemNombre(static_cast<double>(o.Levees), 0));
     Table->setItem(i, 5, new TItemNombre(e.Erreur, 2));
   }
+  Table->setSortingEnabled(true);
   Table->resizeColumnsToContents();
   if (!erreurs_.empty()) Table->selectRow(0);
 }

@@ -26,6 +26,7 @@ class TVueDonnes : public QWidget {
   void Montre(std::shared_ptr<const TResultatAnalyse> resultat);
 
   QLabel* Reponse;  // the answer in one sentence
+  TCommentLire* CommentLire;
   QLabel *EtiquetteSysteme, *EtiquetteVariante, *TitreErreurs;
   QComboBox *Systeme, *Variante;
   QTableWidget* Table;

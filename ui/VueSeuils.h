@@ -25,6 +25,7 @@ class TVueSeuils : public QWidget {
   void Montre(std::shared_ptr<const TResultatAnalyse> resultat);
 
   QLabel* Reponse;  // the answer in one sentence
+  TCommentLire* CommentLire;
   QLabel *EtiquetteQuestion, *EtiquetteVulnerabilite, *EtiquetteVariante;
   QComboBox *Question, *Variante, *Vulnerabilite, *Unite;
   QChartView* Graphique;

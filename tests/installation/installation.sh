@@ -30,6 +30,9 @@ for f in "$source"/data/FichierReference* "$source"/data/FichierPlancher*; do
   [ -e "$f" ] || continue
   [ -f "$prefixe/share/korvalo/data/$(basename "$f")" ] || echec "not installed: data/$(basename "$f")"
 done
+for f in "$source"/data/comptes/*.compte; do
+  [ -f "$prefixe/share/korvalo/data/comptes/$(basename "$f")" ] || echec "not installed: data/comptes/$(basename "$f")"
+done
 gzip -t "$prefixe/share/man/man1/korvalo.1.gz" || echec "korvalo.1.gz is not gzip"
 grep -q '^Exec=korvalo$' "$prefixe/share/applications/korvalo.desktop" || echec "the menu entry does not start korvalo"
 

@@ -41,12 +41,12 @@ class Reference : public ::testing::Test {
 };
 
 TEST_F(Reference, FinsDeLigneAcceptees) {
-  // A BOM, LF or CR LF line ends, text after the 36th value, no final line end.
-  EcritOctets(chemin, "\xEF\xBB\xBF" + lignes[0] + "\r\n" + lignes[1] + "reste\n" + lignes[2]);
+  // A BOM, LF or CR LF line ends, no final line end.
+  EcritOctets(chemin, "\xEF\xBB\xBF" + lignes[0] + "\r\n" + lignes[1] + "\n" + lignes[2]);
   LitLignesReference(chemin, 3, lues);
   ASSERT_EQ(lues.Lignes.size(), 4u);
   EXPECT_EQ(lues.Lignes[1], lignes[0]);
-  EXPECT_EQ(lues.Lignes[2], lignes[1] + "reste");
+  EXPECT_EQ(lues.Lignes[2], lignes[1]);
   EXPECT_EQ(lues.Lignes[3], lignes[2]);
   TDonneReference d;
   for (int i = 1; i <= 3; ++i) EXPECT_NO_THROW(AnalyseDonne(lues, i, d));
@@ -196,6 +196,9 @@ bool LectureSimple(std::string_view ligne, TDonneReference& d) {
     }
     pos = espace + 1;
   }
+  // Exactly 36 values: only the line end may follow.
+  const std::string_view reste = ligne.substr(pos);
+  if (!reste.empty() && reste != "\n" && reste != "\r" && reste != "\r\n") return false;
   return DonneComplete(d.Mains);
 }
 

@@ -152,7 +152,8 @@ TEST_F(AnalyseTest, LeChangementDeLangueRenommeChaqueVue) {
   EXPECT_GE(traduits, 30);
   EXPECT_EQ(a->Onglets->tabText(0), "Scoreboard");
   EXPECT_EQ(a->Onglets->tabText(4), "Fit");
-  EXPECT_EQ(a->Classement->Variante->itemText(0), QString::fromStdString(Textes[LibelleVariante1]).trimmed());
+  EXPECT_EQ(a->Classement->Variante->itemText(0), NomVariante(1));
+  EXPECT_EQ(a->Seuils->Variante->itemText(0), NomVariante(1));
   EXPECT_EQ(Entree(Form1)->text(), "Analysis");
   // The tables' titles and tooltips come from the record descriptions.
   const auto& biais = Colonne(DescriptionPrecision(), "bias");
@@ -190,7 +191,13 @@ TEST_F(AnalyseTest, UnRunCompletTravailleSurLaCopieDesParametresPriseAuClic) {
   EXPECT_EQ(r->Passe.Identite.LignesUtilisees, 250);
   EXPECT_EQ(Emplacement(r->Entree.Parametres[2], 5), 2.0f);
   EXPECT_NE(Emplacement(r->Entree.Parametres[3], 5), 2.0f);
+  // One line, the whole identity behind the expander and in the tooltip.
+  EXPECT_TRUE(a->Identite->text().contains(QString::fromStdString(r->Passe.Identite.Sha256.substr(0, 12))));
+  EXPECT_FALSE(a->Identite->text().contains(QString::fromStdString(r->Passe.Identite.Sha256)));
+  EXPECT_TRUE(a->Identite->toolTip().contains(QString::fromStdString(r->Passe.Identite.Sha256)));
+  a->BoutonIdentite->click();
   EXPECT_TRUE(a->Identite->text().contains(QString::fromStdString(r->Passe.Identite.Sha256)));
+  a->BoutonIdentite->click();
 
   // The scoreboard table holds the library's numbers for the parameters of
   // the click, variant by variant, whatever the sort.
@@ -257,7 +264,7 @@ TEST_F(AnalyseTest, UnRunCompletTravailleSurLaCopieDesParametresPriseAuClic) {
   Clique(a->BoutonLancer);
   a->Execution().Attend();
   EXPECT_FALSE(a->Perime());
-  EXPECT_FALSE(a->Etat->isVisible());
+  EXPECT_TRUE(a->Etat->text().isEmpty());
 }
 
 TEST_F(AnalyseTest, LAjustementSurLesDonnesDuRunPuisAppliquerDonneDesModificationsNonEnregistrees) {
@@ -286,8 +293,9 @@ TEST_F(AnalyseTest, LAjustementSurLesDonnesDuRunPuisAppliquerDonneDesModificatio
   EXPECT_TRUE(memes(Form1->Session().ParametresSystemes[2], avant));
   Clique(a->VueFit->BoutonAppliquer);
   for (int j = 1; j <= 25; ++j) {
+    // Shown as the editor's chooser shows it.
     const QString montre = a->VueFit->TableAjustement->item(j, 2)->text();
-    EXPECT_EQ(QString::number(static_cast<double>(Emplacement(Form1->Session().ParametresSystemes[2], j))), montre) << j;
+    EXPECT_EQ(Form1->Choix[2][j]->currentText().trimmed(), montre) << j;
     // The grid shows the applied value.
     EXPECT_EQ(IndiceChoix(j, Emplacement(Form1->Session().ParametresSystemes[2], j)), Form1->Choix[2][j]->currentIndex()) << j;
   }
@@ -498,7 +506,13 @@ TEST_F(AnalyseTest, LePlancherDesDonnesDuRunDonneLaPartExpliqueeEtSaLigne) {
 
 TEST(DiagrammeDonne, MainsPointsEtCartes) {
   EXPECT_EQ(CartesEnTexte(0), QStringLiteral("\u2014"));
+  EXPECT_EQ(CartesEnTexte(CARTE_AS | CARTE_DIX | 1 | 32), QStringLiteral("A1072"));
+  Langue = "anglais";
   EXPECT_EQ(CartesEnTexte(CARTE_AS | CARTE_DIX | 1 | 32), QStringLiteral("AT72"));
+  EXPECT_EQ(CartesEnTexte(0x1E00), QStringLiteral("AKQJ"));
+  Langue = "francais";
+  EXPECT_EQ(CartesEnTexte(0x1E00), QStringLiteral("ARDV"));
+  Langue.clear();
   TDonneReference donne;
   // Each seat holds one whole suit: North spades, East hearts...
   for (int p = 1; p <= 4; ++p) donne.Mains[p][p] = TOUTES_CARTES;

@@ -3,13 +3,17 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QLocale>
 #include <QTimer>
 
 #include <cstring>
 #include <filesystem>
 
+#include "Dialogues.h"
 #include "Disposition.h"
 #include "Emplacements.h"
 #include "Encheres.h"
@@ -651,6 +655,112 @@ TEST_F(FenetreTest, EnregistrerDemandeConfirmation) {
   EXPECT_EQ(LignesFichier(chemin)[2 * 26 + 20], "4");
   EXPECT_EQ(LignesFichier(dossierDonnees_ + "ValeursDesComptesDePoints.txt").size(), 32226u);
   EXPECT_FALSE(RapportOuvert);
+}
+
+// Another program saved while the window was open: its blocks stay, and a
+// block both changed is the user's choice, shown side by side.
+TEST_F(FenetreTest, UnBlocChangeAilleursEstGardeOuChoisi) {
+  for (const bool garderFenetre : {true, false}) {
+    SCOPED_TRACE(garderFenetre ? "the window's kept" : "the file's kept");
+    RemetEtatGlobal();
+    script_.MessagesChoix.clear();
+    script_.DetailsChoix.clear();
+    QDir(dossierDonnees_).removeRecursively();
+    InstalleReference();
+    TForm1* f = CreeFenetre();
+    const QString chemin = dossierDonnees_ + "ParametresDesComptesDePoints.txt";
+    // The other program: block 2 slot 5 to 1,5 and block 3 slot 20 to 3, written with a comma.
+    std::vector<QString> lignes = LignesFichier(chemin);
+    lignes[26 + 5] = "1,5";
+    lignes[2 * 26 + 20] = "3";
+    QByteArray texte;
+    for (const QString& l : lignes) texte += l.toUtf8() + "\r\n";
+    EcritFichierDonnees("ParametresDesComptesDePoints.txt", texte);
+    ChoisitItem(f->Choix[3][20], 8);  // the window: Fit +1 trump 4
+    script_.Confirmations = {true};
+    script_.Choix = {garderFenetre};
+    Clique(f->SpeedButton3);
+    ASSERT_EQ(script_.MessagesChoix.size(), 1u);
+    EXPECT_TRUE(script_.MessagesChoix[0].contains("3 (Personnel B)")) << script_.MessagesChoix[0].toStdString();
+    const QStringList detail = script_.DetailsChoix[0].split('\n');
+    ASSERT_EQ(detail.size(), 27);
+    EXPECT_TRUE(detail[0].contains("fichier") && detail[0].contains("fenêtre")) << detail[0].toStdString();
+    EXPECT_TRUE(detail[21].startsWith("20 ")) << detail[21].toStdString();
+    EXPECT_TRUE(detail[21].simplified().endsWith("3 4 *")) << detail[21].toStdString();
+    EXPECT_FALSE(detail[20].endsWith("*")) << detail[20].toStdString();
+    const std::vector<QString> apres = LignesFichier(chemin);
+    EXPECT_EQ(apres[26 + 5], "1.5");  // the other program's block
+    EXPECT_EQ(apres[2 * 26 + 20], garderFenetre ? "4" : "3");
+    // The window now shows and holds what the file holds.
+    EXPECT_EQ(f->Session().ParametresSystemes[2].BonusLongueur, 1.5f);
+    EXPECT_EQ(Emplacement(f->Session().ParametresSystemes[3], 20), garderFenetre ? 4.0f : 3.0f);
+    EXPECT_EQ(f->Choix[3][20]->currentText().trimmed(), garderFenetre ? "4" : "3");
+    // A second save changes nothing and asks nothing.
+    script_.Confirmations = {true};
+    Clique(f->SpeedButton3);
+    EXPECT_EQ(LignesFichier(chemin), apres);
+    delete Form1;
+    Form1 = nullptr;
+  }
+}
+
+// The choice itself, as Qt shows it (offscreen): the message, both blocks in
+// a fixed-width table, and the two answers.
+TEST_F(FenetreTest, LeDialogueDeChoixMontreLesDeuxBlocs) {
+  Dialogues = DialoguesQt();
+  for (const int reponse : {0, 1}) {
+    QString vu;
+    QTimer::singleShot(0, [&] {
+      QWidget* boite = QApplication::activeModalWidget();
+      ASSERT_NE(boite, nullptr);
+      EXPECT_EQ(boite->objectName(), "DialogueChoix");
+      const auto* tableau = boite->findChild<QPlainTextEdit*>();
+      ASSERT_NE(tableau, nullptr);
+      vu = boite->findChild<QLabel*>()->text() + "|" + tableau->toPlainText();
+      EXPECT_TRUE(tableau->font().fixedPitch() || QFontInfo(tableau->font()).fixedPitch());
+      const QList<QPushButton*> boutons = boite->findChildren<QPushButton*>();
+      ASSERT_EQ(boutons.size(), 2);
+      for (QPushButton* b : boutons)
+        if (b->text() == (reponse == 0 ? "Garder celui de la fenêtre" : "Garder celui du fichier")) b->click();
+    });
+    const bool premier = BoiteChoix("Lequel garder ?", "fichier 3\nfenêtre 4", "Garder celui de la fenêtre",
+                                    "Garder celui du fichier");
+    EXPECT_EQ(premier, reponse == 0);
+    EXPECT_EQ(vu, "Lequel garder ?|fichier 3\nfenêtre 4");
+  }
+}
+
+// A parameters file whose last line was cut: said at start, and written over
+// only when the user says so.
+TEST_F(FenetreTest, UnFichierCoupeNEstEcraseQueSurConfirmation) {
+  InstalleReference();
+  QByteArray coupe;
+  for (int s = 0; s < 3; ++s) {
+    coupe += "M\r\n";
+    for (int k = 1; k <= 25; ++k) coupe += (s == 2 && k == 25) ? "-0" : "0\r\n";
+  }
+  EcritFichierDonnees("ParametresDesComptesDePoints.txt", coupe);
+  TForm1* f = CreeFenetre();
+  ASSERT_EQ(script_.Informations.size(), 1u);
+  EXPECT_TRUE(script_.Informations[0].contains("coupé")) << script_.Informations[0].toStdString();
+  const QString chemin = dossierDonnees_ + "ParametresDesComptesDePoints.txt";
+  script_.Confirmations = {true, false};  // save? yes; write over the cut file? no
+  Clique(f->SpeedButton3);
+  ASSERT_EQ(script_.Questions.size(), 2u);
+  EXPECT_TRUE(script_.Questions[1].contains("ParametresDesComptesDePoints.txt")) << script_.Questions[1].toStdString();
+  EXPECT_TRUE(script_.Questions[1].contains("coupé")) << script_.Questions[1].toStdString();
+  QFile fichier(chemin);
+  ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+  EXPECT_EQ(fichier.readAll(), coupe);
+  fichier.close();
+  EXPECT_FALSE(QFile::exists(dossierDonnees_ + "ValeursDesComptesDePoints.txt"));
+  script_.Confirmations = {true, true};
+  Clique(f->SpeedButton3);
+  EXPECT_EQ(LignesFichier(chemin).size(), 78u);
+  // Said once: the next save does not ask again.
+  script_.Confirmations = {true};
+  Clique(f->SpeedButton3);
+  EXPECT_EQ(script_.Questions.size(), 5u);
 }
 
 // ------------------------------------------------------------ grid

@@ -1,7 +1,9 @@
 // The Fit view alone, offscreen, on the deals of the test result.
 
 #include "SupportVues.h"
+#include "Grille.h"
 #include "TextesFenetreAnalyse.h"
+#include "TextesFixes.h"
 #include "VueAjustement.h"
 
 namespace korvalo::test {
@@ -47,8 +49,13 @@ TEST_F(VueAjustementTest, UnAjustementPuisAppliquerRendLesValeursAjustees) {
   vue.BoutonAppliquer->click();
   EXPECT_EQ(systeme, 3);
   for (int j = 1; j <= 25; ++j)
-    EXPECT_EQ(vue.TableAjustement->item(j, 2)->text(), QString::number(static_cast<double>(Emplacement(appliques, j))))
+    EXPECT_EQ(vue.TableAjustement->item(j, 2)->text(),
+              QString::fromUtf8(ChoixDesRangs[j]->items[IndiceChoix(j, Emplacement(appliques, j))]).trimmed())
         << j;
+  // Said, and not twice.
+  EXPECT_FALSE(vue.BoutonAppliquer->isEnabled());
+  EXPECT_TRUE(vue.EtatAjustement->text().startsWith("Appliqué à Personnel B : ")) << vue.EtatAjustement->text().toStdString();
+  EXPECT_EQ(vue.ProgressionAjustement->format(), "terminé");
 }
 
 TEST_F(VueAjustementTest, AnnulerNeLaisseNiResultatNiAppliquer) {

@@ -1,0 +1,33 @@
+#pragma once
+// korvalo-cli's counts: `counts` lists every count found, and --counts
+// STEM|FILE[,...]|all picks the counts that scoreboard, thresholds and hands
+// judge beside the systems.
+
+#include <string>
+#include <vector>
+
+#include "FichierCompte.h"
+#include "Observations.h"
+
+namespace korvalo {
+
+struct TComptesDemandes {
+  std::vector<TRegleCompte> Regles;  // in the order asked: count i is coded 'a' + i
+  std::vector<TNomCompte> Noms;
+  std::vector<TCompte> Comptes;
+};
+
+// The counts of a --counts value, from the shipped counts and the data
+// folder's Comptes/ (dossierDonnees ends with a separator). Throws Arret:
+// 2 for an unknown stem (with the stems found), 1 for a refused file.
+// A user count that takes a shipped one's place is said on stderr.
+TComptesDemandes ComptesDemandes(const std::string& valeur, const std::string& dossierDonnees);
+
+// `korvalo-cli counts`: every count found (stem, names, source, file), then
+// every refused file with its reason.
+std::vector<std::string> ListeComptes(const std::string& dossierDonnees);
+
+// The folder of the shipped counts (data/comptes beside the program); empty when none.
+std::string DossierComptesLivres();
+
+}  // namespace korvalo
