@@ -35,8 +35,9 @@ std::optional<double> Rmse(const std::vector<TObservation>& obs, int s, int k, s
   return EstimeRacineRapport(sommes).Valeur;
 }
 
-TCalcul Calcule(const std::vector<TDonneReference>& donnes, char lettre, const TParametresSysteme& P) {
-  const std::vector<TObservation> obs = ObservationsSysteme(donnes, lettre, P);
+TCalcul Calcule(const std::vector<TDonneReference>& donnes, char lettre, const TParametresSysteme& P,
+                const TFiltre& filtre) {
+  const std::vector<TObservation> obs = ObservationsSysteme(donnes, lettre, P, filtre);
   const int s = NumeroSysteme(lettre);
   TCalcul c;
   c.Mesures.Rmse2 = Rmse(obs, s, 2, c.Sommes[0], c.Mesures.N2);
@@ -62,9 +63,9 @@ TCalcul Calcule(const std::vector<TDonneReference>& donnes, char lettre, const T
 }  // namespace
 
 TTenue MesureTenue(const std::vector<TDonneReference>& donnes, char lettre, const TParametresSysteme& depart,
-                   const TParametresSysteme& ajuste) {
-  const TCalcul d = Calcule(donnes, lettre, depart);
-  const TCalcul a = Calcule(donnes, lettre, ajuste);
+                   const TParametresSysteme& ajuste, const TFiltre& filtre) {
+  const TCalcul d = Calcule(donnes, lettre, depart, filtre);
+  const TCalcul a = Calcule(donnes, lettre, ajuste, filtre);
   TTenue t;
   t.Depart = d.Mesures;
   t.Ajuste = a.Mesures;

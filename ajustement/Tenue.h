@@ -10,6 +10,7 @@
 
 #include "Ajustement.h"
 #include "LigneReference.h"
+#include "Tranche.h"
 #include "Statistiques.h"
 
 namespace korvalo {
@@ -27,7 +28,8 @@ struct TTenue {
 };
 
 // donnes[d - 1] is deal d; lettre 'A' or 'B'.
+// Only the observations of the filter's slice, with the tricks of its rule.
 TTenue MesureTenue(const std::vector<TDonneReference>& donnes, char lettre, const TParametresSysteme& depart,
-                   const TParametresSysteme& ajuste);
+                   const TParametresSysteme& ajuste, const TFiltre& filtre = {});
 
 }  // namespace korvalo

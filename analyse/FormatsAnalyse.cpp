@@ -5,10 +5,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Bilingue.h"
 #include "Simulation.h"
 #include "Textes.h"
 #include "TextesAnalyse.h"
 #include "TextesFixes.h"
+#include "TextesTranches.h"
 
 namespace korvalo {
 
@@ -91,6 +93,17 @@ std::vector<std::string> LignesIdentiteCsv(const TIdentiteReference& id) {
         if (cle != "sha256" && cle != "lines") l.push_back("# " + cle + " = " + valeur);
       break;
   }
+  if (const auto& t = id.Tranche) {
+    if (!t->Texte.empty()) l.push_back("# where = " + t->Texte);
+    if (t->Regle != RegleDeclarant::Fixe) l.push_back(std::string("# declarer = ") + NomRegle(t->Regle));
+    if (t->AvecObservations) {
+      l.push_back("# slice_deals = " + Entier(t->Donnes));
+      for (int k = 1; k <= NB_VARIANTES; ++k)
+        l.push_back("# slice_observations_" + Entier(k) + " = " + Entier(t->Observations[static_cast<std::size_t>(k)]));
+    } else {
+      l.push_back("# slice_pairs = " + Entier(t->Donnes));
+    }
+  }
   return l;
 }
 
@@ -116,6 +129,18 @@ std::string IdentiteJson(const TIdentiteReference& id) {
       s += "}";
       break;
     }
+  }
+  if (const auto& t = id.Tranche) {
+    s += ", \"slice\": {\"where\": " + TexteJson(t->Texte) + ", \"declarer\": " + TexteJson(NomRegle(t->Regle));
+    if (t->AvecObservations) {
+      s += ", \"deals\": " + Entier(t->Donnes) + ", \"observations\": [";
+      for (int k = 1; k <= NB_VARIANTES; ++k)
+        s += (k > 1 ? ", " : "") + Entier(t->Observations[static_cast<std::size_t>(k)]);
+      s += "]";
+    } else {
+      s += ", \"pairs\": " + Entier(t->Donnes);
+    }
+    s += "}";
   }
   return s + "}";
 }
@@ -152,6 +177,22 @@ std::vector<std::string> LignesIdentiteTexte(const TIdentiteReference& id, Idiom
         if (cle != "sha256" && cle != "lines") cles += (cles.empty() ? "" : ", ") + cle + " = " + valeur;
       l.push_back(m + cles);
       break;
+    }
+  }
+  if (const auto& t = id.Tranche) {
+    l.push_back(Gauche(TexteDeTranche(TexteTranche::Tranche, langue), 22) +
+                (t->Texte.empty() ? std::string(TexteDeTranche(TexteTranche::ToutesObservations, langue)) : t->Texte));
+    const TexteTranche regle = t->Regle == RegleDeclarant::Meilleur  ? TexteTranche::RegleMeilleure
+                               : t->Regle == RegleDeclarant::Naturel ? TexteTranche::RegleNaturelle
+                                                                     : TexteTranche::RegleFixe;
+    l.push_back(Gauche(TexteDeTranche(TexteTranche::Declarant, langue), 22) + TexteDeTranche(regle, langue));
+    if (t->AvecObservations) {
+      std::string obs;
+      for (int k = 1; k <= NB_VARIANTES; ++k)
+        obs += (k > 1 ? ", " : "") + Entier(t->Observations[static_cast<std::size_t>(k)]);
+      l.push_back(std::string(22, ' ') + Insere(TexteDeTranche(TexteTranche::DansLaTranche, langue), {Entier(t->Donnes), obs}));
+    } else {
+      l.push_back(std::string(22, ' ') + Insere(TexteDeTranche(TexteTranche::PairesDansLaTranche, langue), {Entier(t->Donnes)}));
     }
   }
   return l;
@@ -322,6 +363,49 @@ std::vector<std::string> PlancherTexte(const TResultatPlancher& p, Idiome langue
     char debut[64];
     std::snprintf(debut, sizeof debut, "  %-6s %7ld %4d ", f.Jeu, f.Plancher->Paires, p.K);
     l.push_back(debut + Cellule(DescriptionPlancher(), f, "floor", 10) + "  " + Intervalle(f.Plancher->Valeur, decimales));
+  }
+  return l;
+}
+
+namespace {
+
+std::vector<TLigneReussiteSortie> LignesReussites(const TTableauReussites& t) {
+  std::vector<TLigneReussiteSortie> v;
+  for (const TLigneReussite& l : t.Lignes) v.push_back({&l, &t});
+  return v;
+}
+
+}  // namespace
+
+std::vector<std::string> ReussitesCsv(const TIdentiteReference& id, const TTableauReussites& t) {
+  return TableauCsv(LignesIdentiteCsv(id), DescriptionReussites(), LignesReussites(t));
+}
+
+std::vector<std::string> ReussitesJson(const TIdentiteReference& id, const TTableauReussites& t) {
+  return DocumentJson(IdentiteJson(id), {{"rows", ObjetsJson(DescriptionReussites(), LignesReussites(t))}});
+}
+
+std::vector<std::string> ReussitesTexte(const TIdentiteReference& id, const TTableauReussites& t, Idiome langue) {
+  std::vector<std::string> l;
+  l.push_back(TexteDeTranche(TexteTranche::TitreReussites, langue));
+  for (auto& x : LignesIdentiteTexte(id, langue)) l.push_back(x);
+  l.push_back(Gauche(TexteDeTranche(TexteTranche::Contrat, langue), 22) + t.Contrat.Nom);
+  if (t.Lignes.empty()) {
+    l.push_back("");
+    l.push_back(TexteDeTranche(TexteTranche::AucuneObservation, langue));
+  }
+  for (std::size_t i = 0; i < t.Lignes.size(); ++i) {
+    const auto& r = t.Lignes[i];
+    if (i == 0 || r.Systeme != t.Lignes[i - 1].Systeme || r.Variante != t.Lignes[i - 1].Variante) {
+      l.push_back("");
+      l.push_back((r.Systeme ? NomSysteme(r.Systeme) : std::string(TexteDeTranche(TexteTranche::ParHcp, langue))) + ", " +
+                  TexteDAnalyse(TexteAnalyse::Variante, langue) + " " + Entier(r.Variante) + " (" +
+                  (EtiquettesProgression[r.Variante] + 1) + ")");
+      l.push_back(TexteDeTranche(TexteTranche::EnTeteReussites, langue));
+    }
+    const TLigneReussiteSortie sortie{&r, &t};
+    const auto c = [&](const char* cle, int largeur) { return Cellule(DescriptionReussites(), sortie, cle, largeur); };
+    l.push_back(c("points", 7) + c("n", 11) + c("makes", 11) + c("share", 10) + "  " + Intervalle(r.Part, 4));
   }
   return l;
 }

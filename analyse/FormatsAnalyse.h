@@ -9,6 +9,7 @@
 #include "Enregistrements.h"
 #include "Observations.h"
 #include "Precision.h"
+#include "Reussites.h"
 #include "Plancher.h"
 #include "Seuils.h"
 
@@ -37,6 +38,11 @@ std::vector<std::string> SeuilsTexte(const TIdentiteReference& identite, const T
 std::vector<std::string> PlancherCsv(const TResultatPlancher& p);
 std::vector<std::string> PlancherJson(const TResultatPlancher& p);
 std::vector<std::string> PlancherTexte(const TResultatPlancher& p, Idiome langue);
+
+std::vector<std::string> ReussitesCsv(const TIdentiteReference& identite, const TTableauReussites& t);
+std::vector<std::string> ReussitesJson(const TIdentiteReference& identite, const TTableauReussites& t);
+std::vector<std::string> ReussitesTexte(const TIdentiteReference& identite, const TTableauReussites& t,
+                                        Idiome langue);
 
 // System name of the reports for a letter.
 std::string NomSysteme(char lettre);

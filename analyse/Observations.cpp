@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstring>
 #include <unordered_set>
-#include <memory>
 #include <optional>
 
 #include "Empreinte.h"
@@ -26,25 +25,21 @@ std::string Minuscules(std::string s) {
   return s;
 }
 
-// The scoring of the pass: one tally block per pass (CompteDonne fills it; the
-// analysis keeps its own records).
-struct TBrouillon {
-  TCumuls Cumuls;
-};
-
 std::uint8_t Borne(int S) { return static_cast<std::uint8_t>(S < 0 ? 0 : S > POINTS_MAX ? POINTS_MAX : S); }
 
+// The analysis's consumer of a deal's observations: one record per
+// observation, in the order of the tallies, with the points of each system
+// and of each count.
 void Ajoute(const TDonneReference& donne, std::int32_t numero, const std::string& lettres,
-            const TParametresSysteme parametres[NB_SYSTEMES_PARAMETRIQUES + 1], TCumuls& cumuls,
+            const TParametresSysteme parametres[NB_SYSTEMES_PARAMETRIQUES + 1],
             std::vector<TObservation>& observations, const std::vector<TRegleCompte>& comptes = {}) {
   const std::size_t debut = observations.size();
   bool premier = true;
   for (char lettre : lettres) {
     const int s = NumeroSysteme(lettre);
-    TObservationsDonne o;
-    CompteDonne(donne, lettre, parametres[s <= NB_SYSTEMES_PARAMETRIQUES ? s : 0], cumuls, &o);
+    const TObservationsDonne o = ObserveDonne(donne, lettre, parametres[s <= NB_SYSTEMES_PARAMETRIQUES ? s : 0]);
     std::size_t i = debut;
-    auto place = [&](int k, int S, int t, int camp, int couleur) {
+    o.PourChaque([&](int k, int S, int t, int camp, int couleur) {
       if (premier) {
         TObservation ob;
         ob.Donne = numero;
@@ -55,15 +50,7 @@ void Ajoute(const TDonneReference& donne, std::int32_t numero, const std::string
         observations.push_back(ob);
       }
       observations[i++].Points[s - 1] = Borne(S);
-    };
-    // The order of the tallies: each fit (its class, then PS_Total), then NT.
-    for (int f = 0; f < o.NbFits; ++f) {
-      const TFitObserve& fit = o.Fits[f];
-      place(3 + fit.Classe, fit.Points, fit.Levees, fit.Camp, fit.Couleur);
-      place(6, fit.Points, fit.Levees, fit.Camp, fit.Couleur);
-    }
-    place(1, o.PHo1 + o.PHo3, o.LeveesSansAtout, 1, 0);
-    place(2, o.PHL1 + o.PHL3, o.LeveesSansAtout, 1, 0);
+    });
     premier = false;
   }
   // The counts: the same observations, their own points (none in NT for the LTC).
@@ -185,24 +172,58 @@ void LitManifeste(TIdentiteReference& id) {
   }
 }
 
+void FiltreObservations(const TDonneReference& donne, const TFiltre& filtre, std::vector<TObservation>& observations,
+                        std::size_t debut) {
+  const int hcpCamp[3] = {0, HcpMain(donne.Mains[1]) + HcpMain(donne.Mains[3]),
+                          HcpMain(donne.Mains[2]) + HcpMain(donne.Mains[4])};
+  const bool tranche = !filtre.Tranche.Vide(), regle = filtre.Regle != RegleDeclarant::Fixe;
+  std::size_t garde = debut;
+  for (std::size_t i = debut; i < observations.size(); ++i) {
+    TObservation o = observations[i];
+    o.Hcp = static_cast<std::uint8_t>(hcpCamp[o.Camp == 2 ? 2 : 1]);
+    if (tranche && !Retient(filtre.Tranche, CoteDe(donne.Mains, o.Camp == 2 ? 2 : 1, o.Couleur))) continue;
+    if (regle) o.Levees = static_cast<std::uint8_t>(LeveesSelon(donne, o.Camp == 2 ? 2 : 1, o.Couleur, filtre.Regle));
+    observations[garde++] = o;
+  }
+  observations.resize(garde);
+}
+
+TDescriptionTranche DecritTranche(const std::vector<TObservation>& observations, const TFiltre& filtre) {
+  TDescriptionTranche d;
+  d.Texte = TexteNormalise(filtre.Tranche);
+  d.Regle = filtre.Regle;
+  std::int32_t derniere = -1;
+  for (const TObservation& o : observations) {
+    if (o.Donne != derniere) {
+      derniere = o.Donne;
+      ++d.Donnes;
+    }
+    if (o.Variante >= 1 && o.Variante <= NB_VARIANTES) ++d.Observations[o.Variante];
+  }
+  return d;
+}
+
 void AjouteObservationsDonne(const TDonneReference& donne, std::int32_t numero, const std::string& lettres,
                              const TParametresSysteme parametres[NB_SYSTEMES_PARAMETRIQUES + 1],
-                             std::vector<TObservation>& observations) {
-  auto brouillon = std::make_unique<TBrouillon>();
-  Ajoute(donne, numero, lettres, parametres, brouillon->Cumuls, observations);
+                             std::vector<TObservation>& observations, const TFiltre& filtre) {
+  const std::size_t debut = observations.size();
+  Ajoute(donne, numero, lettres, parametres, observations);
+  FiltreObservations(donne, filtre, observations, debut);
 }
 
 std::vector<TObservation> ObservationsSysteme(const std::vector<TDonneReference>& donnes, char lettre,
-                                              const TParametresSysteme& parametres) {
+                                              const TParametresSysteme& parametres, const TFiltre& filtre) {
   TParametresSysteme p[NB_SYSTEMES_PARAMETRIQUES + 1];
   for (auto& x : p) x = parametres;
   const std::string lettres(1, lettre);
   if (LettresValides(lettres).empty()) throw ErreurEvaluation("unknown system letter");
-  auto brouillon = std::make_unique<TBrouillon>();
   std::vector<TObservation> obs;
   obs.reserve(donnes.size() * 5);
-  for (std::size_t d = 0; d < donnes.size(); ++d)
-    Ajoute(donnes[d], static_cast<std::int32_t>(d + 1), lettres, p, brouillon->Cumuls, obs);
+  for (std::size_t d = 0; d < donnes.size(); ++d) {
+    const std::size_t debut = obs.size();
+    Ajoute(donnes[d], static_cast<std::int32_t>(d + 1), lettres, p, obs);
+    FiltreObservations(donnes[d], filtre, obs, debut);
+  }
   return obs;
 }
 
@@ -314,16 +335,18 @@ TPasseReference PasseReference(const std::string& chemin, const TOptionsPasse& o
   if (passe.Lettres.empty()) throw ErreurEvaluation("unknown system letters: " + options.Lettres);
   if (options.Comptes.size() > static_cast<std::size_t>(NB_COMPTES_MAX))
     throw ErreurEvaluation("more than " + std::to_string(NB_COMPTES_MAX) + " counts");
-  auto brouillon = std::make_unique<TBrouillon>();
   passe.Identite = LitFichierDonnes(
       chemin, options.NbDonnes, options.Progression, options.Annulation,
       [&](long numero, const TDonneReference& donne) {
-        Ajoute(donne, static_cast<std::int32_t>(numero), passe.Lettres, options.Parametres, brouillon->Cumuls,
-               passe.Observations, options.Comptes);
+        const std::size_t debut = passe.Observations.size();
+        Ajoute(donne, static_cast<std::int32_t>(numero), passe.Lettres, options.Parametres, passe.Observations,
+               options.Comptes);
+        FiltreObservations(donne, options.Filtre, passe.Observations, debut);
         if (options.GardeDonnes) passe.Donnes.push_back(donne);
         passe.NbDonnes = numero;
       },
       langue, &passe.Annulee);
+  if (options.Filtre.Actif()) passe.Identite.Tranche = DecritTranche(passe.Observations, options.Filtre);
   return passe;
 }
 

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 #include <map>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -63,6 +64,7 @@ struct TArgumentsAjustement {
   bool ecrit = false;
   bool json = false;
   Idiome langue = Idiome::Francais;
+  TFiltre filtre;  // the observations fitted and reported
 };
 
 // The values were checked as they were read (OptionsCli.cpp).
@@ -78,6 +80,8 @@ TArgumentsAjustement AnalyseArguments(const TArgumentsLus& lus, Idiome langue) {
   if (lus.A("--passes")) a.passes = static_cast<int>(lus.Entier("--passes"));
   a.ecrit = lus.A("--write");
   a.json = lus.Valeur("--format") == "json";
+  if (const auto w = lus.Valeur("--where")) a.filtre.Tranche = *AnalyseTranche(*w).tranche;
+  if (const auto d = lus.Valeur("--declarer")) a.filtre.Regle = *RegleDeclarantDe(*d);
   return a;
 }
 
@@ -233,7 +237,8 @@ void Enregistre(const std::string& dossier, TChargement& chargement, const std::
 
 int Ajustement(const TArgumentsAjustement& a, const PreparationDossier& prepare) {
   const auto debut = std::chrono::steady_clock::now();
-  TDossierPrepare prepare_ = prepare(a.dossier);
+  const auto session = std::make_unique<TSession>();
+  TDossierPrepare prepare_ = prepare(a.dossier, *session);
   const std::string& dossier = prepare_.dossier;
   InstalleFichierReference(dossier);
   const std::string chemin = dossier + NOM_FICHIER_REFERENCE;
@@ -242,16 +247,13 @@ int Ajustement(const TArgumentsAjustement& a, const PreparationDossier& prepare)
   lecture.Lettres = std::string(1, a.systeme);
   lecture.NbDonnes = a.donnes;
   lecture.GardeDonnes = true;
+  lecture.Filtre = a.filtre;
   const TPasseReference passe = PasseReference(chemin, lecture, a.langue);
   if (const std::string avis = AvisDonnesRepetees(passe.Identite, a.langue); !avis.empty()) Ecrit(stderr, avis + "\n");
 
-  TParametresSysteme depart = ParametresSystemes[s];
-  if (a.defauts) {
-    const TParametresSysteme enregistres[] = {ParametresSystemes[1], ParametresSystemes[2], ParametresSystemes[3]};
-    ParametresParDefaut();
-    depart = ParametresSystemes[s];
-    for (int i = 1; i <= NB_SYSTEMES_PARAMETRIQUES; ++i) ParametresSystemes[i] = enregistres[i - 1];
-  }
+  TParametres defauts;
+  ParametresParDefaut(defauts);
+  const TParametresSysteme depart = a.defauts ? defauts[s] : session->ParametresSystemes[s];
 
   std::atomic<bool> annulation{false};
   TOptionsAjustement options;
@@ -275,7 +277,7 @@ int Ajustement(const TArgumentsAjustement& a, const PreparationDossier& prepare)
   };
   etapes.ApresRecherche = [&] { std::signal(SIGINT, ancien == SIG_ERR ? SIG_DFL : ancien); };
   TRapport r;
-  static_cast<TRapportAjustement&>(r) = AjusteEtMesure(passe.Donnes, a.systeme, depart, options, etapes);
+  static_cast<TRapportAjustement&>(r) = AjusteEtMesure(passe.Donnes, a.systeme, depart, options, etapes, a.filtre);
   r.identite = passe.Identite;
   r.ecritDemande = a.ecrit;
   // A failed write still prints the report and the fitted values: the search is never lost.

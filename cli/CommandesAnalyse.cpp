@@ -1,6 +1,7 @@
 #include "CommandesAnalyse.h"
 
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include <filesystem>
@@ -13,8 +14,11 @@
 #include "Parametres.h"
 #include "Precision.h"
 #include "Seuils.h"
+#include "Simulation.h"
 #include "Textes.h"
 #include "TextesAnalyse.h"
+#include "TextesTranches.h"
+#include "Tranche.h"
 #include "OptionsCli.h"
 
 namespace korvalo {
@@ -76,11 +80,29 @@ void Ecrit(const std::vector<std::string>& lignes) {
   std::fwrite(texte.data(), 1, texte.size(), stdout);
 }
 
-TOptionsPasse Options(const TArguments& a, const std::string& lettres) {
+// The slice of --where and the rule of --declarer; a refused slice names its condition.
+TFiltre Filtre(const TArguments& a) {
+  TFiltre f;
+  if (const auto v = a.Valeur("--where")) {
+    const TResultatTranche r = AnalyseTranche(*v);
+    if (!r.tranche) Refuse(MessageTranche(r.erreur, a.langue), a.langue);
+    f.Tranche = *r.tranche;
+  }
+  if (const auto v = a.Valeur("--declarer")) {
+    const auto regle = RegleDeclarantDe(*v);
+    if (!regle) Refuse(ValeurIncorrecte("--declarer", *v, a.langue) + TexteDeTranche(TexteTranche::ValeurDeclarant, a.langue),
+                       a.langue);
+    f.Regle = *regle;
+  }
+  return f;
+}
+
+TOptionsPasse Options(const TArguments& a, const std::string& lettres, const TParametres& parametres) {
   TOptionsPasse o;
   o.Lettres = lettres;
   o.NbDonnes = NombreDeDonnes(a);
-  for (int s = 1; s <= NB_SYSTEMES_PARAMETRIQUES; ++s) o.Parametres[s] = ParametresSystemes[s];
+  o.Filtre = Filtre(a);
+  for (int s = 1; s <= NB_SYSTEMES_PARAMETRIQUES; ++s) o.Parametres[s] = parametres[s];
   return o;
 }
 
@@ -102,14 +124,17 @@ int TableauDePrecision(const TArguments& a, const PreparationDonnees& prepare) {
   const std::string lettres = Systemes(a);
   const std::string format = Format(a);
   NombreDeDonnes(a);
-  const std::string chemin = prepare(a.Valeur("--data-dir"));
+  const TFiltre filtre = Filtre(a);
+  const auto session = std::make_unique<TSession>();
+  const std::string chemin = prepare(a.Valeur("--data-dir"), *session);
   const TComptesDemandes comptes = Comptes(a, chemin);
-  TOptionsPasse options = Options(a, lettres);
+  TOptionsPasse options = Options(a, lettres, session->ParametresSystemes);
   options.Comptes = comptes.Regles;
   const TPasseReference passe = PasseReference(chemin, options, a.langue);
   DitDonnesRepetees(passe.Identite, a.langue);
   TTableauPrecision t = CalculePrecision(passe.Observations, AvecComptes(lettres, comptes), comptes.Noms);
-  if (const auto plancher = PlancherAssocie(passe.Identite, a.langue, TrouveFichierLivre("data/FichierPlancher.txt")))
+  if (const auto plancher =
+          PlancherAssocie(passe.Identite, a.langue, TrouveFichierLivre("data/FichierPlancher.txt"), filtre))
     AppliquePlancher(t, *plancher);
   if (format == "csv") Ecrit(PrecisionCsv(passe.Identite, t, a.A("--pairs")));
   else if (format == "json") Ecrit(PrecisionJson(passe.Identite, t));
@@ -133,9 +158,11 @@ int TableauDesSeuils(const TArguments& a, const PreparationDonnees& prepare) {
   // One table per CSV output.
   if (paires && courbes) Refuse(MessageArgumentInconnu("--curves", a.langue), a.langue);
   NombreDeDonnes(a);
-  const std::string chemin = prepare(a.Valeur("--data-dir"));
+  Filtre(a);
+  const auto session = std::make_unique<TSession>();
+  const std::string chemin = prepare(a.Valeur("--data-dir"), *session);
   const TComptesDemandes comptes = Comptes(a, chemin);
-  TOptionsPasse options = Options(a, lettres);
+  TOptionsPasse options = Options(a, lettres, session->ParametresSystemes);
   options.Comptes = comptes.Regles;
   const TPasseReference passe = PasseReference(chemin, options, a.langue);
   DitDonnesRepetees(passe.Identite, a.langue);
@@ -146,8 +173,36 @@ int TableauDesSeuils(const TArguments& a, const PreparationDonnees& prepare) {
   return 0;
 }
 
+int Reussites(const TArguments& a, const PreparationDonnees& prepare) {
+  const std::string lettres = Systemes(a);
+  const std::string format = Format(a);
+  const auto nom = a.Valeur("--contract");
+  if (!nom) Refuse(MessageValeurManquante("--contract", a.langue), a.langue);
+  const auto contrat = ContratDe(*nom);
+  if (!contrat) Refuse(ValeurIncorrecte("--contract", *nom, a.langue) + TexteDeTranche(TexteTranche::ValeurContrat, a.langue),
+                        a.langue);
+  bool parHcp = false;
+  if (const auto par = a.Valeur("--by")) {
+    if (*par != "hcp") Refuse(ValeurIncorrecte("--by", *par, a.langue) + TexteDeTranche(TexteTranche::ValeurPar, a.langue), a.langue);
+    parHcp = true;
+  }
+  NombreDeDonnes(a);
+  const TFiltre filtre = Filtre(a);
+  const auto session = std::make_unique<TSession>();
+  const std::string chemin = prepare(a.Valeur("--data-dir"), *session);
+  // By HCP the points of no system are needed; one is scored for the pass.
+  const TPasseReference passe = PasseReference(
+      chemin, Options(a, parHcp ? std::string(1, lettres[0]) : lettres, session->ParametresSystemes), a.langue);
+  const TTableauReussites t = CalculeReussites(passe.Observations, lettres, *contrat, filtre.Regle, parHcp);
+  if (format == "csv") Ecrit(ReussitesCsv(passe.Identite, t));
+  else if (format == "json") Ecrit(ReussitesJson(passe.Identite, t));
+  else Ecrit(ReussitesTexte(passe.Identite, t, a.langue));
+  return 0;
+}
+
 int Plancher(const TArguments& a, const PreparationDonnees& prepare) {
   const std::string format = Format(a);
+  const TFiltre filtre = Filtre(a);
   int K = 0;
   if (const auto k = a.Valeur("--k")) {
     const std::string& v = *k;
@@ -157,14 +212,16 @@ int Plancher(const TArguments& a, const PreparationDonnees& prepare) {
   }
   TResultatPlancher p;
   if (const auto fichier = a.Valeur("--file")) {
-    p = CalculePlancher(*fichier, a.langue, K);
+    p = CalculePlancher(*fichier, a.langue, K, filtre);
   } else {
     // The floor set of the deals in use: beside the reference file, or the shipped one.
-    const std::string reference = prepare(a.Valeur("--data-dir"));
-    const TIdentiteReference id = LitFichierDonnes(reference, 0, {}, nullptr, [](long, const TDonneReference&) {}, a.langue);
-    const auto associe = PlancherAssocie(id, a.langue, TrouveFichierLivre("data/FichierPlancher.txt"));
+    const auto session = std::make_unique<TSession>();
+    const std::string reference = prepare(a.Valeur("--data-dir"), *session);
+    const TIdentiteReference id =
+        LitFichierDonnes(reference, 0, {}, nullptr, [](long, const TDonneReference&) {}, a.langue);
+    const auto associe = PlancherAssocie(id, a.langue, TrouveFichierLivre("data/FichierPlancher.txt"), filtre);
     if (!associe) throw ErreurEvaluation(TexteDAnalyse(TexteAnalyse::PlancherAbsent, a.langue) + reference);
-    p = K ? CalculePlancher(associe->Identite.Chemin, a.langue, K) : *associe;
+    p = K ? CalculePlancher(associe->Identite.Chemin, a.langue, K, filtre) : *associe;
   }
   if (format == "csv") Ecrit(PlancherCsv(p));
   else if (format == "json") Ecrit(PlancherJson(p));
@@ -179,6 +236,7 @@ std::optional<int> ExecuteCommandeAnalyse(const TLigneDeCommande& ligne, const P
   if (ligne.commande == "scoreboard") return TableauDePrecision(a, prepare);
   if (ligne.commande == "thresholds") return TableauDesSeuils(a, prepare);
   if (ligne.commande == "floor") return Plancher(a, prepare);
+  if (ligne.commande == "makes") return Reussites(a, prepare);
   return std::nullopt;
 }
 

@@ -9,6 +9,9 @@
 #include "Simulation.h"
 #include "Textes.h"
 #include "TextesAjustement.h"
+#include "TextesAnalyse.h"
+#include "TextesTranches.h"
+#include "Tranche.h"
 #include "Usage.h"
 
 namespace korvalo {
@@ -45,6 +48,23 @@ TOption EntierAjustement(const std::string& nom, int bas, int haut, const char* 
           }};
 }
 
+// --where: a slice, refused with its condition named; --declarer: a rule.
+TOption Tranche(Idiome langue) {
+  return {"--where", true, [langue](const std::string& v) -> std::optional<std::string> {
+            const TResultatTranche r = AnalyseTranche(v);
+            if (r.tranche) return std::nullopt;
+            return MessageTranche(r.erreur, langue);
+          }};
+}
+
+TOption Declarant(Idiome langue) {
+  return {"--declarer", true, [langue](const std::string& v) -> std::optional<std::string> {
+            if (RegleDeclarantDe(v)) return std::nullopt;
+            return TexteDAnalyse(TexteAnalyse::ValeurOption, langue) + std::string("--declarer") + DeuxPoints(langue) + v +
+                   TexteDeTranche(TexteTranche::ValeurDeclarant, langue);
+          }};
+}
+
 // The reports take --system, --deals and --save while reading; which of
 // them takes which is checked after (korvalo-cli.cpp). fit checks each value
 // as it comes, its messages in `langue`.
@@ -53,11 +73,13 @@ std::vector<TCommandeCli> Commandes(Idiome langue) {
   return {
       {{"evaluate", "values", "compare", "overbids", "hands", "bench", ""},
        {{"--system"}, {"--deals"}, {"--save", false}, {"--counts"}, aide, h}},
-      {{"scoreboard"}, {{"--deals"}, {"--systems"}, {"--format"}, {"--pairs", false}, {"--counts"}}},
+      {{"scoreboard"}, {{"--deals"}, {"--systems"}, {"--format"}, {"--pairs", false}, {"--counts"}, Tranche(langue), Declarant(langue)}},
       {{"thresholds"},
-       {{"--deals"}, {"--systems"}, {"--vul"}, {"--format"}, {"--pairs", false}, {"--curves", false}, {"--counts"}}},
+       {{"--deals"}, {"--systems"}, {"--vul"}, {"--format"}, {"--pairs", false}, {"--curves", false}, {"--counts"},
+        Tranche(langue), Declarant(langue)}},
       {{"counts"}, {}},
-      {{"floor"}, {{"--file"}, {"--k"}, {"--format"}}},
+      {{"floor"}, {{"--file"}, {"--k"}, {"--format"}, Tranche(langue), Declarant(langue)}},
+      {{"makes"}, {{"--deals"}, {"--systems"}, {"--format"}, Tranche(langue), Declarant(langue), {"--contract"}, {"--by"}}},
       {{"fit"},
        {{"--system", true,
          [langue](const std::string& v) -> std::optional<std::string> {
@@ -68,7 +90,7 @@ std::vector<TCommandeCli> Commandes(Idiome langue) {
         EntierAjustement("--deals", 1, NB_DONNES_MAX, "1..100000", langue),
         ChoixAjustement("--start", {"current", "defaults"}, "current, defaults", langue),
         EntierAjustement("--passes", 0, 1000, "0..1000", langue), ChoixAjustement("--format", {"text", "json"}, "text, json", langue),
-        {"--write", false}, aide, h},
+        {"--write", false}, Tranche(langue), Declarant(langue), aide, h},
        true},
   };
 }

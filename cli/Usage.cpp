@@ -22,7 +22,12 @@ std::string MessageUsage(Idiome langue) {
           "      [--passes P] [--write] [--format text|json]\n"
           "                                           ajuste Personnel A ou B aux donnes (pli 1), bilan sur le pli 2\n"
           "  floor [--file FICHIER] [--k K] [--format text|csv|json]\n"
-          "                                           plancher de bruit (levées que les mains adverses décident)",
+          "                                           plancher de bruit (levées que les mains adverses décident)\n"
+          "  makes --contract 1NT|3NT|6NT|7NT|4M|5m|6|7 [--by hcp] [--deals N] [--systems LETTRES]\n"
+          "      [--format text|csv|json]             part des contrats faits par total de points (Wilson 95 %)\n"
+          "  scoreboard, thresholds, makes, floor et fit prennent aussi [--where TRANCHE] [--declarer fixed|best|natural]\n"
+          "      TRANCHE : conditions jointes par « and » : hcp=A..B split=A..B shape=balanced|semibalanced|unbalanced\n"
+          "      fit=A..B strain=major|minor|nt majorfit=yes|no controls=A..B",
       .anglais =
           "usage: korvalo-cli [--data-dir FOLDER] [--lang fr|en] COMMAND\n"
           "  evaluate --system S --deals N [--save]   evaluates system S (1..6) on N deals (1..100000)\n"
@@ -39,7 +44,12 @@ std::string MessageUsage(Idiome langue) {
           "      [--passes P] [--write] [--format text|json]\n"
           "                                           fits Personnel A or B to the deals (fold 1), held-out report on fold 2\n"
           "  floor [--file FILE] [--k K] [--format text|csv|json]\n"
-          "                                           noise floor (tricks the opponents' hands decide)"}, langue);
+          "                                           noise floor (tricks the opponents' hands decide)\n"
+          "  makes --contract 1NT|3NT|6NT|7NT|4M|5m|6|7 [--by hcp] [--deals N] [--systems LETTERS]\n"
+          "      [--format text|csv|json]             share of contracts made by point total (Wilson 95 %)\n"
+          "  scoreboard, thresholds, makes, floor and fit also take [--where SLICE] [--declarer fixed|best|natural]\n"
+          "      SLICE: conditions joined by \"and\": hcp=A..B split=A..B shape=balanced|semibalanced|unbalanced\n"
+          "      fit=A..B strain=major|minor|nt majorfit=yes|no controls=A..B"}, langue);
 }
 
 }  // namespace korvalo

@@ -99,17 +99,18 @@ std::string Dossier(const Arguments& a) {
   return a.dossier ? PrepareDossierDonnees(*a.dossier) : CalculeDossierDonnees();
 }
 
-// As at the program's start (ChargeDonnees): any file that exists but cannot
-// be read stops everything before a file is written.
+// As at the program's start (ChargeDonnees), into the command's session: any
+// file that exists but cannot be read stops everything before a file is
+// written.
 struct Demarrage {
   std::string dossier;
   TChargement chargement;
 };
 
-Demarrage Demarre(const Arguments& a) {
+Demarrage Demarre(const Arguments& a, TSession& session) {
   Demarrage d{Dossier(a), {}};
-  d.chargement = ChargeDonnees(d.dossier, PolitiqueChargement::Arret, ParametresSystemes, ValeursSystemes,
-                               SeparateurDecimalUtilisateur());
+  d.chargement = ChargeDonnees(d.dossier, PolitiqueChargement::Arret, session.ParametresSystemes,
+                               session.ValeursSystemes, SeparateurDecimalUtilisateur());
   // Never on with a partly read file: a last line without its end may be a cut value ("-0" of "-0,5").
   if (d.chargement.parametresCoupes) throw Arret{SORTIE_DONNEES, MessageFichierCoupe(CheminParametres(d.dossier), a.langue)};
   if (d.chargement.valeursCoupees) throw Arret{SORTIE_DONNEES, MessageFichierCoupe(CheminValeurs(d.dossier), a.langue)};
@@ -127,30 +128,36 @@ std::string FichierReferenceDe(const std::string& dossier, Idiome langue) {
 int Evalue(const Arguments& a) {
   const int s = Systeme(a);
   const int N = NombreDeDonnes(a);
-  Demarrage d = Demarre(a);
-  EvalueSysteme(s, N, FichierReferenceDe(d.dossier, a.langue), a.langue,
+  // On the heap: the values of six systems are large.
+  const auto proprietaire = std::make_unique<TSession>();
+  TSession& session = *proprietaire;
+  Demarrage d = Demarre(a, session);
+  EvalueSysteme(session, s, N, FichierReferenceDe(d.dossier, a.langue), a.langue,
                 [](int, const std::vector<std::string>& lignes) { Ecrit(stderr, lignes); });
-  Ecrit(stdout, Comparaison_old_new(s, a.langue));
+  Ecrit(stdout, Comparaison_old_new(session.ValeursSystemes[s], session.NouvellesValeurs, s, a.langue));
   if (a.enregistre) {
-    AdopteNouvellesValeurs();
-    EnregistreDonnees(d.dossier, ParametresSystemes, ValeursSystemes, SystemeEvalue, SeparateurDecimalUtilisateur(),
-                      d.chargement);
+    AdopteNouvellesValeurs(session.ValeursSystemes, session.NouvellesValeurs, session.SystemeEvalue);
+    EnregistreDonnees(d.dossier, session.ParametresSystemes, session.ValeursSystemes, session.SystemeEvalue,
+                      SeparateurDecimalUtilisateur(), d.chargement);
   }
   return 0;
 }
 
 int Valeurs(const Arguments& a) {
   const int s = Systeme(a);
-  Demarre(a);
-  if (ValeursSystemes[s].NbDonnes == 0) EcritLigne(stdout, TextesDe(a.langue)[NumeroTexte::SystemeNonEvalue]);
-  else Ecrit(stdout, AfficheValeurs(s, a.langue));
+  // On the heap: the values of six systems are large.
+  const auto proprietaire = std::make_unique<TSession>();
+  TSession& session = *proprietaire;
+  Demarre(a, session);
+  if (session.ValeursSystemes[s].NbDonnes == 0) EcritLigne(stdout, TextesDe(a.langue)[NumeroTexte::SystemeNonEvalue]);
+  else Ecrit(stdout, AfficheValeurs(session.ValeursSystemes[s], s, a.langue));
   return 0;
 }
 
 // hands --counts: each count's records after the system's, under a "# count STEM"
 // line, in the same format; honour points of its own with two decimals, and
 // for the LTC S alone ("-" for the hands' points, no NT line).
-void EcritMainsComptes(const TComptesDemandes& comptes, int N, Idiome langue) {
+void EcritMainsComptes(const TComptesDemandes& comptes, const TLignesReference& lues, int N, Idiome langue) {
   for (std::size_t c = 0; c < comptes.Comptes.size(); ++c) {
     const TCompte& compte = comptes.Comptes[c];
     const bool ltc = compte.Regle.Sorte == SorteCompte::Ltc;
@@ -167,7 +174,7 @@ void EcritMainsComptes(const TComptesDemandes& comptes, int N, Idiome langue) {
     };
     for (int d = 1; d <= N; ++d) {
       TDonneReference donne;
-      AnalyseDonne(d, donne, langue);
+      AnalyseDonne(lues, d, donne, langue);
       TObservationsCompte o;
       ObservationsCompte(donne, compte.Regle, o);
       for (int f = 0; f < o.Donne.NbFits; ++f) {
@@ -205,12 +212,15 @@ void EcritMainsComptes(const TComptesDemandes& comptes, int N, Idiome langue) {
 int Mains(const Arguments& a) {
   const int s = Systeme(a);
   const int N = NombreDeDonnes(a);
-  const std::string dossier = Demarre(a).dossier;
+  // On the heap: the values of six systems are large.
+  const auto proprietaire = std::make_unique<TSession>();
+  TSession& session = *proprietaire;
+  const std::string dossier = Demarre(a, session).dossier;
   const std::string chemin = FichierReferenceDe(dossier, a.langue);
-  LitLignesReference(chemin, N, a.langue);
+  TLignesReference lues;
+  LitLignesReference(chemin, N, lues, a.langue);
   const char lettre = LettreSysteme(s);
-  auto cumuls = std::make_unique<TCumuls>();
-  RemetAZero(*cumuls);
+  const TParametresSysteme& parametres = ParametresDe(session.ParametresSystemes, lettre);
   std::string texte;
   auto champ = [&texte](const auto& v) {
     texte += '\t';
@@ -219,9 +229,8 @@ int Mains(const Arguments& a) {
   };
   for (int d = 1; d <= N; ++d) {
     TDonneReference donne;
-    AnalyseDonne(d, donne, a.langue);
-    TObservationsDonne o;
-    CompteDonne(donne, lettre, *cumuls, &o);
+    AnalyseDonne(lues, d, donne, a.langue);
+    const TObservationsDonne o = ObserveDonne(donne, lettre, parametres);
     for (int f = 0; f < o.NbFits; ++f) {
       const TFitObserve& fit = o.Fits[f];
       texte += 'F';
@@ -249,7 +258,7 @@ int Mains(const Arguments& a) {
     }
   }
   std::fwrite(texte.data(), 1, texte.size(), stdout);
-  if (a.comptes) EcritMainsComptes(ComptesDemandes(*a.comptes, dossier, a.langue), N, a.langue);
+  if (a.comptes) EcritMainsComptes(ComptesDemandes(*a.comptes, dossier, a.langue), lues, N, a.langue);
   return 0;
 }
 
@@ -258,60 +267,66 @@ int Mains(const Arguments& a) {
 int Mesure(Idiome langue) {
   const std::string chemin = TrouveFichierLivre("data/FichierReference.txt");
   if (chemin.empty()) throw ErreurEvaluation(MessageReferenceIntrouvable("data/FichierReference.txt", langue));
-  const int N = LitLignesReferenceAuPlus(chemin, NB_DONNES_MAX, langue);
+  TLignesReference lues;
+  const int N = LitLignesReferenceAuPlus(chemin, NB_DONNES_MAX, lues, langue);
   if (N == 0) throw ErreurEvaluation(MessageReferenceTropCourte(chemin, 0, NB_DONNES_MAX, langue));
-  ParametresParDefaut();
+  TParametres defauts;
+  ParametresParDefaut(defauts);
   EcritLigne(stdout, MessageFichierMesure(chemin, N, langue));
+  auto cumuls = std::make_unique<TCumuls>();
   auto valeurs = std::make_unique<TValeursSysteme>();
   for (int s = 1; s <= NB_SYSTEMES; ++s) {
     const auto debut = std::chrono::steady_clock::now();
-    LettreRun = LettreSysteme(s);
-    RemetAZero(Cumuls);
-    for (int d = 1; d <= N; ++d) EvalueDonne(d, langue);
-    CalculeValeurs(Cumuls, N, *valeurs);
+    const char lettre = LettreSysteme(s);
+    RemetAZero(*cumuls);
+    for (int d = 1; d <= N; ++d) EvalueDonne(lues, d, lettre, ParametresDe(defauts, lettre), *cumuls, langue);
+    CalculeValeurs(*cumuls, N, *valeurs);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
     char ligne[128];
     std::snprintf(ligne, sizeof ligne, "%d %-16s %016llx %8.1f ms", s, NomsSystemesAffichage[s] + (s == 1),
-                  static_cast<unsigned long long>(EmpreinteCumuls(Cumuls)), ms);
+                  static_cast<unsigned long long>(EmpreinteCumuls(*cumuls)), ms);
     EcritLigne(stdout, ligne);
   }
   return 0;
 }
 
 int Execute(int argc, char** argv, Idiome& langue) {
-  InitialiseTables();
   langue = ChoisitLangue(argc, argv);
   const TLigneDeCommande ligne = LitLigneDeCommande(argc, argv, langue);
-  if (const auto statut = ExecuteCommandeAnalyse(ligne, [langue](const std::optional<std::string>& dossier) {
-        Arguments a;
-        a.dossier = dossier;
-        a.langue = langue;
-        return FichierReferenceDe(Demarre(a).dossier, langue);
-      }))
+  if (const auto statut =
+          ExecuteCommandeAnalyse(ligne, [langue](const std::optional<std::string>& dossier, TSession& session) {
+            Arguments a;
+            a.dossier = dossier;
+            a.langue = langue;
+            return FichierReferenceDe(Demarre(a, session).dossier, langue);
+          }))
     return *statut;
   if (ligne.commande == "fit")
-    return ExecuteCommandeAjustement(ligne, [langue](const std::optional<std::string>& dossier) {
+    return ExecuteCommandeAjustement(ligne, [langue](const std::optional<std::string>& dossier, TSession& session) {
       Arguments a;
       a.dossier = dossier;
       a.langue = langue;
-      Demarrage d = Demarre(a);
+      Demarrage d = Demarre(a, session);
       return TDossierPrepare{std::move(d.dossier), std::move(d.chargement)};
     });
   const Arguments a = Analyse(ligne);
   if (a.commande == "evaluate") return Evalue(a);
   if (a.commande == "values") return Valeurs(a);
   if (a.commande == "hands") return Mains(a);
-  if (a.commande == "counts") {
-    Ecrit(stdout, ListeComptes(Demarre(a).dossier, a.langue));
-    return 0;
-  }
   if (a.commande == "bench") return Mesure(langue);
-  if (a.commande == "compare") {
-    Demarre(a);
-    Ecrit(stdout, ComparaisonSystemes(langue));
+  // On the heap: the values of six systems are large.
+  const auto proprietaire = std::make_unique<TSession>();
+  TSession& session = *proprietaire;
+  if (a.commande == "counts") {
+    Ecrit(stdout, ListeComptes(Demarre(a, session).dossier, a.langue));
     return 0;
   }
-  Demarre(a);
+  if (a.commande == "compare") {
+    Demarre(a, session);
+    Ecrit(stdout, ComparaisonSystemes(session.ValeursSystemes, langue));
+    return 0;
+  }
+  Demarre(a, session);
   Ecrit(stdout, TableauEncheres(langue));
   return 0;
 }

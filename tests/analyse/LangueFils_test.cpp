@@ -29,11 +29,9 @@ using test::DossierTemporaire;
 using test::EcritOctets;
 
 TOptionsPasse Options() {
-  InitialiseTables();
   TOptionsPasse o;
   o.Lettres = "FZ";
-  ParametresParDefaut();
-  for (int s = 1; s <= NB_SYSTEMES_PARAMETRIQUES; ++s) o.Parametres[s] = ParametresSystemes[s];
+  ParametresParDefaut(o.Parametres);
   return o;
 }
 

@@ -192,6 +192,94 @@ TEST_F(CliAnalyse, SeuilsCsvPairesCourbes) {
   EXPECT_NE(r.sortie.find("Question 4M/2M, vulnerable, Variant 6 (PS_Total)"), std::string::npos) << r.sortie;
 }
 
+TEST_F(CliAnalyse, TranchesRefuseesSortie2EtConditionNommee) {
+  const std::pair<std::vector<std::string>, const char*> cas[] = {
+      {{"scoreboard", "--where", "points=25"}, "\"points=25\""},
+      {{"thresholds", "--where", "hcp=41"}, "\"hcp=41\""},
+      {{"makes", "--contract", "3NT", "--where", "hcp=26..24"}, "\"hcp=26..24\""},
+      {{"floor", "--where", "hcp=20 or shape=balanced"}, "\"or\""},
+      {{"scoreboard", "--where", "shape=balanced and hcp=20 and hcp=21"}, "\"hcp=21\""},
+      {{"scoreboard", "--where", "fit=7"}, "\"fit=7\""},
+      {{"makes", "--contract", "4M", "--where", "strain=spades"}, "\"strain=spades\""},
+      {{"thresholds", "--where", "hcp=20 and"}, "\"and\""},
+      {{"scoreboard", "--declarer", "north"}, "--declarer"},
+      {{"makes"}, "--contract"},
+      {{"makes", "--contract", "2NT"}, "--contract"},
+      {{"makes", "--contract", "3NT", "--by", "system"}, "--by"},
+      {{"makes", "--contract", "3NT", "--pairs"}, "--pairs"},
+  };
+  for (const auto& [arguments, nomme] : cas) {
+    std::vector<std::string> a = {"--lang", "en"};
+    a.insert(a.end(), arguments.begin(), arguments.end());
+    const Resultat r = Lance(a);
+    EXPECT_EQ(r.statut, 2) << arguments.back();
+    EXPECT_NE(r.erreur.find(nomme), std::string::npos) << r.erreur;
+    EXPECT_EQ(r.sortie, "");
+  }
+}
+
+TEST_F(CliAnalyse, TrancheDansLIdentiteEtLesLignes) {
+  // No condition and the fixed rule: the output of today.
+  const Resultat base = Lance({"scoreboard", "--format", "csv", "--systems", "Z"});
+  ASSERT_EQ(base.statut, 0) << base.erreur;
+  EXPECT_EQ(Lance({"scoreboard", "--format", "csv", "--systems", "Z", "--where", " ", "--declarer", "fixed"}).sortie,
+            base.sortie);
+
+  Resultat r = Lance({"scoreboard", "--format", "csv", "--systems", "Z", "--where", "strain=nt and hcp=..25",
+                      "--declarer", "best"});
+  ASSERT_EQ(r.statut, 0) << r.erreur;
+  auto l = LignesSortie(r.sortie);
+  ASSERT_EQ(l.size(), 3u + 9 + 1 + 6);
+  EXPECT_EQ(l[3], "# where = hcp=0..25 and strain=nt");
+  EXPECT_EQ(l[4], "# declarer = best");
+  const std::string n1 = l[6].substr(l[6].find(" = ") + 3);
+  EXPECT_EQ(l[6], "# slice_observations_1 = " + n1);
+  EXPECT_EQ(l[8], "# slice_observations_3 = 0");
+  EXPECT_EQ(l[13].substr(0, 5 + n1.size()), "Z,1," + n1 + ",");
+  EXPECT_EQ(l[15].substr(0, 6), "Z,3,0,");
+
+  // A slice that holds nothing: said, exit 0.
+  r = Lance({"--lang", "en", "makes", "--contract", "7NT", "--where", "hcp=40"});
+  ASSERT_EQ(r.statut, 0) << r.erreur;
+  EXPECT_NE(r.sortie.find("No observation in the slice (n = 0)."), std::string::npos) << r.sortie;
+  EXPECT_NE(r.sortie.find("0 deals; observations of variants 1 to 6: 0, 0, 0, 0, 0, 0"), std::string::npos);
+
+  // The fitter fits and reports on the slice alone.
+  r = Lance({"--lang", "en", "fit", "--system", "A", "--passes", "0", "--where", "strain=nt", "--declarer", "best"});
+  ASSERT_EQ(r.statut, 0) << r.erreur;
+  EXPECT_NE(r.sortie.find("Slice                 strain=nt\nDeclarer              best"), std::string::npos) << r.sortie;
+  EXPECT_NE(r.sortie.find("observations of variants 1 to 6: 300, 300, 0, 0, 0, 0"), std::string::npos) << r.sortie;
+  EXPECT_EQ(Lance({"fit", "--system", "A", "--where", "fit=5"}).statut, 2);
+}
+
+TEST_F(CliAnalyse, TauxDeReussiteCsvJson) {
+  Resultat r = Lance({"makes", "--contract", "3NT", "--format", "csv", "--systems", "ZF"});
+  ASSERT_EQ(r.statut, 0) << r.erreur;
+  auto l = LignesSortie(r.sortie);
+  ASSERT_GT(l.size(), 4u);
+  EXPECT_EQ(l[3], "system,variant,contract,declarer,points,n,makes,share,share_lo,share_hi");
+  EXPECT_EQ(l[4].substr(0, 14), "Z,1,3NT,fixed,");
+  // Each of variants 1 and 2 of each system counts every deal once.
+  long n[2][3] = {};
+  for (std::size_t i = 4; i < l.size(); ++i) {
+    const char s = l[i][0];
+    const int k = l[i][2] - '0';
+    std::size_t p = 0;
+    for (int c = 0; c < 5; ++c) p = l[i].find(',', p) + 1;
+    n[s == 'F'][k] += std::stol(l[i].substr(p));
+  }
+  EXPECT_EQ(n[0][1], 300);
+  EXPECT_EQ(n[0][2], 300);
+  EXPECT_EQ(n[1][1], 300);
+
+  r = Lance({"makes", "--contract", "4M", "--by", "hcp", "--declarer", "natural", "--format", "json"});
+  ASSERT_EQ(r.statut, 0) << r.erreur;
+  EXPECT_NE(r.sortie.find("\"declarer\": \"natural\""), std::string::npos);
+  EXPECT_NE(r.sortie.find("{\"system\": null, \"variant\": 6, \"contract\": \"4M\", \"declarer\": \"natural\", "
+                          "\"points\": "),
+            std::string::npos)
+      << r.sortie;
+}
 
 // The JSON identity object of an output, on its line.
 std::string IdentiteJson(const std::string& sortie) {

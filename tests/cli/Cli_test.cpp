@@ -38,7 +38,6 @@ using Resultat = test::ResultatProcessus;
 class Cli : public ::testing::Test {
  protected:
   void SetUp() override {
-    InitialiseTables();
     fs::create_directories(maison);
   }
 

@@ -17,7 +17,6 @@ using test::EcritOctets;
 
 class Reference : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { InitialiseTables(); }
   void SetUp() override {
     std::mt19937_64 g(7);
     for (auto& l : lignes) l = FormateLigneReference(test::DonneReferenceAleatoire(g));
@@ -26,9 +25,9 @@ class Reference : public ::testing::Test {
   std::string ErreurLecture(const std::string& octets, int N) {
     EcritOctets(chemin, octets);
     try {
-      LitLignesReference(chemin, N, langue);
+      LitLignesReference(chemin, N, lues, langue);
     } catch (const ErreurEvaluation& e) {
-      EXPECT_TRUE(LignesReference.empty());
+      EXPECT_TRUE(lues.Lignes.empty());
       return e.what();
     }
     return "(no error)";
@@ -36,25 +35,26 @@ class Reference : public ::testing::Test {
   DossierTemporaire dossier;
   std::string chemin = dossier.Fichier("FichierReference.txt");
   std::string lignes[4];
+  TLignesReference lues;
   Idiome langue = Idiome::Francais;  // of ErreurLecture's messages
 };
 
 TEST_F(Reference, FinsDeLigneAcceptees) {
   // A BOM, LF or CR LF line ends, no final line end.
   EcritOctets(chemin, "\xEF\xBB\xBF" + lignes[0] + "\r\n" + lignes[1] + "\n" + lignes[2]);
-  LitLignesReference(chemin, 3, Idiome::Francais);
-  ASSERT_EQ(LignesReference.size(), 4u);
-  EXPECT_EQ(LignesReference[1], lignes[0]);
-  EXPECT_EQ(LignesReference[2], lignes[1]);
-  EXPECT_EQ(LignesReference[3], lignes[2]);
+  LitLignesReference(chemin, 3, lues, Idiome::Francais);
+  ASSERT_EQ(lues.Lignes.size(), 4u);
+  EXPECT_EQ(lues.Lignes[1], lignes[0]);
+  EXPECT_EQ(lues.Lignes[2], lignes[1]);
+  EXPECT_EQ(lues.Lignes[3], lignes[2]);
   TDonneReference d;
-  for (int i = 1; i <= 3; ++i) EXPECT_NO_THROW(AnalyseDonne(i, d, Idiome::Francais));
+  for (int i = 1; i <= 3; ++i) EXPECT_NO_THROW(AnalyseDonne(lues, i, d, Idiome::Francais));
 }
 
 TEST_F(Reference, SeulesLesNPremieresLignesComptent) {
   EcritOctets(chemin, lignes[0] + "\r\n" + lignes[1] + "\r\n" + std::string(5000, 'x') + "\r\n");
-  LitLignesReference(chemin, 2, Idiome::Francais);
-  EXPECT_EQ(LignesReference.size(), 3u);
+  LitLignesReference(chemin, 2, lues, Idiome::Francais);
+  EXPECT_EQ(lues.Lignes.size(), 3u);
 }
 
 TEST_F(Reference, FichierTropCourt) {
@@ -80,7 +80,7 @@ TEST_F(Reference, UnPeripheriqueEstRefuseSansEtreLu) {
   const std::string zeros = dossier.Fichier("zeros.txt");
   ASSERT_EQ(::symlink("/dev/zero", zeros.c_str()), 0);
   try {
-    LitLignesReference(zeros, 100000, Idiome::Francais);
+    LitLignesReference(zeros, 100000, lues, Idiome::Francais);
     FAIL();
   } catch (const ErreurEvaluation& e) {
     EXPECT_EQ(e.what(), "Impossible de lire le fichier " + zeros + " (cannot open: not a regular file but a character device).");
@@ -90,7 +90,7 @@ TEST_F(Reference, UnPeripheriqueEstRefuseSansEtreLu) {
 TEST_F(Reference, FichierAbsentDitCommentEnFaireUn) {
   const std::string absent = dossier.Fichier("absent.txt");
   try {
-    LitLignesReference(absent, 10, Idiome::Francais);
+    LitLignesReference(absent, 10, lues, Idiome::Francais);
     FAIL();
   } catch (const ErreurEvaluation& e) {
     const std::string m = e.what();
@@ -147,13 +147,13 @@ TEST_F(Reference, ErreursDeLigneNommentLigneEtChamp) {
   };
   for (const CasLigne& c : cas) {
     EcritOctets(chemin, lignes[1] + "\r\n" + c.ligne + "\r\n");
-    LitLignesReference(chemin, 2, Idiome::Francais);
+    LitLignesReference(chemin, 2, lues, Idiome::Francais);
     TDonneReference donne;
-    EXPECT_NO_THROW(AnalyseDonne(1, donne, Idiome::Francais));
+    EXPECT_NO_THROW(AnalyseDonne(lues, 1, donne, Idiome::Francais));
     for (bool anglais : {false, true}) {
       if (anglais && c.anglais.empty()) continue;
       try {
-        AnalyseDonne(2, donne, anglais ? Idiome::Anglais : Idiome::Francais);
+        AnalyseDonne(lues, 2, donne, anglais ? Idiome::Anglais : Idiome::Francais);
         ADD_FAILURE() << "accepted " << c.ligne;
       } catch (const ErreurEvaluation& e) {
         const std::string lieu = chemin + (anglais ? ", line 2" : ", ligne 2");
@@ -201,7 +201,6 @@ bool LectureSimple(std::string_view ligne, TDonneReference& d) {
 }
 
 TEST(AnalyseLigne, MemeVerdictQueLaLectureSimple) {
-  InitialiseTables();
   std::mt19937_64 g(11);
   const std::string octets = std::string("0123456789 /:-\t\r\n\x7f") + "\x80\xff\xc3\xa9" + std::string(1, '\0');
   int acceptees = 0, refusees = 0;
