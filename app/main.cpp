@@ -33,7 +33,8 @@ int VerifieFichiers() {
       const std::string relatif = std::string("Images/") + jeu + "/" + nom;
       montre(relatif, programme + relatif);
     }
-  for (const char* relatif : {"Help/Aide_KV_Fr.pdf", "Help/Aide_KV_An.pdf", "data/FichierReference.txt"})
+  for (const char* relatif : {"Help/Aide_KV_Fr.pdf", "Help/Aide_KV_An.pdf", "Help/Analyse_KV_Fr.pdf",
+                               "Help/Analyse_KV_An.pdf", "data/FichierReference.txt"})
     montre(relatif, korvalo::TrouveFichierLivre(relatif));
   return manquants == 0 ? 0 : 1;
 }
