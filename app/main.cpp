@@ -43,7 +43,6 @@ int VerifieFichiers() {
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "--check-files") == 0) return VerifieFichiers();
-  korvalo::InitialiseTables();
   // Qt 6 scales to the screen's pixel density on its own; the layout works in
   // logical pixels.
   QApplication application(argc, argv);

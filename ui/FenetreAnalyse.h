@@ -21,6 +21,7 @@
 #include "BarreTranche.h"
 #include "Disposition.h"
 #include "ElementsAnalyse.h"
+#include "FichierParametres.h"
 #include "TravailAnalyse.h"
 #include "VueAjustement.h"
 #include "VueClassement.h"
@@ -86,7 +87,9 @@ class TFenetreAnalyse : public QWidget {
   bool decoupe_ = false;    // the run going on cuts a slice, without reading the file
   long fait_ = 0, total_ = 0;
   double part_ = 0;
-  QTimer surveillance_;
+  // The editor's parameters: the main window's, or defaults of its own without one.
+  TParametres propres_{};
+  TParametres* parametres_ = &propres_;
 };
 
 // The entry control on the main window, in the free band above the button
