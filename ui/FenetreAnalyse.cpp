@@ -13,6 +13,7 @@
 #include "FichierParametres.h"
 #include "FormatsAnalyse.h"
 #include "MasterUnit.h"
+#include "PlacementFenetre.h"
 #include "Polices.h"
 #include "Simulation.h"
 #include "TextesFenetreTranches.h"
@@ -223,6 +224,9 @@ TFenetreAnalyse::TFenetreAnalyse(QWidget* principale, TExecutionAnalyse::TCalcul
   };
   const QRect ecran = principale ? principale->geometry() : QRect(0, 0, 1024, 768);
   resize(std::max(800, ecran.width() * 4 / 5), std::max(600, ecran.height() * 4 / 5));
+  // Where the user left it last time, on a screen that still exists.
+  GardePlacement(this, QString::fromStdString((DossierDonnees.empty() ? CalculeDossierDonnees() : DossierDonnees) +
+                                              NOM_FICHIER_PLACEMENT));
   FaitLangue();
 }
 
