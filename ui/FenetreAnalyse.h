@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 
+#include "BarreTranche.h"
 #include "Disposition.h"
 #include "ElementsAnalyse.h"
 #include "FichierParametres.h"
@@ -27,6 +28,7 @@
 #include "VueClassement.h"
 #include "VueCourbes.h"
 #include "VueDonnes.h"
+#include "VueReussites.h"
 #include "VueSeuils.h"
 
 namespace korvalo {
@@ -57,22 +59,30 @@ class TFenetreAnalyse : public QWidget {
   QLabel *Etat, *Identite, *EtiquetteDonnes;
   QToolButton* BoutonIdentite;  // unfolds the whole identity
   QPushButton* BoutonAide;      // the analysis guide
+  // The slice and declarer rule of every view; a change cuts the last run's
+  // observations again on the worker thread.
+  TBarreTranche* Barre;
+  QLabel* TrancheVide;  // in place of the tabs when the slice holds nothing
   QTabWidget* Onglets;
 
   // The views, in the order of the tabs.
   TVueClassement* Classement;
   TVueCourbes* Courbes;
   TVueSeuils* Seuils;
+  TVueReussites* Reussites;
   TVueDonnes* Donnes;
   TVueAjustement* VueFit;
 
  private:
   void MontreResultat();
   void MontreIdentite();
+  void MontreTrancheVide();
   void MontreEtat();
   // A text of the window in its language.
   QString T(TA id) const { return korvalo::T(id, langue_); }
   QString X(TX id) const { return korvalo::X(id, langue_); }
+  // The bar's slice or rule differs from the result's: cut it again.
+  void AppliqueTranche();
 
   std::unique_ptr<TExecutionAnalyse> execution_;
   Idiome langue_;
@@ -81,6 +91,7 @@ class TFenetreAnalyse : public QWidget {
   enum class TEtat { Vide, EnCours, Annule, Echec, Pret } etat_ = TEtat::Vide;
   QString echec_;
   bool precedent_ = false;  // the results shown are those of an earlier run
+  bool decoupe_ = false;    // the run going on cuts a slice, without reading the file
   long fait_ = 0, total_ = 0;
   double part_ = 0;
   // The editor's parameters: the main window's, or defaults of its own without one.

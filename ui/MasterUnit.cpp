@@ -30,6 +30,7 @@
 #include "Messages.h"
 #include "MessagesFenetre.h"
 #include "MiseAJour.h"
+#include "OuvertureDocument.h"
 #include "FichierParametres.h"
 #include "Parametres.h"
 #include "Polices.h"
@@ -56,7 +57,7 @@ TDisposition Disposition;
 TForm1* Form1 = nullptr;
 QSize EcranImpose;
 std::function<bool(const QString&)> OuvreDocument = [](const QString& chemin) {
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(chemin));
+  return OuvreAvecApplication(chemin, [](const QString& c) { return QDesktopServices::openUrl(QUrl::fromLocalFile(c)); });
 };
 TChargement ChargementDonnees;
 int NbAffichagesProgression = 0;
