@@ -4,6 +4,7 @@
 #include <cmath>
 #include <thread>
 
+#include "FichierCompte.h"
 #include "Grille.h"
 #include "Observations.h"
 #include "Precision.h"
@@ -342,6 +343,7 @@ TSimplification SimplifieCompte(const std::vector<TDonneReference>& donnes, cons
     }
   }
   // The slots, the cheapest removal first, while allowed.
+  s.Base = s.Retenu;
   for (TRegleCompte courant = s.Niveaux[s.Retenu].Regle;;) {
     std::optional<TNiveauSimplification> moinsCher;
     for (int e = 1; e <= NB_PARAMETRES; ++e) {
@@ -360,7 +362,90 @@ TSimplification SimplifieCompte(const std::vector<TDonneReference>& donnes, cons
     s.Retenu = s.Niveaux.size() - 1;
     courant = moinsCher->Regle;
   }
+  s.Niveaux[s.Retenu].Retenu = true;
   return s;
 }
+
+std::string TexteHonneurs(const TRegleCompte& r) {
+  if (!r.PointsPropres) return r.Parametres.Honneurs == 'M' ? "M" : "Z";
+  std::string t;
+  for (int i = 0; i < NB_HONNEURS_COMPTE; ++i) t += (i ? " " : "") + EcritCentiemes(r.Points[i]);
+  return t;
+}
+
+std::string TexteCases(const TRegleCompte& r) {
+  std::string t;
+  for (int e = 1; e <= NB_PARAMETRES; ++e) {
+    const float v = Emplacement(r.Parametres, e);
+    if (v == 0) continue;
+    t += (t.empty() ? "" : " ") + std::to_string(e) + "=" +
+         EcritCentiemes(static_cast<int>(std::lround(static_cast<double>(v) * 100.0)));
+  }
+  return t;
+}
+
+namespace {
+
+using V = TValeurColonne;
+V Reel(const std::optional<double>& x) { return x ? V(*x) : V(); }
+V Oui(bool b) { return V(std::string(b ? "yes" : "no")); }
+
+constexpr TColonne<TNiveauSimplification> NIVEAUX[] = {
+    {"level", {.francais = "Niveau", .anglais = "Level"}, 0,
+     {.francais = "Le compte ajusté, ses points d'honneurs arrondis au quart, au demi, au point, puis une case mise à 0.",
+      .anglais = "The fitted count, its honour points rounded to quarters, halves, whole points, then a slot set to 0."},
+     [](const TNiveauSimplification& n) { return V(NomNiveau(n)); }},
+    {"honours", {.francais = "Honneurs A R D V 10", .anglais = "Honours A K Q J T"}, 0,
+     {.francais = "Les points de l'as, du roi, de la dame, du valet et du dix.",
+      .anglais = "The points of the ace, king, queen, jack and ten."},
+     [](const TNiveauSimplification& n) { return V(TexteHonneurs(n.Regle)); }},
+    {"slots", {.francais = "Cases", .anglais = "Slots"}, 0,
+     {.francais = "Les cases qui ne valent pas 0 (numéro=valeur).", .anglais = "The slots that are not 0 (number=value)."},
+     [](const TNiveauSimplification& n) { return V(TexteCases(n.Regle)); }},
+    {"rmse_2", {.francais = "REQM k = 2", .anglais = "RMSE k = 2"}, 4,
+     {.francais = "REQM sur le pli 2 (donnes paires) du prédicteur par table du pli 1, sans-atout (PHL).",
+      .anglais = "RMSE on fold 2 (even deals) of fold 1's table predictor, no-trump (PHL)."},
+     [](const TNiveauSimplification& n) { return Reel(n.Rmse2); }},
+    {"d_rmse_2", {.francais = "Écart k = 2", .anglais = "Change k = 2"}, 4,
+     {.francais = "Ce niveau moins le compte ajusté : positif, il prédit moins bien.",
+      .anglais = "This level minus the fitted count: positive, it predicts worse."},
+     [](const TNiveauSimplification& n) { return Reel(n.dRmse2.Valeur); }},
+    {"d_rmse_2_lo", {.francais = "Bas 95 %", .anglais = "95 % low"}, 4,
+     {.francais = "Bas de l'intervalle à 95 % de l'écart (donnes appariées).",
+      .anglais = "Low end of the change's 95 % interval (paired deals)."},
+     [](const TNiveauSimplification& n) { return Reel(n.dRmse2.Bas); }},
+    {"d_rmse_2_hi", {.francais = "Haut 95 %", .anglais = "95 % high"}, 4,
+     {.francais = "Haut de l'intervalle à 95 % de l'écart (donnes appariées).",
+      .anglais = "High end of the change's 95 % interval (paired deals)."},
+     [](const TNiveauSimplification& n) { return Reel(n.dRmse2.Haut); }},
+    {"rmse_6", {.francais = "REQM k = 6", .anglais = "RMSE k = 6"}, 4,
+     {.francais = "REQM sur le pli 2 du prédicteur par table du pli 1, face à un fit (PS_Total).",
+      .anglais = "RMSE on fold 2 of fold 1's table predictor, facing a fit (PS_Total)."},
+     [](const TNiveauSimplification& n) { return Reel(n.Rmse6); }},
+    {"d_rmse_6", {.francais = "Écart k = 6", .anglais = "Change k = 6"}, 4,
+     {.francais = "Ce niveau moins le compte ajusté : positif, il prédit moins bien.",
+      .anglais = "This level minus the fitted count: positive, it predicts worse."},
+     [](const TNiveauSimplification& n) { return Reel(n.dRmse6.Valeur); }},
+    {"d_rmse_6_lo", {.francais = "Bas 95 %", .anglais = "95 % low"}, 4,
+     {.francais = "Bas de l'intervalle à 95 % de l'écart (donnes appariées).",
+      .anglais = "Low end of the change's 95 % interval (paired deals)."},
+     [](const TNiveauSimplification& n) { return Reel(n.dRmse6.Bas); }},
+    {"d_rmse_6_hi", {.francais = "Haut 95 %", .anglais = "95 % high"}, 4,
+     {.francais = "Haut de l'intervalle à 95 % de l'écart (donnes appariées).",
+      .anglais = "High end of the change's 95 % interval (paired deals)."},
+     [](const TNiveauSimplification& n) { return Reel(n.dRmse6.Haut); }},
+    {"allowed", {.francais = "Admis", .anglais = "Allowed"}, 0,
+     {.francais = "Pour k = 2 et k = 6, l'intervalle de l'écart contient 0 ou ne dépasse pas 0,01 levée.",
+      .anglais = "For k = 2 and k = 6, the change's interval holds 0 or stays at or below 0.01 trick."},
+     [](const TNiveauSimplification& n) { return Oui(n.Admis); }},
+    {"kept", {.francais = "Retenu", .anglais = "Kept"}, 0,
+     {.francais = "Le compte le plus simple admis : celui qu'on écrit.",
+      .anglais = "The simplest count allowed: the one written."},
+     [](const TNiveauSimplification& n) { return Oui(n.Retenu); }},
+};
+
+}  // namespace
+
+TDescription<TNiveauSimplification> DescriptionSimplification() { return NIVEAUX; }
 
 }  // namespace korvalo

@@ -14,6 +14,7 @@
 #include "Ajustement.h"
 #include "ChaineAjustement.h"
 #include "Compte.h"
+#include "Enregistrements.h"
 #include "Comptage.h"
 #include "Statistiques.h"
 #include "Tenue.h"
@@ -94,9 +95,14 @@ struct TNiveauSimplification {
   std::optional<double> Rmse2, Rmse6;
   TEstimation dRmse2, dRmse6;  // this level minus the fitted count
   bool Admis = false;          // the change is allowed (see AdmisSimplification)
+  bool Retenu = false;         // the simplest count allowed
 };
 // "fitted", "quarters", "halves", "whole", "slot k = 0".
 std::string NomNiveau(const TNiveauSimplification& n);
+// A count's honour points as a count file writes them ("4 3 2 1 0.5", or "M", "Z"),
+// and its slots other than 0 ("12=3 13=2", empty when none).
+std::string TexteHonneurs(const TRegleCompte& r);
+std::string TexteCases(const TRegleCompte& r);
 
 // A change is allowed when, for k = 2 and k = 6, its 95 % interval contains 0
 // or its high end is at most 0.01 trick (a simpler count that predicts
@@ -107,6 +113,7 @@ bool AdmisSimplification(const TEstimation& d2, const TEstimation& d6);
 struct TSimplification {
   std::vector<TNiveauSimplification> Niveaux;  // the fitted count, the three roundings, then the slots set to 0
   std::size_t Retenu = 0;                      // the simplest count allowed
+  std::size_t Base = 0;                        // the level the slots started from
 };
 
 // From the fitted count: its honour points rounded to quarters, halves and
@@ -117,5 +124,8 @@ struct TSimplification {
 // allowed. The last level shown is the first one refused, if any.
 TSimplification SimplifieCompte(const std::vector<TDonneReference>& donnes, const TRegleCompte& ajuste,
                                 ObjectifAjustement objectif, const TFiltre& filtre = {});
+
+// The levels' table (CSV, JSON, text and the window).
+TDescription<TNiveauSimplification> DescriptionSimplification();
 
 }  // namespace korvalo
