@@ -65,12 +65,12 @@ constexpr TColonne<TLigneTenue> TENUE[] = {
       .anglais = "Fitted minus start: a smaller RMSE, a larger IMP gain are better."},
      [](const TLigneTenue& l) { return Reel(l.Ecart.Valeur); }},
     {"change_lo", {.francais = "Bas 95 %", .anglais = "95 % low"}, 4,
-     {.francais = "Bas de l'intervalle à 95 % de l'écart (donnes appariées).",
-      .anglais = "Low end of the change's 95 % interval (paired deals)."},
+     {.francais = "Bas de l'intervalle à 95 % de l'écart (donnes appariées, approximation normale, méthode delta).",
+      .anglais = "Low end of the change's 95 % interval (paired deals, normal approximation, delta method)."},
      [](const TLigneTenue& l) { return Reel(l.Ecart.Bas); }},
     {"change_hi", {.francais = "Haut 95 %", .anglais = "95 % high"}, 4,
-     {.francais = "Haut de l'intervalle à 95 % de l'écart (donnes appariées).",
-      .anglais = "High end of the change's 95 % interval (paired deals)."},
+     {.francais = "Haut de l'intervalle à 95 % de l'écart (donnes appariées, approximation normale, méthode delta).",
+      .anglais = "High end of the change's 95 % interval (paired deals, normal approximation, delta method)."},
      [](const TLigneTenue& l) { return Reel(l.Ecart.Haut); }},
 };
 

@@ -29,10 +29,12 @@ V Haut(const R& r) { return Reel((r.*M).Haut); }
 
 constexpr Bilingue BAS95 = {.francais = "Bas 95 %", .anglais = "95 % low"};
 constexpr Bilingue HAUT95 = {.francais = "Haut 95 %", .anglais = "95 % high"};
-constexpr Bilingue LECTURE_BAS = {.francais = "Bas de l'intervalle à 95 % (bootstrap sur les donnes).",
-                                  .anglais = "Low end of the 95 % interval (bootstrap over deals)."};
-constexpr Bilingue LECTURE_HAUT = {.francais = "Haut de l'intervalle à 95 % (bootstrap sur les donnes).",
-                                   .anglais = "High end of the 95 % interval (bootstrap over deals)."};
+constexpr Bilingue LECTURE_BAS = {
+    .francais = "Bas de l'intervalle à 95 % (approximation normale sur les sommes par donne, méthode delta).",
+    .anglais = "Low end of the 95 % interval (normal approximation over per-deal sums, delta method)."};
+constexpr Bilingue LECTURE_HAUT = {
+    .francais = "Haut de l'intervalle à 95 % (approximation normale sur les sommes par donne, méthode delta).",
+    .anglais = "High end of the 95 % interval (normal approximation over per-deal sums, delta method)."};
 constexpr Bilingue SYSTEME = {.francais = "Système", .anglais = "System"};
 constexpr Bilingue LECTURE_SYSTEME = {.francais = "Le compte de points (lettre F, A, B, Z, K ou C).",
                                       .anglais = "The point count (letter F, A, B, Z, K or C)."};
@@ -153,8 +155,8 @@ constexpr TColonne<LS> SEUILS[] = {
       .anglais = "IMPs per observation of a seer who knew the tricks."},
      [](const LS& r) { return Reel(r.Vmax); }},
     {"efficiency", {.francais = "Efficacité", .anglais = "Efficiency"}, 3,
-     {.francais = "V(X*) / V_max : la part du gain possible que le compte obtient.",
-      .anglais = "V(X*) / V_max: the share of the possible gain the count obtains."},
+     {.francais = "V_cf / V_max : la part du gain possible que le compte obtient.",
+      .anglais = "V_cf / V_max: the share of the possible gain the count obtains."},
      [](const LS& r) { return Reel(r.Efficacite); }},
     {"precision", {.francais = "Précision", .anglais = "Precision"}, 3,
      {.francais = "Parmi les mains qui demandent le contrat haut, la part où il rapporte.",
@@ -215,6 +217,14 @@ constexpr TColonne<PC> COURBES[] = {
      [](const PC& p) { return PointCourbe(p, p.Ligne->CourbeTpp); }},
 };
 
+// The floor is the one estimate resampled: its pairs, not its deals.
+constexpr Bilingue LECTURE_PLANCHER_BAS = {
+    .francais = "Bas de l'intervalle à 95 % (bootstrap : 2 000 tirages des paires du jeu de plancher).",
+    .anglais = "Low end of the 95 % interval (bootstrap: 2,000 resamplings of the floor set's pairs)."};
+constexpr Bilingue LECTURE_PLANCHER_HAUT = {
+    .francais = "Haut de l'intervalle à 95 % (bootstrap : 2 000 tirages des paires du jeu de plancher).",
+    .anglais = "High end of the 95 % interval (bootstrap: 2,000 resamplings of the floor set's pairs)."};
+
 using LPl = TLignePlancher;
 constexpr TColonne<LPl> PLANCHER[] = {
     {"strain", {.francais = "Jeu", .anglais = "Strain"}, 0,
@@ -233,8 +243,8 @@ constexpr TColonne<LPl> PLANCHER[] = {
      {.francais = "Écart type des levées que les mains adverses décident : aucun compte ne fait mieux.",
       .anglais = "Standard deviation of the tricks the opponents' hands decide: no count does better."},
      [](const LPl& p) { return Reel(p.Plancher->Valeur.Valeur); }},
-    {"floor_lo", BAS95, 4, LECTURE_BAS, [](const LPl& p) { return Reel(p.Plancher->Valeur.Bas); }},
-    {"floor_hi", HAUT95, 4, LECTURE_HAUT, [](const LPl& p) { return Reel(p.Plancher->Valeur.Haut); }},
+    {"floor_lo", BAS95, 4, LECTURE_PLANCHER_BAS, [](const LPl& p) { return Reel(p.Plancher->Valeur.Bas); }},
+    {"floor_hi", HAUT95, 4, LECTURE_PLANCHER_HAUT, [](const LPl& p) { return Reel(p.Plancher->Valeur.Haut); }},
 };
 
 using LR = TLigneReussiteSortie;

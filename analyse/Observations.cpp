@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstring>
 #include <unordered_set>
-#include <memory>
 #include <optional>
 
 #include "Empreinte.h"
@@ -26,25 +25,21 @@ std::string Minuscules(std::string s) {
   return s;
 }
 
-// The scoring of the pass: one tally block per pass (CompteDonne fills it; the
-// analysis keeps its own records).
-struct TBrouillon {
-  TCumuls Cumuls;
-};
-
 std::uint8_t Borne(int S) { return static_cast<std::uint8_t>(S < 0 ? 0 : S > POINTS_MAX ? POINTS_MAX : S); }
 
+// The analysis's consumer of a deal's observations: one record per
+// observation, in the order of the tallies, with the points of each system
+// and of each count.
 void Ajoute(const TDonneReference& donne, std::int32_t numero, const std::string& lettres,
-            const TParametresSysteme parametres[NB_SYSTEMES_PARAMETRIQUES + 1], TCumuls& cumuls,
+            const TParametresSysteme parametres[NB_SYSTEMES_PARAMETRIQUES + 1],
             std::vector<TObservation>& observations, const std::vector<TRegleCompte>& comptes = {}) {
   const std::size_t debut = observations.size();
   bool premier = true;
   for (char lettre : lettres) {
     const int s = NumeroSysteme(lettre);
-    TObservationsDonne o;
-    CompteDonne(donne, lettre, parametres[s <= NB_SYSTEMES_PARAMETRIQUES ? s : 0], cumuls, &o);
+    const TObservationsDonne o = ObserveDonne(donne, lettre, parametres[s <= NB_SYSTEMES_PARAMETRIQUES ? s : 0]);
     std::size_t i = debut;
-    auto place = [&](int k, int S, int t, int camp, int couleur) {
+    o.PourChaque([&](int k, int S, int t, int camp, int couleur) {
       if (premier) {
         TObservation ob;
         ob.Donne = numero;
@@ -55,15 +50,7 @@ void Ajoute(const TDonneReference& donne, std::int32_t numero, const std::string
         observations.push_back(ob);
       }
       observations[i++].Points[s - 1] = Borne(S);
-    };
-    // The order of the tallies: each fit (its class, then PS_Total), then NT.
-    for (int f = 0; f < o.NbFits; ++f) {
-      const TFitObserve& fit = o.Fits[f];
-      place(3 + fit.Classe, fit.Points, fit.Levees, fit.Camp, fit.Couleur);
-      place(6, fit.Points, fit.Levees, fit.Camp, fit.Couleur);
-    }
-    place(1, o.PHo1 + o.PHo3, o.LeveesSansAtout, 1, 0);
-    place(2, o.PHL1 + o.PHL3, o.LeveesSansAtout, 1, 0);
+    });
     premier = false;
   }
   // The counts: the same observations, their own points (none in NT for the LTC).
@@ -219,9 +206,8 @@ TDescriptionTranche DecritTranche(const std::vector<TObservation>& observations,
 void AjouteObservationsDonne(const TDonneReference& donne, std::int32_t numero, const std::string& lettres,
                              const TParametresSysteme parametres[NB_SYSTEMES_PARAMETRIQUES + 1],
                              std::vector<TObservation>& observations, const TFiltre& filtre) {
-  auto brouillon = std::make_unique<TBrouillon>();
   const std::size_t debut = observations.size();
-  Ajoute(donne, numero, lettres, parametres, brouillon->Cumuls, observations);
+  Ajoute(donne, numero, lettres, parametres, observations);
   FiltreObservations(donne, filtre, observations, debut);
 }
 
@@ -231,12 +217,11 @@ std::vector<TObservation> ObservationsSysteme(const std::vector<TDonneReference>
   for (auto& x : p) x = parametres;
   const std::string lettres(1, lettre);
   if (LettresValides(lettres).empty()) throw ErreurEvaluation("unknown system letter");
-  auto brouillon = std::make_unique<TBrouillon>();
   std::vector<TObservation> obs;
   obs.reserve(donnes.size() * 5);
   for (std::size_t d = 0; d < donnes.size(); ++d) {
     const std::size_t debut = obs.size();
-    Ajoute(donnes[d], static_cast<std::int32_t>(d + 1), lettres, p, brouillon->Cumuls, obs);
+    Ajoute(donnes[d], static_cast<std::int32_t>(d + 1), lettres, p, obs);
     FiltreObservations(donnes[d], filtre, obs, debut);
   }
   return obs;
@@ -248,12 +233,11 @@ std::vector<TObservation> ObservationsDUnCompte(const std::vector<TDonneReferenc
   TParametresSysteme p[NB_SYSTEMES_PARAMETRIQUES + 1];
   const std::string lettres = "F";
   const std::vector<TRegleCompte> comptes = {regle};
-  auto brouillon = std::make_unique<TBrouillon>();
   std::vector<TObservation> obs;
   obs.reserve(donnes.size() * 5);
   for (std::size_t d = 0; d < donnes.size(); ++d) {
     const std::size_t debut = obs.size();
-    Ajoute(donnes[d], static_cast<std::int32_t>(d + 1), lettres, p, brouillon->Cumuls, obs, comptes);
+    Ajoute(donnes[d], static_cast<std::int32_t>(d + 1), lettres, p, obs, comptes);
     FiltreObservations(donnes[d], filtre, obs, debut);
   }
   return obs;
@@ -367,13 +351,12 @@ TPasseReference PasseReference(const std::string& chemin, const TOptionsPasse& o
   if (passe.Lettres.empty()) throw ErreurEvaluation("unknown system letters: " + options.Lettres);
   if (options.Comptes.size() > static_cast<std::size_t>(NB_COMPTES_MAX))
     throw ErreurEvaluation("more than " + std::to_string(NB_COMPTES_MAX) + " counts");
-  auto brouillon = std::make_unique<TBrouillon>();
   passe.Identite = LitFichierDonnes(
       chemin, options.NbDonnes, options.Progression, options.Annulation,
       [&](long numero, const TDonneReference& donne) {
         const std::size_t debut = passe.Observations.size();
-        Ajoute(donne, static_cast<std::int32_t>(numero), passe.Lettres, options.Parametres, brouillon->Cumuls,
-               passe.Observations, options.Comptes);
+        Ajoute(donne, static_cast<std::int32_t>(numero), passe.Lettres, options.Parametres, passe.Observations,
+               options.Comptes);
         FiltreObservations(donne, options.Filtre, passe.Observations, debut);
         if (options.GardeDonnes) passe.Donnes.push_back(donne);
         passe.NbDonnes = numero;

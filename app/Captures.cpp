@@ -89,7 +89,6 @@ int main(int argc, char** argv) {
   // Never the user's own data folder.
   qputenv("APPDATA", donnees.path().toUtf8());
   qputenv("KORVALO_UPDATE_URL", "");
-  korvalo::InitialiseTables();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Korvalo"));
   korvalo::InstalleSubstitutionsPolices();

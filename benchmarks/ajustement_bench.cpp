@@ -15,19 +15,21 @@ namespace {
 struct TDonneesBanc {
   std::vector<TDonneReference> donnes;  // the first 100,000 shipped deals
   TDonnesComptees pli1;                  // their 50,000 odd deals, counted
+  TParametres defauts;
 };
 
 const TDonneesBanc& Donnees() {
   static const TDonneesBanc d = [] {
-    InitialiseTables();
-    ParametresParDefaut();
     TDonneesBanc r;
-    const int n = LitLignesReferenceAuPlus(std::string(KORVALO_SOURCE_DIR) + "/data/FichierReference.txt", 100000);
+    ParametresParDefaut(r.defauts);
+    TLignesReference lignes;
+    const int n =
+        LitLignesReferenceAuPlus(std::string(KORVALO_SOURCE_DIR) + "/data/FichierReference.txt", 100000, lignes);
     r.donnes.resize(static_cast<std::size_t>(n));
     std::vector<TDonneReference> impaires;
     std::vector<std::int32_t> numeros;
     for (int i = 1; i <= n; ++i) {
-      AnalyseDonne(i, r.donnes[static_cast<std::size_t>(i - 1)]);
+      AnalyseDonne(lignes, i, r.donnes[static_cast<std::size_t>(i - 1)]);
       if (i % 2) {
         impaires.push_back(r.donnes[static_cast<std::size_t>(i - 1)]);
         numeros.push_back(i);
@@ -45,7 +47,7 @@ void CandidatRapide(benchmark::State& state) {
   TPointsCandidat p;
   THistogrammes h;
   for (auto _ : state) {
-    PointsCandidat(d.pli1, ParametresSystemes[3], p);
+    PointsCandidat(d.pli1, d.defauts[3], p);
     RemplitHistogrammes(d.pli1, p.PHL, p, 1, h);
     benchmark::DoNotOptimize(ValeurObjectif(ObjectifAjustement::LesDeux, MesuresEntrainement(h)));
   }
@@ -58,7 +60,7 @@ void MoteurCinquanteMille(benchmark::State& state) {
   auto cumuls = std::make_unique<TCumuls>();
   for (auto _ : state) {
     RemetAZero(*cumuls);
-    for (std::size_t i = 0; i < 50000; ++i) CompteDonne(d.donnes[i], 'B', ParametresSystemes[3], *cumuls);
+    for (std::size_t i = 0; i < 50000; ++i) CompteDonne(d.donnes[i], 'B', d.defauts[3], *cumuls);
     benchmark::DoNotOptimize(cumuls->Effectifs[6][20][9]);
   }
 }

@@ -19,8 +19,6 @@ namespace {
 
 const std::string& Fichier() {
   static const std::string chemin = [] {
-    InitialiseTables();
-    ParametresParDefaut();
     ChangeLangue();
     return TrouveFichierLivre("data/FichierReference.txt");
   }();
@@ -29,7 +27,7 @@ const std::string& Fichier() {
 
 TOptionsPasse Options() {
   TOptionsPasse o;
-  for (int s = 1; s <= NB_SYSTEMES_PARAMETRIQUES; ++s) o.Parametres[s] = ParametresSystemes[s];
+  ParametresParDefaut(o.Parametres);
   return o;
 }
 
@@ -84,8 +82,10 @@ BENCHMARK(PasseEtMakes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iteratio
 // What the six `korvalo-cli evaluate --deals 100000` runs do, in one process.
 void SixEvaluations(benchmark::State& state) {
   const std::string chemin = Fichier();
+  auto session = std::make_unique<TSession>();
+  ParametresParDefaut(session->ParametresSystemes);
   for (auto _ : state)
-    for (int s = 1; s <= NB_SYSTEMES; ++s) EvalueSysteme(s, NB_DONNES_MAX, chemin);
+    for (int s = 1; s <= NB_SYSTEMES; ++s) EvalueSysteme(*session, s, NB_DONNES_MAX, chemin);
 }
 BENCHMARK(SixEvaluations)->Unit(benchmark::kMillisecond)->Iterations(3);
 

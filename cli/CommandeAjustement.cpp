@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 #include <map>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -209,7 +210,8 @@ void Enregistre(const std::string& dossier, TChargement& chargement, const std::
 
 int Ajustement(const TArgumentsAjustement& a, const PreparationDossier& prepare) {
   const auto debut = std::chrono::steady_clock::now();
-  TDossierPrepare prepare_ = prepare(a.dossier);
+  const auto session = std::make_unique<TSession>();
+  TDossierPrepare prepare_ = prepare(a.dossier, *session);
   const std::string& dossier = prepare_.dossier;
   InstalleFichierReference(dossier);
   const std::string chemin = dossier + NOM_FICHIER_REFERENCE;
@@ -222,13 +224,9 @@ int Ajustement(const TArgumentsAjustement& a, const PreparationDossier& prepare)
   const TPasseReference passe = PasseReference(chemin, lecture);
   if (const std::string avis = AvisDonnesRepetees(passe.Identite); !avis.empty()) Ecrit(stderr, avis + "\n");
 
-  TParametresSysteme depart = ParametresSystemes[s];
-  if (a.defauts) {
-    const TParametresSysteme enregistres[] = {ParametresSystemes[1], ParametresSystemes[2], ParametresSystemes[3]};
-    ParametresParDefaut();
-    depart = ParametresSystemes[s];
-    for (int i = 1; i <= NB_SYSTEMES_PARAMETRIQUES; ++i) ParametresSystemes[i] = enregistres[i - 1];
-  }
+  TParametres defauts;
+  ParametresParDefaut(defauts);
+  const TParametresSysteme depart = a.defauts ? defauts[s] : session->ParametresSystemes[s];
 
   std::atomic<bool> annulation{false};
   TOptionsAjustement options;

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "MessagesDonnees.h"
 #include "Observations.h"
 #include "OptionsCli.h"
+#include "Simulation.h"
 #include "SortiesAjustement.h"
 #include "Textes.h"
 #include "TextesAjustement.h"
@@ -392,7 +394,8 @@ std::string Source(const TRapport& r, const TArgumentsCompte& a) {
 int ExecuteAjustementCompte(const TArgumentsLus& lus, const PreparationDossier& prepare) {
   const auto debut = std::chrono::steady_clock::now();
   const TArgumentsCompte a = AnalyseArguments(lus);
-  TDossierPrepare prepare_ = prepare(a.dossier);
+  const auto session = std::make_unique<TSession>();
+  TDossierPrepare prepare_ = prepare(a.dossier, *session);
   const std::string& dossier = prepare_.dossier;
   const TComptesDemandes demande = ComptesDemandes(a.compte, dossier);
   const TCompte compte = demande.Comptes.front();

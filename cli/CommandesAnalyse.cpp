@@ -1,6 +1,7 @@
 #include "CommandesAnalyse.h"
 
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "Parametres.h"
 #include "Precision.h"
 #include "Seuils.h"
+#include "Simulation.h"
 #include "Textes.h"
 #include "TextesAnalyse.h"
 #include "TextesTranches.h"
@@ -88,13 +90,12 @@ TFiltre Filtre(const TArguments& a) {
   return f;
 }
 
-// The parameters are those of the data folder: called once it is prepared.
-TOptionsPasse Options(const TArguments& a, const std::string& lettres) {
+TOptionsPasse Options(const TArguments& a, const std::string& lettres, const TParametres& parametres) {
   TOptionsPasse o;
   o.Lettres = lettres;
   o.NbDonnes = NombreDeDonnes(a);
   o.Filtre = Filtre(a);
-  for (int s = 1; s <= NB_SYSTEMES_PARAMETRIQUES; ++s) o.Parametres[s] = ParametresSystemes[s];
+  for (int s = 1; s <= NB_SYSTEMES_PARAMETRIQUES; ++s) o.Parametres[s] = parametres[s];
   return o;
 }
 
@@ -117,9 +118,10 @@ int TableauDePrecision(const TArguments& a, const PreparationDonnees& prepare) {
   const std::string format = Format(a);
   NombreDeDonnes(a);
   const TFiltre filtre = Filtre(a);
-  const std::string chemin = prepare(a.Valeur("--data-dir"));
+  const auto session = std::make_unique<TSession>();
+  const std::string chemin = prepare(a.Valeur("--data-dir"), *session);
   const TComptesDemandes comptes = Comptes(a, chemin);
-  TOptionsPasse options = Options(a, lettres);
+  TOptionsPasse options = Options(a, lettres, session->ParametresSystemes);
   options.Comptes = comptes.Regles;
   const TPasseReference passe = PasseReference(chemin, options);
   DitDonnesRepetees(passe.Identite);
@@ -149,9 +151,10 @@ int TableauDesSeuils(const TArguments& a, const PreparationDonnees& prepare) {
   if (paires && courbes) Refuse(MessageArgumentInconnu("--curves"));
   NombreDeDonnes(a);
   Filtre(a);
-  const std::string chemin = prepare(a.Valeur("--data-dir"));
+  const auto session = std::make_unique<TSession>();
+  const std::string chemin = prepare(a.Valeur("--data-dir"), *session);
   const TComptesDemandes comptes = Comptes(a, chemin);
-  TOptionsPasse options = Options(a, lettres);
+  TOptionsPasse options = Options(a, lettres, session->ParametresSystemes);
   options.Comptes = comptes.Regles;
   const TPasseReference passe = PasseReference(chemin, options);
   DitDonnesRepetees(passe.Identite);
@@ -176,10 +179,12 @@ int Reussites(const TArguments& a, const PreparationDonnees& prepare) {
   }
   NombreDeDonnes(a);
   const TFiltre filtre = Filtre(a);
-  const std::string chemin = prepare(a.Valeur("--data-dir"));
+  const auto session = std::make_unique<TSession>();
+  const std::string chemin = prepare(a.Valeur("--data-dir"), *session);
   // By HCP the points of no system or count are needed; one system is scored for the pass.
   const TComptesDemandes comptes = parHcp ? TComptesDemandes{} : Comptes(a, chemin);
-  TOptionsPasse options = Options(a, parHcp ? std::string(1, lettres[0]) : lettres);
+  TOptionsPasse options =
+      Options(a, parHcp ? std::string(1, lettres[0]) : lettres, session->ParametresSystemes);
   options.Comptes = comptes.Regles;
   const TPasseReference passe = PasseReference(chemin, options);
   const TTableauReussites t =
@@ -205,7 +210,8 @@ int Plancher(const TArguments& a, const PreparationDonnees& prepare) {
     p = CalculePlancher(*fichier, K, filtre);
   } else {
     // The floor set of the deals in use: beside the reference file, or the shipped one.
-    const std::string reference = prepare(a.Valeur("--data-dir"));
+    const auto session = std::make_unique<TSession>();
+    const std::string reference = prepare(a.Valeur("--data-dir"), *session);
     const TIdentiteReference id = LitFichierDonnes(reference, 0, {}, nullptr, [](long, const TDonneReference&) {});
     const auto associe = PlancherAssocie(id, TrouveFichierLivre("data/FichierPlancher.txt"), filtre);
     if (!associe) throw ErreurEvaluation(TexteDAnalyse(TexteAnalyse::PlancherAbsent) + reference);

@@ -95,17 +95,18 @@ std::string Dossier(const Arguments& a) {
   return a.dossier ? PrepareDossierDonnees(*a.dossier) : CalculeDossierDonnees();
 }
 
-// As at the program's start (ChargeDonnees): any file that exists but cannot
-// be read stops everything before a file is written.
+// As at the program's start (ChargeDonnees), into the command's session: any
+// file that exists but cannot be read stops everything before a file is
+// written.
 struct Demarrage {
   std::string dossier;
   TChargement chargement;
 };
 
-Demarrage Demarre(const Arguments& a) {
+Demarrage Demarre(const Arguments& a, TSession& session) {
   Demarrage d{Dossier(a), {}};
-  d.chargement = ChargeDonnees(d.dossier, PolitiqueChargement::Arret, ParametresSystemes, ValeursSystemes,
-                               SeparateurDecimalUtilisateur());
+  d.chargement = ChargeDonnees(d.dossier, PolitiqueChargement::Arret, session.ParametresSystemes,
+                               session.ValeursSystemes, SeparateurDecimalUtilisateur());
   // Never on with a partly read file: a last line without its end may be a cut value ("-0" of "-0,5").
   if (d.chargement.parametresCoupes) throw Arret{SORTIE_DONNEES, MessageFichierCoupe(CheminParametres(d.dossier))};
   if (d.chargement.valeursCoupees) throw Arret{SORTIE_DONNEES, MessageFichierCoupe(CheminValeurs(d.dossier))};
@@ -123,30 +124,36 @@ std::string FichierReferenceDe(const std::string& dossier) {
 int Evalue(const Arguments& a) {
   const int s = Systeme(a);
   const int N = NombreDeDonnes(a);
-  Demarrage d = Demarre(a);
-  EvalueSysteme(s, N, FichierReferenceDe(d.dossier),
+  // On the heap: the values of six systems are large.
+  const auto proprietaire = std::make_unique<TSession>();
+  TSession& session = *proprietaire;
+  Demarrage d = Demarre(a, session);
+  EvalueSysteme(session, s, N, FichierReferenceDe(d.dossier),
                 [](int, const std::vector<std::string>& lignes) { Ecrit(stderr, lignes); });
-  Ecrit(stdout, Comparaison_old_new(s));
+  Ecrit(stdout, Comparaison_old_new(session.ValeursSystemes[s], session.NouvellesValeurs, s));
   if (a.enregistre) {
-    AdopteNouvellesValeurs();
-    EnregistreDonnees(d.dossier, ParametresSystemes, ValeursSystemes, SystemeEvalue, SeparateurDecimalUtilisateur(),
-                      d.chargement);
+    AdopteNouvellesValeurs(session.ValeursSystemes, session.NouvellesValeurs, session.SystemeEvalue);
+    EnregistreDonnees(d.dossier, session.ParametresSystemes, session.ValeursSystemes, session.SystemeEvalue,
+                      SeparateurDecimalUtilisateur(), d.chargement);
   }
   return 0;
 }
 
 int Valeurs(const Arguments& a) {
   const int s = Systeme(a);
-  Demarre(a);
-  if (ValeursSystemes[s].NbDonnes == 0) EcritLigne(stdout, Textes[NumeroTexte::SystemeNonEvalue]);
-  else Ecrit(stdout, AfficheValeurs(s));
+  // On the heap: the values of six systems are large.
+  const auto proprietaire = std::make_unique<TSession>();
+  TSession& session = *proprietaire;
+  Demarre(a, session);
+  if (session.ValeursSystemes[s].NbDonnes == 0) EcritLigne(stdout, Textes[NumeroTexte::SystemeNonEvalue]);
+  else Ecrit(stdout, AfficheValeurs(session.ValeursSystemes[s], s));
   return 0;
 }
 
 // hands --counts: each count's records after the system's, under a "# count STEM"
 // line, in the same format; honour points of its own with two decimals, and
 // for the LTC S alone ("-" for the hands' points, no NT line).
-void EcritMainsComptes(const TComptesDemandes& comptes, int N) {
+void EcritMainsComptes(const TComptesDemandes& comptes, const TLignesReference& lues, int N) {
   for (std::size_t c = 0; c < comptes.Comptes.size(); ++c) {
     const TCompte& compte = comptes.Comptes[c];
     const bool ltc = compte.Regle.Sorte == SorteCompte::Ltc;
@@ -163,7 +170,7 @@ void EcritMainsComptes(const TComptesDemandes& comptes, int N) {
     };
     for (int d = 1; d <= N; ++d) {
       TDonneReference donne;
-      AnalyseDonne(d, donne);
+      AnalyseDonne(lues, d, donne);
       TObservationsCompte o;
       ObservationsCompte(donne, compte.Regle, o);
       for (int f = 0; f < o.Donne.NbFits; ++f) {
@@ -201,12 +208,15 @@ void EcritMainsComptes(const TComptesDemandes& comptes, int N) {
 int Mains(const Arguments& a) {
   const int s = Systeme(a);
   const int N = NombreDeDonnes(a);
-  const std::string dossier = Demarre(a).dossier;
+  // On the heap: the values of six systems are large.
+  const auto proprietaire = std::make_unique<TSession>();
+  TSession& session = *proprietaire;
+  const std::string dossier = Demarre(a, session).dossier;
   const std::string chemin = FichierReferenceDe(dossier);
-  LitLignesReference(chemin, N);
+  TLignesReference lues;
+  LitLignesReference(chemin, N, lues);
   const char lettre = LettreSysteme(s);
-  auto cumuls = std::make_unique<TCumuls>();
-  RemetAZero(*cumuls);
+  const TParametresSysteme& parametres = ParametresDe(session.ParametresSystemes, lettre);
   std::string texte;
   auto champ = [&texte](const auto& v) {
     texte += '\t';
@@ -215,9 +225,8 @@ int Mains(const Arguments& a) {
   };
   for (int d = 1; d <= N; ++d) {
     TDonneReference donne;
-    AnalyseDonne(d, donne);
-    TObservationsDonne o;
-    CompteDonne(donne, lettre, *cumuls, &o);
+    AnalyseDonne(lues, d, donne);
+    const TObservationsDonne o = ObserveDonne(donne, lettre, parametres);
     for (int f = 0; f < o.NbFits; ++f) {
       const TFitObserve& fit = o.Fits[f];
       texte += 'F';
@@ -245,7 +254,7 @@ int Mains(const Arguments& a) {
     }
   }
   std::fwrite(texte.data(), 1, texte.size(), stdout);
-  if (a.comptes) EcritMainsComptes(ComptesDemandes(*a.comptes, dossier), N);
+  if (a.comptes) EcritMainsComptes(ComptesDemandes(*a.comptes, dossier), lues, N);
   return 0;
 }
 
@@ -254,59 +263,65 @@ int Mains(const Arguments& a) {
 int Mesure() {
   const std::string chemin = TrouveFichierLivre("data/FichierReference.txt");
   if (chemin.empty()) throw ErreurEvaluation(MessageReferenceIntrouvable("data/FichierReference.txt"));
-  const int N = LitLignesReferenceAuPlus(chemin, NB_DONNES_MAX);
+  TLignesReference lues;
+  const int N = LitLignesReferenceAuPlus(chemin, NB_DONNES_MAX, lues);
   if (N == 0) throw ErreurEvaluation(MessageReferenceTropCourte(chemin, 0, NB_DONNES_MAX));
-  ParametresParDefaut();
+  TParametres defauts;
+  ParametresParDefaut(defauts);
   EcritLigne(stdout, MessageFichierMesure(chemin, N));
+  auto cumuls = std::make_unique<TCumuls>();
   auto valeurs = std::make_unique<TValeursSysteme>();
   for (int s = 1; s <= NB_SYSTEMES; ++s) {
     const auto debut = std::chrono::steady_clock::now();
-    LettreRun = LettreSysteme(s);
-    RemetAZero(Cumuls);
-    for (int d = 1; d <= N; ++d) EvalueDonne(d);
-    CalculeValeurs(Cumuls, N, *valeurs);
+    const char lettre = LettreSysteme(s);
+    RemetAZero(*cumuls);
+    for (int d = 1; d <= N; ++d) EvalueDonne(lues, d, lettre, ParametresDe(defauts, lettre), *cumuls);
+    CalculeValeurs(*cumuls, N, *valeurs);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
     char ligne[128];
     std::snprintf(ligne, sizeof ligne, "%d %-16s %016llx %8.1f ms", s, NomsSystemesAffichage[s] + (s == 1),
-                  static_cast<unsigned long long>(EmpreinteCumuls(Cumuls)), ms);
+                  static_cast<unsigned long long>(EmpreinteCumuls(*cumuls)), ms);
     EcritLigne(stdout, ligne);
   }
   return 0;
 }
 
 int Execute(int argc, char** argv) {
-  InitialiseTables();
   ChangeLangue();
   ChoisitLangue(argc, argv);
   const TLigneDeCommande ligne = LitLigneDeCommande(argc, argv);
-  if (const auto statut = ExecuteCommandeAnalyse(ligne, [](const std::optional<std::string>& dossier) {
-        Arguments a;
-        a.dossier = dossier;
-        return FichierReferenceDe(Demarre(a).dossier);
-      }))
+  if (const auto statut =
+          ExecuteCommandeAnalyse(ligne, [](const std::optional<std::string>& dossier, TSession& session) {
+            Arguments a;
+            a.dossier = dossier;
+            return FichierReferenceDe(Demarre(a, session).dossier);
+          }))
     return *statut;
   if (ligne.commande == "fit")
-    return ExecuteCommandeAjustement(ligne, [](const std::optional<std::string>& dossier) {
+    return ExecuteCommandeAjustement(ligne, [](const std::optional<std::string>& dossier, TSession& session) {
       Arguments a;
       a.dossier = dossier;
-      Demarrage d = Demarre(a);
+      Demarrage d = Demarre(a, session);
       return TDossierPrepare{std::move(d.dossier), std::move(d.chargement)};
     });
   const Arguments a = Analyse(ligne);
   if (a.commande == "evaluate") return Evalue(a);
   if (a.commande == "values") return Valeurs(a);
   if (a.commande == "hands") return Mains(a);
-  if (a.commande == "counts") {
-    Ecrit(stdout, ListeComptes(Demarre(a).dossier));
-    return 0;
-  }
   if (a.commande == "bench") return Mesure();
-  if (a.commande == "compare") {
-    Demarre(a);
-    Ecrit(stdout, ComparaisonSystemes());
+  // On the heap: the values of six systems are large.
+  const auto proprietaire = std::make_unique<TSession>();
+  TSession& session = *proprietaire;
+  if (a.commande == "counts") {
+    Ecrit(stdout, ListeComptes(Demarre(a, session).dossier));
     return 0;
   }
-  Demarre(a);
+  if (a.commande == "compare") {
+    Demarre(a, session);
+    Ecrit(stdout, ComparaisonSystemes(session.ValeursSystemes));
+    return 0;
+  }
+  Demarre(a, session);
   Ecrit(stdout, TableauEncheres());
   return 0;
 }

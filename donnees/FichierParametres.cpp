@@ -61,13 +61,13 @@ bool LitParametres(const std::string& chemin, TParametres& parametres) {
   return lues.derniereSansFin;
 }
 
-void EnregistrerParametresDesComptesDePoints(const std::string& chemin, char separateur) {
-  EcritParametres(chemin, ParametresSystemes, separateur);
+void EnregistrerParametresDesComptesDePoints(const std::string& chemin, char separateur, const TParametres& parametres) {
+  EcritParametres(chemin, parametres, separateur);
 }
 
-void LireParametresDesComptesDePoints(const std::string& chemin) {
+void LireParametresDesComptesDePoints(const std::string& chemin, TParametres& parametres) {
   SupprimeTemporaireOrphelin(chemin);
-  LitParametres(chemin, ParametresSystemes);
+  LitParametres(chemin, parametres);
 }
 
 }  // namespace korvalo

@@ -38,9 +38,9 @@ void EcritParametres(const std::string& chemin, const TParametres& parametres, c
 // line end (the file may have been cut).
 bool LitParametres(const std::string& chemin, TParametres& parametres);
 
-// The same on the window's records ParametresSystemes; a temporary file left
-// by a killed save is removed first.
-void EnregistrerParametresDesComptesDePoints(const std::string& chemin, char separateur);
-void LireParametresDesComptesDePoints(const std::string& chemin);
+// The same on a front end's records; a temporary file left by a killed save
+// is removed first.
+void EnregistrerParametresDesComptesDePoints(const std::string& chemin, char separateur, const TParametres& parametres);
+void LireParametresDesComptesDePoints(const std::string& chemin, TParametres& parametres);
 
 }  // namespace korvalo

@@ -14,11 +14,6 @@ using namespace korvalo;
 using korvalo::fuzz::CompteLignes;
 using korvalo::fuzz::FichierDeTravail;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  InitialiseTables();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
   static const std::string chemin = FichierDeTravail("essai.compte");
   static const std::string copie = FichierDeTravail("copie.compte");

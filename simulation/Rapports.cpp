@@ -5,7 +5,6 @@
 
 #include "Textes.h"
 #include "TextesFixes.h"
-#include "Valeurs.h"
 
 namespace korvalo {
 
@@ -96,8 +95,7 @@ void SixLignesVides(std::vector<std::string>& lignes) { lignes.insert(lignes.end
 
 }  // namespace
 
-std::vector<std::string> AfficheValeurs(int s) {
-  const TValeursSysteme& v = ValeursSystemes[s];
+std::vector<std::string> AfficheValeurs(const TValeursSysteme& v, int s) {
   std::vector<std::string> lignes;
   lignes.reserve(190);
   lignes.emplace_back();
@@ -166,7 +164,7 @@ void TeteVariante(std::vector<std::string>& lignes, const Moitie& m, int k, int 
 
 }  // namespace
 
-std::vector<std::string> ComparaisonSystemes() {
+std::vector<std::string> ComparaisonSystemes(const TValeurs& valeurs) {
   std::vector<std::string> lignes;
   lignes.reserve(280);
   for (const Moitie& m : MOITIES) {
@@ -174,7 +172,7 @@ std::vector<std::string> ComparaisonSystemes() {
     for (int k = 1; k <= 6; ++k) {
       TeteVariante(lignes, m, k, 11);
       for (int s = 1; s <= 6; ++s) {
-        const TValeursSysteme& v = ValeursSystemes[s];
+        const TValeursSysteme& v = valeurs[s];
         LignesSysteme(lignes, "  " + std::string(NomsCourtsComparaison[s]) + "     ", std::string(11, ' '),
                       Moyennes(v, m, k), Ecarts(v, m, k), m.premier, m.dernier, m.apres, v.NbDonnes);
         lignes.push_back(Regle(m.regleSystemes, s < 6 ? '-' : '='));
@@ -185,7 +183,7 @@ std::vector<std::string> ComparaisonSystemes() {
   return lignes;
 }
 
-std::vector<std::string> Comparaison_old_new(int s) {
+std::vector<std::string> Comparaison_old_new(const TValeursSysteme& ancien, const TValeursSysteme& nouveau, int s) {
   const std::string nom = "  " + std::string(NomsCourtsAncienNouveau[s]);
   const std::string retrait(12, ' ');
   std::vector<std::string> lignes;
@@ -194,12 +192,11 @@ std::vector<std::string> Comparaison_old_new(int s) {
     TitreMoitie(lignes, m);
     for (int k = 1; k <= 6; ++k) {
       TeteVariante(lignes, m, k, 12);
-      const TValeursSysteme& ancien = ValeursSystemes[s];
       LignesSysteme(lignes, nom + "_old   ", retrait, Moyennes(ancien, m, k), Ecarts(ancien, m, k), m.premier,
                     m.dernier, m.apres, ancien.NbDonnes);
       lignes.push_back(Regle(m.regleAncienNouveau, '-'));
-      LignesSysteme(lignes, nom + "_new   ", retrait, Moyennes(NouvellesValeurs, m, k), Ecarts(NouvellesValeurs, m, k),
-                    m.premier, m.dernier, m.apres, NouvellesValeurs.NbDonnes);
+      LignesSysteme(lignes, nom + "_new   ", retrait, Moyennes(nouveau, m, k), Ecarts(nouveau, m, k), m.premier,
+                    m.dernier, m.apres, nouveau.NbDonnes);
       lignes.push_back(Regle(m.regleAncienNouveau, '='));
     }
   }

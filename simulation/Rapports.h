@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "FichierValeurs.h"
+
 namespace korvalo {
 
 // A real with d = 1 or 2 decimals and a comma, truncated: 0 gives "  ---",
@@ -18,11 +20,11 @@ std::string FormateEntier(int n);
 // True when texte is an integer n with bas < n < haut; never throws.
 bool EntierValide(std::string_view texte, int bas, int haut);
 
-// The values of system s (1..6); call when ValeursSystemes[s].NbDonnes != 0.
-std::vector<std::string> AfficheValeurs(int s);
-// Means and deviations of the six systems.
-std::vector<std::string> ComparaisonSystemes();
-// Stored values of system s beside NouvellesValeurs.
-std::vector<std::string> Comparaison_old_new(int s);
+// The values v of system s (1..6); call when v.NbDonnes != 0.
+std::vector<std::string> AfficheValeurs(const TValeursSysteme& v, int s);
+// Means and deviations of the six systems (index 1..6).
+std::vector<std::string> ComparaisonSystemes(const TValeurs& valeurs);
+// Stored values of system s beside the new values of its run.
+std::vector<std::string> Comparaison_old_new(const TValeursSysteme& ancien, const TValeursSysteme& nouveau, int s);
 
 }  // namespace korvalo

@@ -330,7 +330,6 @@ int Commande(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  InitialiseTables();
   if (argc < 2) return Usage();
   int code = Commande(argc, argv);
   // A report that could not be written (a full disk, a closed pipe) is a failure, said on stderr.

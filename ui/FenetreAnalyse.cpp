@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
@@ -132,11 +133,26 @@ TFenetreAnalyse::TFenetreAnalyse(QWidget* principale, TExecutionAnalyse::TCalcul
   Donnes = new TVueDonnes;
   VueFit = new TVueAjustement;
   for (QWidget* vue : std::initializer_list<QWidget*>{Classement, Courbes, Seuils, Donnes}) Onglets->addTab(vue, QString());
-  VueFit->SurApplique = [this](int systeme, const TParametresSysteme& P) {
+  auto* fenetrePrincipale = dynamic_cast<TForm1*>(principale);
+  if (fenetrePrincipale) {
+    parametres_ = &fenetrePrincipale->Session().ParametresSystemes;
+    // An edit of the grid marks the shown results as stale.
+    fenetrePrincipale->AbonneModificationParametres([moi = QPointer<TFenetreAnalyse>(this)] {
+      if (moi) moi->VerifiePerime();
+    });
+  } else {
+    ParametresParDefaut(propres_);
+  }
+  VueFit->ParametresEnCours = [this](int systeme) { return (*parametres_)[systeme]; };
+  VueFit->SurApplique = [this, fenetrePrincipale](int systeme, const TParametresSysteme& P) {
     // Unsaved edits of the grid, kept by Save or the save question.
-    ParametresSystemes[systeme] = P;
-    if (auto* principale = dynamic_cast<TForm1*>(parentWidget())) principale->Initialise();
-    VerifiePerime();
+    (*parametres_)[systeme] = P;
+    if (fenetrePrincipale) {
+      fenetrePrincipale->Initialise();
+      fenetrePrincipale->SignaleModificationParametres();
+    } else {
+      VerifiePerime();
+    }
   };
   Onglets->addTab(VueFit, QString());
   racine->addWidget(Onglets, 1);
@@ -169,10 +185,6 @@ TFenetreAnalyse::TFenetreAnalyse(QWidget* principale, TExecutionAnalyse::TCalcul
     echec_ = message;
     MontreEtat();
   };
-  // An edit of the grid marks the shown results as stale.
-  connect(&surveillance_, &QTimer::timeout, this, [this] { VerifiePerime(); });
-  surveillance_.start(400);
-
   const QRect ecran = principale ? principale->geometry() : QRect(0, 0, 1024, 768);
   resize(std::max(800, ecran.width() * 4 / 5), std::max(600, ecran.height() * 4 / 5));
   FaitLangue();
@@ -204,7 +216,7 @@ void TFenetreAnalyse::Lance() {
   if (execution_->EnCours()) return;
   TEntreeAnalyse entree;
   // The parameters in use now, unsaved edits of the grid included.
-  for (int c = 0; c <= NB_SYSTEMES_PARAMETRIQUES; ++c) entree.Parametres[c] = ParametresSystemes[c];
+  for (int c = 0; c <= NB_SYSTEMES_PARAMETRIQUES; ++c) entree.Parametres[c] = (*parametres_)[c];
   entree.CheminReference = (DossierDonnees.empty() ? CalculeDossierDonnees() : DossierDonnees) +
                            NOM_FICHIER_REFERENCE;
   entree.CheminPlancherLivre = TrouveFichierLivre("data/FichierPlancher.txt");
@@ -224,7 +236,7 @@ void TFenetreAnalyse::VerifiePerime() {
   if (!resultat_) return;
   bool perime = false;
   for (int c = 1; c <= NB_SYSTEMES_PARAMETRIQUES; ++c)
-    if (!MemesParametres(resultat_->Entree.Parametres[c], ParametresSystemes[c])) perime = true;
+    if (!MemesParametres(resultat_->Entree.Parametres[c], (*parametres_)[c])) perime = true;
   if (perime == perime_) return;
   perime_ = perime;
   MontreEtat();

@@ -20,6 +20,7 @@
 
 #include "Disposition.h"
 #include "ElementsAnalyse.h"
+#include "FichierParametres.h"
 #include "TravailAnalyse.h"
 #include "VueAjustement.h"
 #include "VueClassement.h"
@@ -75,7 +76,9 @@ class TFenetreAnalyse : public QWidget {
   bool precedent_ = false;  // the results shown are those of an earlier run
   long fait_ = 0, total_ = 0;
   double part_ = 0;
-  QTimer surveillance_;
+  // The editor's parameters: the main window's, or defaults of its own without one.
+  TParametres propres_{};
+  TParametres* parametres_ = &propres_;
 };
 
 // The entry control on the main window, in the free band above the button

@@ -30,6 +30,7 @@
 #include "Messages.h"
 #include "MessagesFenetre.h"
 #include "MiseAJour.h"
+#include "OuvertureDocument.h"
 #include "FichierParametres.h"
 #include "Parametres.h"
 #include "Polices.h"
@@ -56,7 +57,7 @@ TDisposition Disposition;
 TForm1* Form1 = nullptr;
 QSize EcranImpose;
 std::function<bool(const QString&)> OuvreDocument = [](const QString& chemin) {
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(chemin));
+  return OuvreAvecApplication(chemin, [](const QString& c) { return QDesktopServices::openUrl(QUrl::fromLocalFile(c)); });
 };
 TChargement ChargementDonnees;
 int NbAffichagesProgression = 0;
@@ -264,11 +265,12 @@ void TForm1::ChargeDonnees() {
   if (DossierDonnees.empty()) {
     // FaitAdresses could not make the data folder and said why: the window
     // still works on the defaults, and a save tries the folder again.
-    ParametresParDefaut();
+    ParametresParDefaut(session_->ParametresSystemes);
     return;
   }
-  ChargementDonnees = korvalo::ChargeDonnees(DossierDonnees, PolitiqueChargement::DefautsEtAvis, ParametresSystemes,
-                                             ValeursSystemes, SeparateurDecimalSysteme());
+  ChargementDonnees = korvalo::ChargeDonnees(DossierDonnees, PolitiqueChargement::DefautsEtAvis,
+                                             session_->ParametresSystemes, session_->ValeursSystemes,
+                                             SeparateurDecimalSysteme());
   // Never half a file: the defaults, and the file kept for the user.
   if (const auto& e = ChargementDonnees.parametresIllisibles)
     BoiteInformation(Q(MessageParametresIllisibles(MessageErreurFichier(*e))));
@@ -397,7 +399,7 @@ void TForm1::LieBoutons() {
 
 void TForm1::MontreChoix(int c, int j) {
   QComboBox* choix = Choix[c][j];
-  const float valeur = Emplacement(ParametresSystemes[c], j);
+  const float valeur = Emplacement(session_->ParametresSystemes[c], j);
   const int indice = IndiceChoix(j, valeur);
   choix->setCurrentIndex(indice);
   // A value no item stores (a hand-edited file) is shown as it stands.
@@ -407,7 +409,7 @@ void TForm1::MontreChoix(int c, int j) {
 void TForm1::Initialise() {
   miseAJourEnCours_ = true;
   for (int c = 1; c <= 3; ++c) {
-    const char honneurs = ParametresSystemes[c].Honneurs;
+    const char honneurs = session_->ParametresSystemes[c].Honneurs;
     if (Echelles[c]->count() == 2 && (honneurs == 'M' || honneurs == 'Z')) {
       Echelles[c]->item(0)->setCheckState(honneurs == 'M' ? Qt::Checked : Qt::Unchecked);
       Echelles[c]->item(1)->setCheckState(honneurs == 'Z' ? Qt::Checked : Qt::Unchecked);
@@ -418,21 +420,32 @@ void TForm1::Initialise() {
 }
 
 void TForm1::WhenCheck(QObject* sender) {
+  TParametres& parametres = session_->ParametresSystemes;
   for (int c = 1; c <= 3; ++c) {
     if (sender == Echelles[c]) {
       DecocheAutres(Echelles[c]);
-      if (Echelles[c]->item(0)->checkState() == Qt::Checked) ParametresSystemes[c].Honneurs = 'M';
-      else if (Echelles[c]->item(1)->checkState() == Qt::Checked) ParametresSystemes[c].Honneurs = 'Z';
+      if (Echelles[c]->item(0)->checkState() == Qt::Checked) parametres[c].Honneurs = 'M';
+      else if (Echelles[c]->item(1)->checkState() == Qt::Checked) parametres[c].Honneurs = 'Z';
       continue;
     }
     for (int j = 1; j <= NbParametres; ++j) {
       if (sender == Choix[c][j]) {
         const int indice = Choix[c][j]->currentIndex();
-        if (indice >= 0) Emplacement(ParametresSystemes[c], j) = ValeurChoix(j, indice);
+        if (indice >= 0) Emplacement(parametres[c], j) = ValeurChoix(j, indice);
+        SignaleModificationParametres();
         return;
       }
     }
   }
+  SignaleModificationParametres();
+}
+
+void TForm1::AbonneModificationParametres(std::function<void()> abonne) {
+  abonnesParametres_.push_back(std::move(abonne));
+}
+
+void TForm1::SignaleModificationParametres() {
+  for (const auto& abonne : abonnesParametres_) abonne();
 }
 
 void TForm1::DecocheAutres(QListWidget* liste) {
@@ -629,7 +642,8 @@ bool TForm1::EnregistreFichiers(int systemeEvalue) {
   }
   const std::string fichier = Natif(korvalo::CheminParametres(Donnees()));
   EnregistreDonnees(
-      Donnees(), ParametresSystemes, ValeursSystemes, systemeEvalue, SeparateurDecimalSysteme(), ChargementDonnees,
+      Donnees(), session_->ParametresSystemes, session_->ValeursSystemes, systemeEvalue, SeparateurDecimalSysteme(),
+      ChargementDonnees,
       [](const std::string& ancien, const std::string& nouveau) {
         BoiteInformation(Q(MessageFichierMisDeCote(Natif(ancien), Natif(nouveau))));
       },
@@ -650,7 +664,8 @@ void TForm1::Enregistrer() {
 
 void TForm1::RelitFichiers() {
   // Each file on its own: a failure keeps what is in memory for that file.
-  const TRelecture r = RelitDonnees(Donnees(), ParametresSystemes, ValeursSystemes, &ChargementDonnees);
+  const TRelecture r =
+      RelitDonnees(Donnees(), session_->ParametresSystemes, session_->ValeursSystemes, &ChargementDonnees);
   if (r.parametres) BoiteInformation(Q(MessageErreurFichier(*r.parametres)));
   if (r.valeurs) BoiteInformation(Q(MessageErreurFichier(*r.valeurs)));
 }
@@ -658,13 +673,14 @@ void TForm1::RelitFichiers() {
 void TForm1::DemandeEnregistrementParametresEtValeurs() {
   const QString question = Q(Textes[QuestionSauvegarde] + Natif(DossierDonnees) + Textes[SuiteSauvegarde]);
   if (BoiteConfirmation(QString::fromUtf8(LegendeConfirmation), question, TBoutons::OkAnnuler)) {
-    AdopteNouvellesValeurs();
+    AdopteNouvellesValeurs(session_->ValeursSystemes, session_->NouvellesValeurs, session_->SystemeEvalue);
     // A failed write leaves the report open, so that the question can be
     // answered again.
-    EnregistreFichiers(SystemeEvalue);
+    EnregistreFichiers(session_->SystemeEvalue);
   } else {
     RelitFichiers();
     Initialise();
+    SignaleModificationParametres();
   }
   Retourne();
 }
@@ -718,7 +734,7 @@ void TForm1::Evaluer() {
   repaint();
   NbAffichagesProgression = 0;
   // The run blocks the window; only the progress is painted.
-  EvalueSysteme(s, N, CheminReference(), [this](int, const std::vector<std::string>& lignes) {
+  EvalueSysteme(*session_, s, N, CheminReference(), [this](int, const std::vector<std::string>& lignes) {
     EcritRapport(lignes);
     Memo2->viewport()->repaint();
     ++NbAffichagesProgression;
@@ -731,18 +747,18 @@ void TForm1::AfficheValeurs() {
   const int s = DemandeEntier(Q(Textes[TitreAffichage]), Q(Textes[InviteSystemeAffichage]), NB_SYSTEMES + 1,
                               Q(Textes[ValeurIncorrecte]));
   if (s == 0) return;
-  if (ValeursSystemes[s].NbDonnes == 0) {
+  if (session_->ValeursSystemes[s].NbDonnes == 0) {
     BoiteInformation(Q(Textes[SystemeNonEvalue]));
     return;
   }
   ChangeMemoValeurs(2);
-  EcritRapport(korvalo::AfficheValeurs(s));
+  EcritRapport(korvalo::AfficheValeurs(session_->ValeursSystemes[s], s));
 }
 
 void TForm1::ComparaisonSystemes() {
   if (RefuseSiOccupe()) return;
   ChangeMemoValeurs(1);
-  EcritRapport(korvalo::ComparaisonSystemes());
+  EcritRapport(korvalo::ComparaisonSystemes(session_->ValeursSystemes));
 }
 
 void TForm1::TableauEncheres() {
@@ -753,7 +769,7 @@ void TForm1::TableauEncheres() {
 
 void TForm1::Comparaison_old_new(int s) {
   ChangeMemoValeurs(3);
-  EcritRapport(korvalo::Comparaison_old_new(s));
+  EcritRapport(korvalo::Comparaison_old_new(session_->ValeursSystemes[s], session_->NouvellesValeurs, s));
 }
 
 void TForm1::VerifieDate() {

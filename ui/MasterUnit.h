@@ -22,6 +22,7 @@
 #include "DossierDonnees.h"
 #include "BoutonImage.h"
 #include "Disposition.h"
+#include "Simulation.h"
 
 namespace korvalo {
 
@@ -84,6 +85,16 @@ class TForm1 : public QWidget {
   // What the Return button does in the current report mode.
   void (TForm1::*ActionRetour)() = nullptr;
 
+  // What the window works on: the parameters of the editor, the stored
+  // values, the last run.
+  TSession& Session() { return *session_; }
+  const TSession& Session() const { return *session_; }
+
+  // The editor's change signal: `abonne` is called after every change of
+  // the parameters (an edit of the grid, a reload, an applied fit).
+  void AbonneModificationParametres(std::function<void()> abonne);
+  void SignaleModificationParametres();
+
   // Start-up steps.
   void FormCreate();
   void FaitAdresses();
@@ -138,6 +149,8 @@ class TForm1 : public QWidget {
   bool EnregistreFichiers(int systemeEvalue);
   void RelitFichiers();
   void MontreChoix(int c, int j);
+  std::unique_ptr<TSession> session_ = std::make_unique<TSession>();
+  std::vector<std::function<void()>> abonnesParametres_;
   bool miseAJourEnCours_ = false;
   bool cadrePlace_ = false;
   QRect zone_;

@@ -10,6 +10,7 @@
 #include "ChaineAjustement.h"
 #include "Disposition.h"
 #include "ElementsAnalyse.h"
+#include "FichierParametres.h"
 #include "ModeleEnregistrements.h"
 #include "Observations.h"
 #include "Reponses.h"
@@ -162,7 +163,9 @@ void TVueAjustement::Lance() {
   const int systeme = PersonnelAjustement->currentIndex() == 1 ? 3 : 2;
   const ObjectifAjustement objectif = Objectifs[std::clamp(ChoixObjectif->currentIndex(), 0, 3)];
   // The start: the editor's values now, unsaved edits included.
-  const TParametresSysteme depart = ParametresSystemes[systeme];
+  TParametres defauts;
+  ParametresParDefaut(defauts);
+  const TParametresSysteme depart = ParametresEnCours ? ParametresEnCours(systeme) : defauts[systeme];
   auto donnes = donnes_;
   issue_.reset();
   applique_ = false;

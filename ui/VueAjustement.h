@@ -43,6 +43,9 @@ class TVueAjustement : public QWidget {
 
   // Called by "Apply" with the system (2 or 3) and its fitted parameters.
   std::function<void(int systeme, const TParametresSysteme& parametres)> SurApplique;
+  // The editor's parameters of system 2 or 3 now, unsaved edits included: the
+  // start of a fit (the defaults when unset).
+  std::function<TParametresSysteme(int systeme)> ParametresEnCours;
 
   QLabel* Reponse;  // the answer in one sentence
   TCommentLire* CommentLire;

@@ -16,10 +16,11 @@ namespace korvalo {
 namespace {
 
 std::vector<TDonneReference> DonnesLivrees(int n) {
-  InitialiseTables();
-  const int lues = LitLignesReferenceAuPlus(std::string(KORVALO_SOURCE_DIR) + "/data/FichierReference.txt", n);
+  TLignesReference lignes;
+  const int lues =
+      LitLignesReferenceAuPlus(std::string(KORVALO_SOURCE_DIR) + "/data/FichierReference.txt", n, lignes);
   std::vector<TDonneReference> donnes(static_cast<std::size_t>(lues));
-  for (int d = 1; d <= lues; ++d) AnalyseDonne(d, donnes[static_cast<std::size_t>(d - 1)]);
+  for (int d = 1; d <= lues; ++d) AnalyseDonne(lignes, d, donnes[static_cast<std::size_t>(d - 1)]);
   return donnes;
 }
 

@@ -30,15 +30,13 @@ TOptionsPasse Options(const std::string& lettres, long n = 0) {
   TOptionsPasse o;
   o.Lettres = lettres;
   o.NbDonnes = n;
-  ParametresParDefaut();
-  for (int s = 1; s <= NB_SYSTEMES_PARAMETRIQUES; ++s) o.Parametres[s] = ParametresSystemes[s];
+  ParametresParDefaut(o.Parametres);
   return o;
 }
 
 class Passe : public ::testing::Test {
  protected:
   void SetUp() override {
-    InitialiseTables();
     Langue = "anglais";
     ChangeLangue();
   }
@@ -90,7 +88,10 @@ TEST_F(Passe, ObservationsCommeLesCumulsSurPlusieursBlocs) {
   const TPasseReference p = PasseReference(chemin, Options("FZKC"));
   EXPECT_EQ(p.Identite.Sha256, "927236f3dc604b3fec0c47ca30678601d3b0a6ba4d91c4efd4aa873882d18a07");
   ASSERT_EQ(p.NbDonnes, 12000);
-  LitLignesReference(chemin, 12000);
+  TLignesReference lues;
+  LitLignesReference(chemin, 12000, lues);
+  TParametres defauts;
+  ParametresParDefaut(defauts);
   for (char lettre : std::string("FZKC")) {
     auto cumuls = std::make_unique<TCumuls>();
     auto depuisPasse = std::make_unique<TCumuls>();
@@ -98,8 +99,8 @@ TEST_F(Passe, ObservationsCommeLesCumulsSurPlusieursBlocs) {
     RemetAZero(*depuisPasse);
     for (int d = 1; d <= 12000; ++d) {
       TDonneReference donne;
-      AnalyseDonne(d, donne);
-      CompteDonne(donne, lettre, ParametresSystemes[1], *cumuls);
+      AnalyseDonne(lues, d, donne);
+      CompteDonne(donne, lettre, defauts[1], *cumuls);
     }
     for (const TObservation& o : p.Observations)
       EnregistreObservation(*depuisPasse, o.Variante, o.Points[NumeroSysteme(lettre) - 1], o.Levees);

@@ -54,7 +54,6 @@ std::string FichierPlancher() {
 class Plancher : public ::testing::Test {
  protected:
   void SetUp() override {
-    InitialiseTables();
     Langue = "anglais";
     ChangeLangue();
     EcritOctets(chemin, FichierPlancher());

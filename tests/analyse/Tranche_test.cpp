@@ -106,7 +106,6 @@ TEST(Tranche, FormeDUneMain) {
 // Fixture deal A: N AKQ32/K2/A32/432 (16 HCP, 5332), S JT9/543/KQ4/AQ65 (12, 4333);
 // E 87/AQJ9/JT98/KJ7 (12, 4432), W 654/T876/765/T98 (0, 4333).
 TEST(Tranche, CoteDUneObservation) {
-  InitialiseTables();  // the test deals are checked with the engine's tables
   const TDonneReference a = test::Fixture()[0];
   const TCote ns = CoteDe(a.Mains, 1, 0);
   EXPECT_EQ(ns.Hcp, 28);
@@ -141,7 +140,6 @@ TEST(Tranche, CoteDUneObservation) {
 }
 
 TEST(Tranche, ReglesDuDeclarant) {
-  InitialiseTables();
   using R = RegleDeclarant;
   // Both hands 4333 with 10 HCP and four spades: every tie goes to the first seat.
   TDonneReference egal = test::Donne("A432/K32/Q32/J32", "QJT98/QJT/AK/AKT", "K765/A54/J54/Q54",
@@ -173,9 +171,7 @@ TEST(Tranche, ReglesDuDeclarant) {
 class FiltrePasse : public ::testing::Test {
  protected:
   void SetUp() override {
-    InitialiseTables();
-    ParametresParDefaut();
-    for (int s = 1; s <= NB_SYSTEMES_PARAMETRIQUES; ++s) parametres[s] = ParametresSystemes[s];
+      ParametresParDefaut(parametres);
   }
   std::vector<TObservation> Observations(const TFiltre& filtre) {
     std::vector<TObservation> obs;

@@ -38,7 +38,6 @@ using Resultat = test::ResultatProcessus;
 class Cli : public ::testing::Test {
  protected:
   void SetUp() override {
-    InitialiseTables();
     Langue = "";
     ChangeLangue();
     fs::create_directories(maison);

@@ -2,6 +2,8 @@
 // case shows the message that stops the run, or is scored when accepted.
 
 #include <gtest/gtest.h>
+
+#include <memory>
 #include <unistd.h>
 
 #include <string>
@@ -93,24 +95,26 @@ TEST(ReferenceMalformee, ChaqueFichierAbimeEstCompteOuRefuseAvecSonMessage) {
   };
   DossierTemporaire dossier;
   const std::string chemin = dossier.Fichier("FichierReference.txt");
-  InitialiseTables();
+  auto cumuls = std::make_unique<TCumuls>();
+  TParametres parametres;
+  ParametresParDefaut(parametres);
   Langue = "anglais";
   ChangeLangue();
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     EcritOctets(chemin, c.octets);
-    RemetAZero(Cumuls);
-    LettreRun = 'F';
+    RemetAZero(*cumuls);
     try {
-      LitLignesReference(chemin, c.N);
-      for (int d = 1; d <= c.N; ++d) EvalueDonne(d);
+      TLignesReference lues;
+      LitLignesReference(chemin, c.N, lues);
+      for (int d = 1; d <= c.N; ++d) EvalueDonne(lues, d, 'F', parametres[1], *cumuls);
       if (!c.message.empty()) {
         ADD_FAILURE() << "accepted";
         continue;
       }
       // Every deal gave its no-trump observations, with row 1 strain 5.
-      EXPECT_EQ(Cumuls.EffectifsParLevees[1][1], c.N);
-      EXPECT_EQ(Cumuls.EffectifsParLevees[2][1], c.N);
+      EXPECT_EQ(cumuls->EffectifsParLevees[1][1], c.N);
+      EXPECT_EQ(cumuls->EffectifsParLevees[2][1], c.N);
     } catch (const ErreurEvaluation& e) {
       if (c.message.empty()) {
         ADD_FAILURE() << "refused: " << e.what();
@@ -123,7 +127,8 @@ TEST(ReferenceMalformee, ChaqueFichierAbimeEstCompteOuRefuseAvecSonMessage) {
   const std::string zeros = dossier.Fichier("zeros.txt");
   ASSERT_EQ(::symlink("/dev/zero", zeros.c_str()), 0);
   try {
-    LitLignesReference(zeros, 1);
+    TLignesReference lues;
+    LitLignesReference(zeros, 1, lues);
     ADD_FAILURE() << "accepted";
   } catch (const ErreurEvaluation& e) {
     EXPECT_EQ(e.what(), "Cannot read the file " + zeros + " (cannot open: not a regular file but a character device).");

@@ -14,6 +14,7 @@
 #include "Parametres.h"
 #include "Textes.h"
 #include "Valeurs.h"
+#include "support/Session.h"
 
 namespace korvalo {
 namespace {
@@ -51,6 +52,8 @@ struct Cas {
 
 
 TEST(ValeursMalformees, ChaqueFichierAbimeEstAccepteOuRefuseAvecSonMessage) {
+  test::SessionDeTest s;
+  TValeurs& ValeursSystemes = s.ValeursSystemes;
   const long m = LigneMoyenne(2, 1, 9);
   const std::string ligneM = std::to_string(m);
   const std::vector<Cas> cas = {
@@ -105,7 +108,7 @@ TEST(ValeursMalformees, ChaqueFichierAbimeEstAccepteOuRefuseAvecSonMessage) {
     EcritOctets(chemin, c.octets);
     for (TValeursSysteme& v : ValeursSystemes) v = TValeursSysteme{};
     try {
-      LireValeursDesComptesDePoints(chemin);
+      LireValeursDesComptesDePoints(chemin, ValeursSystemes);
       if (!c.message.empty()) {
         ADD_FAILURE() << "accepted";
         continue;
@@ -126,11 +129,13 @@ TEST(ValeursMalformees, ChaqueFichierAbimeEstAccepteOuRefuseAvecSonMessage) {
   }
   Langue = "";
   ChangeLangue();
-  for (TValeursSysteme& v : ValeursSystemes) v = TValeursSysteme{};
 }
 
 // An unreadable line's message names the fault found, not a list of possible ones.
 TEST(MessagesLigneInvalide, NommentLeDefautTrouve) {
+  test::SessionDeTest s;
+  TValeurs& ValeursSystemes = s.ValeursSystemes;
+  TParametres& ParametresSystemes = s.ParametresSystemes;
   struct Cas {
     const char* nom;
     std::string octets;
@@ -150,7 +155,7 @@ TEST(MessagesLigneInvalide, NommentLeDefautTrouve) {
     SCOPED_TRACE(c.nom);
     EcritOctets(chemin, c.octets);
     try {
-      LireValeursDesComptesDePoints(chemin);
+      LireValeursDesComptesDePoints(chemin, ValeursSystemes);
       ADD_FAILURE() << "accepted";
     } catch (const ErreurFichier& e) {
       const long ligne = c.octets[1] == '\r' && c.octets[2] != '\n' ? 1 : 2;
@@ -163,13 +168,13 @@ TEST(MessagesLigneInvalide, NommentLeDefautTrouve) {
   }
   // Text after a parameters file's last line is no unreadable line.
   const std::string parametres = dossier.Fichier("ParametresDesComptesDePoints.txt");
-  ParametresParDefaut();
-  EnregistrerParametresDesComptesDePoints(parametres, '.');
+  ParametresParDefaut(ParametresSystemes);
+  EnregistrerParametresDesComptesDePoints(parametres, '.', ParametresSystemes);
   {
     std::ofstream(parametres, std::ios::binary | std::ios::app) << "M\r\n";
   }
   try {
-    LireParametresDesComptesDePoints(parametres);
+    LireParametresDesComptesDePoints(parametres, ParametresSystemes);
     ADD_FAILURE() << "accepted";
   } catch (const ErreurFichier& e) {
     EXPECT_EQ(MessageErreurFichier(e), parametres + ", ligne 79 : texte après la dernière ligne attendue.");

@@ -17,7 +17,6 @@ using test::EcritOctets;
 
 class Reference : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { InitialiseTables(); }
   void SetUp() override {
     Langue = "";
     ChangeLangue();
@@ -28,9 +27,9 @@ class Reference : public ::testing::Test {
   std::string ErreurLecture(const std::string& octets, int N) {
     EcritOctets(chemin, octets);
     try {
-      LitLignesReference(chemin, N);
+      LitLignesReference(chemin, N, lues);
     } catch (const ErreurEvaluation& e) {
-      EXPECT_TRUE(LignesReference.empty());
+      EXPECT_TRUE(lues.Lignes.empty());
       return e.what();
     }
     return "(no error)";
@@ -38,24 +37,25 @@ class Reference : public ::testing::Test {
   DossierTemporaire dossier;
   std::string chemin = dossier.Fichier("FichierReference.txt");
   std::string lignes[4];
+  TLignesReference lues;
 };
 
 TEST_F(Reference, FinsDeLigneAcceptees) {
   // A BOM, LF or CR LF line ends, no final line end.
   EcritOctets(chemin, "\xEF\xBB\xBF" + lignes[0] + "\r\n" + lignes[1] + "\n" + lignes[2]);
-  LitLignesReference(chemin, 3);
-  ASSERT_EQ(LignesReference.size(), 4u);
-  EXPECT_EQ(LignesReference[1], lignes[0]);
-  EXPECT_EQ(LignesReference[2], lignes[1]);
-  EXPECT_EQ(LignesReference[3], lignes[2]);
+  LitLignesReference(chemin, 3, lues);
+  ASSERT_EQ(lues.Lignes.size(), 4u);
+  EXPECT_EQ(lues.Lignes[1], lignes[0]);
+  EXPECT_EQ(lues.Lignes[2], lignes[1]);
+  EXPECT_EQ(lues.Lignes[3], lignes[2]);
   TDonneReference d;
-  for (int i = 1; i <= 3; ++i) EXPECT_NO_THROW(AnalyseDonne(i, d));
+  for (int i = 1; i <= 3; ++i) EXPECT_NO_THROW(AnalyseDonne(lues, i, d));
 }
 
 TEST_F(Reference, SeulesLesNPremieresLignesComptent) {
   EcritOctets(chemin, lignes[0] + "\r\n" + lignes[1] + "\r\n" + std::string(5000, 'x') + "\r\n");
-  LitLignesReference(chemin, 2);
-  EXPECT_EQ(LignesReference.size(), 3u);
+  LitLignesReference(chemin, 2, lues);
+  EXPECT_EQ(lues.Lignes.size(), 3u);
 }
 
 TEST_F(Reference, FichierTropCourt) {
@@ -81,7 +81,7 @@ TEST_F(Reference, UnPeripheriqueEstRefuseSansEtreLu) {
   const std::string zeros = dossier.Fichier("zeros.txt");
   ASSERT_EQ(::symlink("/dev/zero", zeros.c_str()), 0);
   try {
-    LitLignesReference(zeros, 100000);
+    LitLignesReference(zeros, 100000, lues);
     FAIL();
   } catch (const ErreurEvaluation& e) {
     EXPECT_EQ(e.what(), "Impossible de lire le fichier " + zeros + " (cannot open: not a regular file but a character device).");
@@ -91,7 +91,7 @@ TEST_F(Reference, UnPeripheriqueEstRefuseSansEtreLu) {
 TEST_F(Reference, FichierAbsentDitCommentEnFaireUn) {
   const std::string absent = dossier.Fichier("absent.txt");
   try {
-    LitLignesReference(absent, 10);
+    LitLignesReference(absent, 10, lues);
     FAIL();
   } catch (const ErreurEvaluation& e) {
     const std::string m = e.what();
@@ -148,14 +148,14 @@ TEST_F(Reference, ErreursDeLigneNommentLigneEtChamp) {
   };
   for (const CasLigne& c : cas) {
     EcritOctets(chemin, lignes[1] + "\r\n" + c.ligne + "\r\n");
-    LitLignesReference(chemin, 2);
+    LitLignesReference(chemin, 2, lues);
     TDonneReference donne;
-    EXPECT_NO_THROW(AnalyseDonne(1, donne));
+    EXPECT_NO_THROW(AnalyseDonne(lues, 1, donne));
     for (bool anglais : {false, true}) {
       if (anglais && c.anglais.empty()) continue;
       Langue = anglais ? "anglais" : "";
       try {
-        AnalyseDonne(2, donne);
+        AnalyseDonne(lues, 2, donne);
         ADD_FAILURE() << "accepted " << c.ligne;
       } catch (const ErreurEvaluation& e) {
         const std::string lieu = chemin + (anglais ? ", line 2" : ", ligne 2");
@@ -203,7 +203,6 @@ bool LectureSimple(std::string_view ligne, TDonneReference& d) {
 }
 
 TEST(AnalyseLigne, MemeVerdictQueLaLectureSimple) {
-  InitialiseTables();
   std::mt19937_64 g(11);
   const std::string octets = std::string("0123456789 /:-\t\r\n\x7f") + "\x80\xff\xc3\xa9" + std::string(1, '\0');
   int acceptees = 0, refusees = 0;

@@ -17,7 +17,6 @@ namespace {
 // manifests generate writes.
 struct Fusion : ::testing::Test {
   static void SetUpTestSuite() {
-    InitialiseTables();
     ConfigureDds(1);
   }
   DossierTemporaire dossier;

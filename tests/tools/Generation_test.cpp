@@ -14,7 +14,6 @@ using namespace korvalo::test;
 namespace {
 struct Generation : ::testing::Test {
   static void SetUpTestSuite() {
-    InitialiseTables();
     ConfigureDds(1);
   }
   DossierTemporaire dossier;

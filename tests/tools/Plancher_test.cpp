@@ -17,7 +17,6 @@ using namespace korvalo::test;
 namespace {
 struct Plancher : ::testing::Test {
   static void SetUpTestSuite() {
-    InitialiseTables();
     ConfigureDds(1);
   }
   DossierTemporaire dossier;

@@ -16,6 +16,8 @@
 
 #include "Balisage.h"
 #include "Textes.h"
+#include "TextesExplications.h"
+#include "TextesFenetreAnalyse.h"
 #include "TextesFixes.h"
 
 namespace korvalo {
@@ -80,6 +82,32 @@ INSTANTIATE_TEST_SUITE_P(DeuxLangues, DocumentAide,
                          ::testing::Values(CasLangue{"francais", "Aide_KV_Fr.pdf"},
                                            CasLangue{"anglais", "Aide_KV_An.pdf"}),
                          [](const auto& info) { return std::string(info.param.langue); });
+
+// The guide of the analysis window, built by the same tool from
+// Help/Analyse_KV_*.md: titled, and naming each view, each control of the run
+// bar and each export as the window of its language does.
+TEST_P(DocumentAide, LeGuideDeLAnalyseNommeLesVuesCommeLaFenetre) {
+  const QString document = QString::fromLatin1(GetParam().document).replace(QStringLiteral("Aide"), QStringLiteral("Analyse"));
+  const QString chemin = QStringLiteral(KORVALO_BINARY_DIR "/Help/") + document;
+  ASSERT_TRUE(QFile::exists(chemin)) << chemin.toStdString();
+  QProcess pdfinfo;
+  pdfinfo.start(QStringLiteral("pdfinfo"), {chemin});
+  ASSERT_TRUE(pdfinfo.waitForFinished(-1));
+  const QString titre = std::string(GetParam().langue) == "anglais" ? QStringLiteral("Korvalo analysis guide")
+                                                                    : QStringLiteral("Korvalo : guide de l'analyse");
+  EXPECT_TRUE(Aplati(QString::fromUtf8(pdfinfo.readAllStandardOutput())).contains(QStringLiteral("Title: ") + titre));
+  const QString texte = TexteDuPdf(chemin);
+  ASSERT_FALSE(texte.isEmpty());
+  ChoisitLangue(GetParam().langue);
+  for (const TA id : {TA::BoutonEntree, TA::OngletClassement, TA::OngletCourbes, TA::OngletSeuils, TA::OngletDonnes,
+                      TA::OngletAjustement, TA::Lancer, TA::Annuler, TA::Personnel, TA::Objectif, TA::Ajuster,
+                      TA::Appliquer, TA::ExporterPng, TA::ExporterSvg, TA::ExporterCsv, TA::Plancher}) {
+    const QString libelle = Aplati(QString::fromStdString(TexteFenetre(id))).remove(QLatin1Char(':')).trimmed();
+    EXPECT_TRUE(texte.contains(libelle, Qt::CaseInsensitive))
+        << "\"" << libelle.toStdString() << "\" is not in " << document.toStdString();
+  }
+  EXPECT_TRUE(texte.contains(Aplati(QString::fromStdString(TexteExplication(TX::CommentLire)))));
+}
 
 TEST(Balisage, LesChampsPrennentLesTextesDeLaLangueCourante) {
   ChoisitLangue("anglais");

@@ -175,7 +175,7 @@ TEST_F(AnalyseTest, UnRunCompletTravailleSurLaCopieDesParametresPriseAuClic) {
   // An unsaved edit of the grid goes into the run.
   Form1->Choix[2][5]->setCurrentIndex(3);
   emit Form1->Choix[2][5]->activated(3);
-  ASSERT_EQ(Emplacement(ParametresSystemes[2], 5), 2.0f);
+  ASSERT_EQ(Emplacement(Form1->Session().ParametresSystemes[2], 5), 2.0f);
   a->NbDonnes->setValue(250);
   Clique(a->BoutonLancer);
   EXPECT_FALSE(a->BoutonLancer->isEnabled());
@@ -276,7 +276,7 @@ TEST_F(AnalyseTest, LAjustementSurLesDonnesDuRunPuisAppliquerDonneDesModificatio
   a->Execution().Attend();
   ASSERT_NE(a->Resultat(), nullptr);
   ASSERT_TRUE(a->VueFit->BoutonAjuster->isEnabled());
-  const TParametresSysteme avant = ParametresSystemes[2];
+  const TParametresSysteme avant = Form1->Session().ParametresSystemes[2];
   const auto fichier = LignesFichier(dossierDonnees_ + "ParametresDesComptesDePoints.txt");
   a->VueFit->ChoixObjectif->setCurrentIndex(1);
   Clique(a->VueFit->BoutonAjuster);
@@ -290,19 +290,19 @@ TEST_F(AnalyseTest, LAjustementSurLesDonnesDuRunPuisAppliquerDonneDesModificatio
     return x.Honneurs == y.Honneurs;
   };
   // Nothing changes before Apply.
-  EXPECT_TRUE(memes(ParametresSystemes[2], avant));
+  EXPECT_TRUE(memes(Form1->Session().ParametresSystemes[2], avant));
   Clique(a->VueFit->BoutonAppliquer);
   for (int j = 1; j <= 25; ++j) {
     // Shown as the editor's chooser shows it.
     const QString montre = a->VueFit->TableAjustement->item(j, 2)->text();
     EXPECT_EQ(Form1->Choix[2][j]->currentText().trimmed(), montre) << j;
     // The grid shows the applied value.
-    EXPECT_EQ(IndiceChoix(j, Emplacement(ParametresSystemes[2], j)), Form1->Choix[2][j]->currentIndex()) << j;
+    EXPECT_EQ(IndiceChoix(j, Emplacement(Form1->Session().ParametresSystemes[2], j)), Form1->Choix[2][j]->currentIndex()) << j;
   }
   // Unsaved: the file is as it was, and the analysis is stale when a value changed.
   EXPECT_EQ(LignesFichier(dossierDonnees_ + "ParametresDesComptesDePoints.txt"), fichier);
   a->VerifiePerime();
-  EXPECT_EQ(a->Perime(), !memes(ParametresSystemes[2], avant));
+  EXPECT_EQ(a->Perime(), !memes(Form1->Session().ParametresSystemes[2], avant));
 }
 
 TEST_F(AnalyseTest, SurLesDonnesLivreesLaFenetreCalculeDesLOuverture) {
@@ -355,9 +355,9 @@ TEST_F(AnalyseTest, UneAnalyseEnCoursNeChangePasLEvaluationDeLaFenetre) {
   TForm1* f = CreeFenetre();
   script_.Saisies = {"2", "400"};
   Clique(f->SpeedButton6);
-  const std::uint64_t seule = EmpreinteCumuls(Cumuls);
-  const TValeursSysteme valeursSeules = NouvellesValeurs;
-  const auto parametres = std::to_array(ParametresSystemes);
+  const std::uint64_t seule = EmpreinteCumuls(Form1->Session().Cumuls);
+  const TValeursSysteme valeursSeules = Form1->Session().NouvellesValeurs;
+  const auto parametres = std::to_array(Form1->Session().ParametresSystemes);
   script_.Confirmations = {false};
   Clique(f->Button1);
   ASSERT_FALSE(RapportOuvert);
@@ -376,13 +376,13 @@ TEST_F(AnalyseTest, UneAnalyseEnCoursNeChangePasLEvaluationDeLaFenetre) {
   Clique(a->BoutonLancer);
   script_.Saisies = {"2", "400"};
   Clique(f->SpeedButton6);
-  EXPECT_EQ(EmpreinteCumuls(Cumuls), seule);
-  EXPECT_EQ(std::memcmp(&NouvellesValeurs, &valeursSeules, sizeof valeursSeules), 0);
+  EXPECT_EQ(EmpreinteCumuls(Form1->Session().Cumuls), seule);
+  EXPECT_EQ(std::memcmp(&Form1->Session().NouvellesValeurs, &valeursSeules, sizeof valeursSeules), 0);
   EXPECT_TRUE(a->Execution().EnCours());
   a->Annule();
   a->Execution().Attend();
   EXPECT_GE(tours.load(), 1);
-  EXPECT_EQ(std::memcmp(ParametresSystemes, parametres.data(), sizeof parametres), 0);
+  EXPECT_EQ(std::memcmp(Form1->Session().ParametresSystemes, parametres.data(), sizeof parametres), 0);
   EXPECT_TRUE(RapportOuvert);  // the main window's report, untouched by the analysis
   script_.Confirmations = {false};
   Clique(f->Button1);
@@ -516,7 +516,7 @@ TEST(DiagrammeDonne, MainsPointsEtCartes) {
   TDonneReference donne;
   // Each seat holds one whole suit: North spades, East hearts...
   for (int p = 1; p <= 4; ++p) donne.Mains[p][p] = TOUTES_CARTES;
-  const TDiagramme d = FaitDiagramme(donne, 7, 4, ParametresSystemes[0]);
+  const TDiagramme d = FaitDiagramme(donne, 7, 4, TParametresSysteme{});
   EXPECT_EQ(d.Numero, 7);
   for (int p = 1; p <= 4; ++p) EXPECT_EQ(d.Hcp[p], 10) << p;
   TDiagrammeDonne vue;

@@ -91,7 +91,7 @@ TEST_F(FenetreTest, PremierDemarrageCreeLeDossierLesParametresEtLaReference) {
   ASSERT_FALSE(livre.empty());
   EXPECT_EQ(QFileInfo(dossierDonnees_ + "FichierReference.txt").size(), QFileInfo(Q(livre)).size());
   EXPECT_FALSE(QFile::exists(dossierDonnees_ + "ValeursDesComptesDePoints.txt"));
-  for (int s = 1; s <= 6; ++s) EXPECT_EQ(ValeursSystemes[s].NbDonnes, 0);
+  for (int s = 1; s <= 6; ++s) EXPECT_EQ(Form1->Session().ValeursSystemes[s].NbDonnes, 0);
 }
 
 TEST_F(FenetreTest, LaFenetreEstFrancaiseEtAuRepos) {
@@ -159,8 +159,8 @@ TEST_F(FenetreTest, UnFichierDeParametresIllisibleEstGardeEtMisDeCoteAuPremierEn
   EXPECT_TRUE(message.contains("ParametresDesComptesDePoints.txt")) << message.toStdString();
   EXPECT_TRUE(message.contains("abc")) << message.toStdString();
   // The defaults, not half a file, and the file itself untouched.
-  EXPECT_EQ(ParametresSystemes[1].BonusSequenceDix, 0.5f);
-  EXPECT_EQ(ParametresSystemes[3].Malus4333, -0.5f);
+  EXPECT_EQ(Form1->Session().ParametresSystemes[1].BonusSequenceDix, 0.5f);
+  EXPECT_EQ(Form1->Session().ParametresSystemes[3].Malus4333, -0.5f);
   QFile f(dossierDonnees_ + "ParametresDesComptesDePoints.txt");
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), illisible);
@@ -187,7 +187,7 @@ TEST_F(FenetreTest, UnFichierDeValeursIllisibleLaisseChaqueSystemeNonEvalue) {
   CreeFenetre();
   ASSERT_EQ(script_.Informations.size(), 1u);
   EXPECT_TRUE(script_.Informations[0].contains("ValeursDesComptesDePoints.txt"));
-  for (int s = 1; s <= 6; ++s) EXPECT_EQ(ValeursSystemes[s].NbDonnes, 0) << s;
+  for (int s = 1; s <= 6; ++s) EXPECT_EQ(Form1->Session().ValeursSystemes[s].NbDonnes, 0) << s;
   script_.Confirmations = {true};
   Clique(Form1->SpeedButton3);
   EXPECT_TRUE(QFile::exists(dossierDonnees_ + "ValeursDesComptesDePoints.txt.illisible"));
@@ -227,7 +227,7 @@ TEST_F(FenetreTest, UnDossierDeDonneesImpossibleACreerLaisseLesDefautsEtNEcritRi
   TForm1* f = CreeFenetre();
   ASSERT_EQ(script_.Informations.size(), 1u);
   EXPECT_TRUE(script_.Informations[0].contains("bouchon")) << script_.Informations[0].toStdString();
-  EXPECT_EQ(ParametresSystemes[2].Fit[0], -4.0f);
+  EXPECT_EQ(Form1->Session().ParametresSystemes[2].Fit[0], -4.0f);
   EXPECT_EQ(f->Choix[2][17]->currentText(), "-4");
   script_.Confirmations = {true};
   Clique(f->SpeedButton3);
@@ -372,7 +372,7 @@ TEST_F(FenetreTest, UnRapportOuvertRefuseLesAutresSaufLeTableauDesEncheres) {
   Clique(f->SpeedButton7);  // comparison of the systems
   ASSERT_TRUE(RapportOuvert);
   const QString ouvert = f->Memo2->toPlainText();
-  EXPECT_EQ(f->Memo2->toPlainText().split('\n'), Lignes(ComparaisonSystemes()));
+  EXPECT_EQ(f->Memo2->toPlainText().split('\n'), Lignes(ComparaisonSystemes(Form1->Session().ValeursSystemes)));
 
   for (TBoutonImage* bouton : {f->SpeedButton5, f->SpeedButton6, f->SpeedButton7}) {
     SCOPED_TRACE(bouton->objectName().toStdString());
@@ -425,16 +425,16 @@ TEST_F(FenetreTest, EvaluationDeQuelquesCentainesDeDonnesPuisOui) {
   ASSERT_TRUE(script_.Informations.empty()) << script_.Informations.front().toStdString();
   ASSERT_EQ(script_.Invites.size(), 2u);
   EXPECT_EQ(script_.Invites[1], "Entrez un nombre (max 100 000)");
-  EXPECT_EQ(SystemeEvalue, 2);
-  EXPECT_EQ(NouvellesValeurs.NbDonnes, 300);
+  EXPECT_EQ(Form1->Session().SystemeEvalue, 2);
+  EXPECT_EQ(Form1->Session().NouvellesValeurs.NbDonnes, 300);
   // The comparison of the stored and the new values, in mode 3.
-  EXPECT_EQ(f->Memo2->toPlainText().split('\n'), Lignes(Comparaison_old_new(2)));
+  EXPECT_EQ(f->Memo2->toPlainText().split('\n'), Lignes(Comparaison_old_new(Form1->Session().ValeursSystemes[2], Form1->Session().NouvellesValeurs, 2)));
   EXPECT_EQ(f->Memo2->geometry(), Rect(RectangleMemo(Disposition, 3, f->width())));
   EXPECT_EQ(f->ActionRetour, &TForm1::DemandeEnregistrementParametresEtValeurs);
   EXPECT_EQ(f->Memo2->textCursor().position(), 0);
   // 300 deals: the progress is shown at deal 2 only.
   EXPECT_EQ(NbAffichagesProgression, 1);
-  EXPECT_EQ(ValeursSystemes[2].NbDonnes, 0);
+  EXPECT_EQ(Form1->Session().ValeursSystemes[2].NbDonnes, 0);
 
   script_.Confirmations = {true};
   Clique(f->Button1);
@@ -442,21 +442,21 @@ TEST_F(FenetreTest, EvaluationDeQuelquesCentainesDeDonnesPuisOui) {
   EXPECT_EQ(script_.TitresQuestions[0], "Confirmation");
   EXPECT_EQ(script_.Questions[0], Q(Textes[QuestionSauvegarde]) + QDir::toNativeSeparators(dossierDonnees_) +
                                       Q(Textes[SuiteSauvegarde]));
-  EXPECT_TRUE(MemesValeurs(ValeursSystemes[2], NouvellesValeurs));
+  EXPECT_TRUE(MemesValeurs(Form1->Session().ValeursSystemes[2], Form1->Session().NouvellesValeurs));
   EXPECT_FALSE(RapportOuvert);
   EXPECT_EQ(LignesFichier(dossierDonnees_ + "ParametresDesComptesDePoints.txt").size(), 78u);
   EXPECT_EQ(LignesFichier(dossierDonnees_ + "ValeursDesComptesDePoints.txt").size(), 32226u);
   // What was written reads back as the adopted values.
-  const TValeursSysteme adoptees = ValeursSystemes[2];
-  ValeursSystemes[2] = TValeursSysteme{};
-  LireValeursDesComptesDePoints((dossierDonnees_ + "ValeursDesComptesDePoints.txt").toStdString());
-  EXPECT_TRUE(MemesValeurs(ValeursSystemes[2], adoptees));
+  const TValeursSysteme adoptees = Form1->Session().ValeursSystemes[2];
+  Form1->Session().ValeursSystemes[2] = TValeursSysteme{};
+  LireValeursDesComptesDePoints((dossierDonnees_ + "ValeursDesComptesDePoints.txt").toStdString(), Form1->Session().ValeursSystemes);
+  EXPECT_TRUE(MemesValeurs(Form1->Session().ValeursSystemes[2], adoptees));
 
   // Its values can now be shown.
   script_.Saisies = {"2"};
   Clique(f->SpeedButton5);
   EXPECT_TRUE(script_.Informations.empty());
-  EXPECT_EQ(f->Memo2->toPlainText().split('\n'), Lignes(AfficheValeurs(2)));
+  EXPECT_EQ(f->Memo2->toPlainText().split('\n'), Lignes(AfficheValeurs(Form1->Session().ValeursSystemes[2], 2)));
   EXPECT_EQ(f->Memo2->geometry(), Rect(RectangleMemo(Disposition, 2, f->width())));
 }
 
@@ -468,28 +468,28 @@ TEST_F(FenetreTest, NonRelitLesDeuxFichiersEtRafraichitLaGrille) {
   Clique(f->SpeedButton6);
   script_.Confirmations = {true};
   Clique(f->Button1);
-  ASSERT_EQ(ValeursSystemes[1].NbDonnes, 300);
-  const TValeursSysteme enregistrees = ValeursSystemes[1];
+  ASSERT_EQ(Form1->Session().ValeursSystemes[1].NbDonnes, 300);
+  const TValeursSysteme enregistrees = Form1->Session().ValeursSystemes[1];
 
   // Edits, a second run, and No.
   ChoisitItem(f->Choix[1][1], 0);
-  ASSERT_EQ(ParametresSystemes[1].BonusTroisHonneurs, 0.0f);
+  ASSERT_EQ(Form1->Session().ParametresSystemes[1].BonusTroisHonneurs, 0.0f);
   FenetreTest::CliqueCase(f->Echelles[2], 1);
-  ASSERT_EQ(ParametresSystemes[2].Honneurs, 'Z');
+  ASSERT_EQ(Form1->Session().ParametresSystemes[2].Honneurs, 'Z');
   script_.Saisies = {"1", "200"};
   Clique(f->SpeedButton6);
-  ASSERT_EQ(NouvellesValeurs.NbDonnes, 200);
+  ASSERT_EQ(Form1->Session().NouvellesValeurs.NbDonnes, 200);
   script_.Confirmations = {false};
   Clique(f->Button1);
   EXPECT_TRUE(script_.Informations.empty());
   EXPECT_FALSE(RapportOuvert);
   // The table and the grid show the files again.
-  EXPECT_EQ(ParametresSystemes[1].BonusTroisHonneurs, 1.0f);
-  EXPECT_EQ(ParametresSystemes[2].Honneurs, 'M');
+  EXPECT_EQ(Form1->Session().ParametresSystemes[1].BonusTroisHonneurs, 1.0f);
+  EXPECT_EQ(Form1->Session().ParametresSystemes[2].Honneurs, 'M');
   EXPECT_EQ(f->Choix[1][1]->currentText(), " 1");
   EXPECT_EQ(f->Echelles[2]->item(0)->checkState(), Qt::Checked);
   EXPECT_EQ(f->Echelles[2]->item(1)->checkState(), Qt::Unchecked);
-  EXPECT_TRUE(MemesValeurs(ValeursSystemes[1], enregistrees));
+  EXPECT_TRUE(MemesValeurs(Form1->Session().ValeursSystemes[1], enregistrees));
 }
 
 TEST_F(FenetreTest, NonSansFichierDeValeursLaisseLeSystemeNonEvalueSansErreur) {
@@ -500,7 +500,7 @@ TEST_F(FenetreTest, NonSansFichierDeValeursLaisseLeSystemeNonEvalueSansErreur) {
   script_.Confirmations = {false};
   Clique(f->Button1);
   EXPECT_TRUE(script_.Informations.empty());
-  for (int s = 1; s <= 6; ++s) EXPECT_EQ(ValeursSystemes[s].NbDonnes, 0);
+  for (int s = 1; s <= 6; ++s) EXPECT_EQ(Form1->Session().ValeursSystemes[s].NbDonnes, 0);
   EXPECT_FALSE(QFile::exists(dossierDonnees_ + "ValeursDesComptesDePoints.txt"));
   EXPECT_FALSE(RapportOuvert);
 }
@@ -517,7 +517,7 @@ TEST_F(FenetreTest, LeTableauDesEncheresRemplaceLeRapportDApresRun) {
   Clique(f->Button1);  // no question: the script would fail on one
   EXPECT_TRUE(script_.Questions.empty());
   EXPECT_FALSE(RapportOuvert);
-  EXPECT_EQ(ValeursSystemes[3].NbDonnes, 0);
+  EXPECT_EQ(Form1->Session().ValeursSystemes[3].NbDonnes, 0);
 }
 
 TEST_F(FenetreTest, EntreesRefuseesDeLEvaluation) {
@@ -542,7 +542,7 @@ TEST_F(FenetreTest, EntreesRefuseesDeLEvaluation) {
     ASSERT_EQ(script_.Informations.size(), 1u);
     EXPECT_EQ(script_.Informations[0], QString::fromUtf8(c.message));
     EXPECT_FALSE(RapportOuvert);
-    EXPECT_EQ(SystemeEvalue, 0);
+    EXPECT_EQ(Form1->Session().SystemeEvalue, 0);
   }
 }
 
@@ -557,7 +557,7 @@ TEST_F(FenetreTest, LaProgressionEstRepeinteADeuxPuisChaqueMillieme) {
   const QString titre = QString::fromUtf8(TitreProgression) + "Z  ";
   for (const char* d : {"     2", "  1000", "  2000"})
     EXPECT_TRUE(espion.titres.contains(titre + d + " /   2500")) << d << "\n" << espion.titres.join('\n').toStdString();
-  EXPECT_EQ(NouvellesValeurs.NbDonnes, 2500);
+  EXPECT_EQ(Form1->Session().NouvellesValeurs.NbDonnes, 2500);
 }
 
 TEST_F(FenetreTest, UnRunEchoueLaisseLesNouvellesValeursEtLeMode4) {
@@ -568,7 +568,7 @@ TEST_F(FenetreTest, UnRunEchoueLaisseLesNouvellesValeursEtLeMode4) {
   Clique(f->SpeedButton6);
   Clique(f->SpeedButton4);
   Clique(f->Button1);
-  const TValeursSysteme avant = NouvellesValeurs;
+  const TValeursSysteme avant = Form1->Session().NouvellesValeurs;
 
   // Line 5 loses a value.
   QByteArray donnes = DonnesRepetees(50);
@@ -587,8 +587,8 @@ TEST_F(FenetreTest, UnRunEchoueLaisseLesNouvellesValeursEtLeMode4) {
     ASSERT_EQ(script_.Informations.size(), 1u);
     EXPECT_TRUE(script_.Informations[0].contains("FichierReference.txt")) << script_.Informations[0].toStdString();
     EXPECT_TRUE(script_.Informations[0].contains(c.indice)) << script_.Informations[0].toStdString();
-    EXPECT_TRUE(MemesValeurs(NouvellesValeurs, avant));
-    EXPECT_EQ(SystemeEvalue, 1);
+    EXPECT_TRUE(MemesValeurs(Form1->Session().NouvellesValeurs, avant));
+    EXPECT_EQ(Form1->Session().SystemeEvalue, 1);
     // Mode 4 stays, and Return simply closes it.
     EXPECT_TRUE(RapportOuvert);
     EXPECT_EQ(f->Memo2->geometry(), Rect(RectangleMemo(Disposition, 4, f->width())));
@@ -618,14 +618,14 @@ TEST_F(FenetreTest, UnEnregistrementEchoueLaisseLaQuestionOuverte) {
   Clique(f->Button1);
   EXPECT_FALSE(RapportOuvert);
   EXPECT_EQ(LignesFichier(dossierDonnees_ + "ValeursDesComptesDePoints.txt").size(), 32226u);
-  EXPECT_EQ(ValeursSystemes[6].NbDonnes, 300);
+  EXPECT_EQ(Form1->Session().ValeursSystemes[6].NbDonnes, 300);
 }
 
 TEST_F(FenetreTest, NonAvecUnFichierDeParametresDevenuIllisibleGardeLaMemoire) {
   InstalleReference();
   TForm1* f = CreeFenetre();
   ChoisitItem(f->Choix[2][13], 4);
-  ASSERT_EQ(ParametresSystemes[2].Singleton, 4.0f);
+  ASSERT_EQ(Form1->Session().ParametresSystemes[2].Singleton, 4.0f);
   script_.Saisies = {"2", "100"};
   Clique(f->SpeedButton6);
   EcritFichierDonnees("ParametresDesComptesDePoints.txt", "M\r\nrien\r\n");
@@ -633,8 +633,8 @@ TEST_F(FenetreTest, NonAvecUnFichierDeParametresDevenuIllisibleGardeLaMemoire) {
   Clique(f->Button1);
   ASSERT_EQ(script_.Informations.size(), 1u);
   EXPECT_TRUE(script_.Informations[0].contains("rien"));
-  EXPECT_EQ(ParametresSystemes[2].Singleton, 4.0f);
-  EXPECT_EQ(ParametresSystemes[1].Honneurs, 'M');
+  EXPECT_EQ(Form1->Session().ParametresSystemes[2].Singleton, 4.0f);
+  EXPECT_EQ(Form1->Session().ParametresSystemes[1].Honneurs, 'M');
   EXPECT_EQ(f->Choix[2][13]->currentText(), " 4");
   EXPECT_FALSE(RapportOuvert);
 }
@@ -692,8 +692,8 @@ TEST_F(FenetreTest, UnBlocChangeAilleursEstGardeOuChoisi) {
     EXPECT_EQ(apres[26 + 5], "1.5");  // the other program's block
     EXPECT_EQ(apres[2 * 26 + 20], garderFenetre ? "4" : "3");
     // The window now shows and holds what the file holds.
-    EXPECT_EQ(ParametresSystemes[2].BonusLongueur, 1.5f);
-    EXPECT_EQ(Emplacement(ParametresSystemes[3], 20), garderFenetre ? 4.0f : 3.0f);
+    EXPECT_EQ(f->Session().ParametresSystemes[2].BonusLongueur, 1.5f);
+    EXPECT_EQ(Emplacement(f->Session().ParametresSystemes[3], 20), garderFenetre ? 4.0f : 3.0f);
     EXPECT_EQ(f->Choix[3][20]->currentText().trimmed(), garderFenetre ? "4" : "3");
     // A second save changes nothing and asks nothing.
     script_.Confirmations = {true};
@@ -778,12 +778,12 @@ TEST_F(FenetreTest, LesChoixStockentLeurValeurDansLaBonneColonne) {
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(std::to_string(c.c) + "," + std::to_string(c.j));
-    const TParametresSysteme autres[] = {ParametresSystemes[1], ParametresSystemes[2], ParametresSystemes[3]};
+    const TParametresSysteme autres[] = {Form1->Session().ParametresSystemes[1], Form1->Session().ParametresSystemes[2], Form1->Session().ParametresSystemes[3]};
     ChoisitItem(f->Choix[c.c][c.j], c.indice);
-    EXPECT_EQ(Emplacement(ParametresSystemes[c.c], c.j), c.valeur);
+    EXPECT_EQ(Emplacement(Form1->Session().ParametresSystemes[c.c], c.j), c.valeur);
     for (int s = 1; s <= 3; ++s) {
       if (s == c.c) continue;
-      EXPECT_EQ(std::memcmp(&ParametresSystemes[s], &autres[s - 1], sizeof autres[0]), 0) << "system " << s;
+      EXPECT_EQ(std::memcmp(&Form1->Session().ParametresSystemes[s], &autres[s - 1], sizeof autres[0]), 0) << "system " << s;
     }
   }
 }
@@ -798,14 +798,14 @@ TEST_F(FenetreTest, LeTexteTapeNeChangeNiLesItemsNiLaTable) {
   QTest::keyClick(choix->lineEdit(), Qt::Key_Return);
   f->Choix[1][2]->setFocus();
   QApplication::processEvents();
-  EXPECT_EQ(ParametresSystemes[1].BonusTroisHonneurs, 1.0f);
+  EXPECT_EQ(Form1->Session().ParametresSystemes[1].BonusTroisHonneurs, 1.0f);
   EXPECT_EQ(choix->count(), 3);
   choix->setFocus();
   choix->lineEdit()->selectAll();
   QTest::keyClicks(choix->lineEdit(), "9");
   QTest::keyClick(choix->lineEdit(), Qt::Key_Enter);
   EXPECT_EQ(choix->count(), 3);
-  EXPECT_EQ(ParametresSystemes[1].BonusTroisHonneurs, 1.0f);
+  EXPECT_EQ(Form1->Session().ParametresSystemes[1].BonusTroisHonneurs, 1.0f);
 }
 
 TEST_F(FenetreTest, ZarPetkovCochePuisRecliqueGardeZ) {
@@ -815,16 +815,16 @@ TEST_F(FenetreTest, ZarPetkovCochePuisRecliqueGardeZ) {
   CliqueCase(liste, 1);
   EXPECT_EQ(liste->item(0)->checkState(), Qt::Unchecked);
   EXPECT_EQ(liste->item(1)->checkState(), Qt::Checked);
-  EXPECT_EQ(ParametresSystemes[1].Honneurs, 'Z');
-  EXPECT_EQ(ParametresSystemes[2].Honneurs, 'M');
+  EXPECT_EQ(Form1->Session().ParametresSystemes[1].Honneurs, 'Z');
+  EXPECT_EQ(Form1->Session().ParametresSystemes[2].Honneurs, 'M');
   EXPECT_TRUE(liste->selectedItems().isEmpty());
   CliqueCase(liste, 1);
   EXPECT_EQ(liste->item(0)->checkState(), Qt::Unchecked);
   EXPECT_EQ(liste->item(1)->checkState(), Qt::Unchecked);
-  EXPECT_EQ(ParametresSystemes[1].Honneurs, 'Z');
+  EXPECT_EQ(Form1->Session().ParametresSystemes[1].Honneurs, 'Z');
   CliqueCase(liste, 0);
   EXPECT_EQ(liste->item(0)->checkState(), Qt::Checked);
-  EXPECT_EQ(ParametresSystemes[1].Honneurs, 'M');
+  EXPECT_EQ(Form1->Session().ParametresSystemes[1].Honneurs, 'M');
 }
 
 TEST_F(FenetreTest, UneValeurHorsListeEstAfficheeTelleQuelle) {
@@ -874,8 +874,8 @@ TEST_F(FenetreTest, ChangerDeLangueGardeLesChoixEtVideLeRapport) {
   EXPECT_EQ(f->Echelles[3]->item(1)->checkState(), Qt::Checked);
   EXPECT_EQ(f->Echelles[1]->item(0)->checkState(), Qt::Checked);
   EXPECT_EQ(f->Choix[2][5]->currentText(), " 2");
-  EXPECT_EQ(ParametresSystemes[2].BonusLongueur, 2.0f);
-  EXPECT_EQ(ParametresSystemes[3].Honneurs, 'Z');
+  EXPECT_EQ(Form1->Session().ParametresSystemes[2].BonusLongueur, 2.0f);
+  EXPECT_EQ(Form1->Session().ParametresSystemes[3].Honneurs, 'Z');
   // The report stays open, empty.
   EXPECT_TRUE(RapportOuvert);
   EXPECT_TRUE(f->Memo2->isVisible());

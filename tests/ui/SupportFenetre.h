@@ -61,7 +61,6 @@ class EnvironnementQt : public testing::Environment {
     static char* argv[] = {nom, nullptr};
     application_ = std::make_unique<QApplication>(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvalo"));
-    InitialiseTables();
     InstalleSubstitutionsPolices();
   }
   void TearDown() override {
@@ -154,10 +153,6 @@ class FenetreTest : public testing::Test {
 
   static void RemetEtatGlobal() {
     Langue.clear();
-    for (auto& p : ParametresSystemes) p = TParametresSysteme{};
-    for (auto& v : ValeursSystemes) v = TValeursSysteme{};
-    NouvellesValeurs = TValeursSysteme{};
-    SystemeEvalue = 0;
     RapportOuvert = false;
     ChargementDonnees = TChargement{};
     NbAffichagesProgression = 0;

@@ -13,10 +13,6 @@ const auto* const environnement = testing::AddGlobalTestEnvironment(new Environn
 
 class VueAjustementTest : public VueTest {
  protected:
-  void SetUp() override {
-    VueTest::SetUp();
-    ParametresParDefaut();
-  }
   static std::shared_ptr<const std::vector<TDonneReference>> Donnes() {
     const auto r = ResultatDeTest();
     return {r, &r->Passe.Donnes};

@@ -1,5 +1,5 @@
 #pragma once
-// The light markup of the help sources (Help/Aide_KV_*.md) turned into the
+// The light markup of the help sources (Help/*.md) turned into the
 // HTML subset that QTextDocument lays out. Qt-free, so it is tested alone.
 //
 // Blocks, one per line or group of lines:
