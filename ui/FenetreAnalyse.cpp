@@ -13,8 +13,11 @@
 #include "FichierParametres.h"
 #include "FormatsAnalyse.h"
 #include "MasterUnit.h"
+#include "PlacementFenetre.h"
 #include "Polices.h"
 #include "Simulation.h"
+#include "TextesFenetreTranches.h"
+#include "TextesTranches.h"
 
 namespace korvalo {
 
@@ -29,6 +32,25 @@ QString TexteIdentite(const TIdentiteReference& identite) {
     lignes << QString::fromStdString(l).trimmed().replace(colonne, QStringLiteral("\\1 "));
   return lignes.join(QStringLiteral(" · "));
 }
+
+QString NomRegleFenetre(RegleDeclarant regle) {
+  return QString::fromStdString(TexteTranches(regle == RegleDeclarant::Meilleur  ? TT::Meilleur
+                                              : regle == RegleDeclarant::Naturel ? TT::Naturel
+                                                                                 : TT::Fixe));
+}
+
+// The slice, the rule and what they hold, in one phrase.
+QString PhraseTranche(const TDescriptionTranche& t) {
+  QStringList obs;
+  for (int k = 1; k <= NB_VARIANTES; ++k) obs << QString::number(t.Observations[static_cast<std::size_t>(k)]);
+  return QString::fromStdString(TexteTranches(TT::IdentiteTranche))
+      .arg(QString::fromUtf8(t.Texte.empty() ? TexteDeTranche(TexteTranche::ToutesObservations) : t.Texte.c_str()),
+           NomRegleFenetre(t.Regle))
+      .arg(t.Donnes)
+      .arg(obs.join(QStringLiteral(", ")));
+}
+
+bool MemeFiltre(const TFiltre& a, const TFiltre& b) { return a.Tranche == b.Tranche && a.Regle == b.Regle; }
 
 // The deals of the data folder are the shipped ones, byte for byte.
 bool DonnesLivrees() {
@@ -97,6 +119,8 @@ TFenetreAnalyse::TFenetreAnalyse(QWidget* principale, TExecutionAnalyse::TCalcul
   BoutonAide->setObjectName(QStringLiteral("BoutonAide"));
   barre->addWidget(BoutonAide);
   racine->addLayout(barre);
+  Barre = new TBarreTranche(this);
+  racine->addWidget(Barre);
   // The state (stale, cancelled, failed) on a line of its own that is
   // always there, so that nothing below moves when it appears.
   Etat = Etiquette(this, QStringLiteral("Etat"));
@@ -125,14 +149,20 @@ TFenetreAnalyse::TFenetreAnalyse(QWidget* principale, TExecutionAnalyse::TCalcul
   });
   connect(BoutonAide, &QPushButton::clicked, this, [this] { OuvreGuide(this); });
 
+  TrancheVide = CreeReponse(this, QStringLiteral("TrancheVide"));
+  TrancheVide->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  TrancheVide->hide();
+  racine->addWidget(TrancheVide);
   Onglets = new QTabWidget(this);
   Onglets->setObjectName(QStringLiteral("Onglets"));
   Classement = new TVueClassement;
   Courbes = new TVueCourbes;
   Seuils = new TVueSeuils;
+  Reussites = new TVueReussites;
   Donnes = new TVueDonnes;
   VueFit = new TVueAjustement;
-  for (QWidget* vue : std::initializer_list<QWidget*>{Classement, Courbes, Seuils, Donnes}) Onglets->addTab(vue, QString());
+  for (QWidget* vue : std::initializer_list<QWidget*>{Classement, Courbes, Seuils, Reussites, Donnes})
+    Onglets->addTab(vue, QString());
   auto* fenetrePrincipale = dynamic_cast<TForm1*>(principale);
   if (fenetrePrincipale) {
     parametres_ = &fenetrePrincipale->Session().ParametresSystemes;
@@ -159,6 +189,7 @@ TFenetreAnalyse::TFenetreAnalyse(QWidget* principale, TExecutionAnalyse::TCalcul
 
   connect(BoutonLancer, &QPushButton::clicked, this, [this] { Lance(); });
   connect(BoutonAnnuler, &QPushButton::clicked, this, [this] { Annule(); });
+  Barre->SurChangement = [this](const TFiltre&) { AppliqueTranche(); };
   execution_->SurProgression = [this](long donnes, double part) {
     fait_ = donnes;
     part_ = part;
@@ -167,14 +198,19 @@ TFenetreAnalyse::TFenetreAnalyse(QWidget* principale, TExecutionAnalyse::TCalcul
   execution_->SurTermine = [this](std::shared_ptr<const TResultatAnalyse> r) {
     resultat_ = std::move(r);
     precedent_ = false;
-    VueFit->MontreDonnes(std::shared_ptr<const std::vector<TDonneReference>>(resultat_, &resultat_->Passe.Donnes));
+    decoupe_ = false;
+    VueFit->MontreDonnes(std::shared_ptr<const std::vector<TDonneReference>>(resultat_, &resultat_->Passe.Donnes),
+                         resultat_->Entree.Filtre);
     etat_ = TEtat::Pret;
     perime_ = false;
     VerifiePerime();
     MontreResultat();
+    // The bar changed while this ran.
+    AppliqueTranche();
   };
   execution_->SurAnnulee = [this] {
     etat_ = TEtat::Annule;
+    decoupe_ = false;
     // What is shown stays, marked as the previous run's.
     precedent_ = resultat_ != nullptr;
     MontreIdentite();
@@ -182,11 +218,15 @@ TFenetreAnalyse::TFenetreAnalyse(QWidget* principale, TExecutionAnalyse::TCalcul
   };
   execution_->SurEchec = [this](const QString& message) {
     etat_ = TEtat::Echec;
+    decoupe_ = false;
     echec_ = message;
     MontreEtat();
   };
   const QRect ecran = principale ? principale->geometry() : QRect(0, 0, 1024, 768);
   resize(std::max(800, ecran.width() * 4 / 5), std::max(600, ecran.height() * 4 / 5));
+  // Where the user left it last time, on a screen that still exists.
+  GardePlacement(this, QString::fromStdString((DossierDonnees.empty() ? CalculeDossierDonnees() : DossierDonnees) +
+                                              NOM_FICHIER_PLACEMENT));
   FaitLangue();
 }
 
@@ -200,21 +240,29 @@ void TFenetreAnalyse::FaitLangue() {
   BoutonAnnuler->setText(T(TA::Annuler));
   BoutonAide->setText(X(TX::Aide));
   BoutonIdentite->setToolTip(X(TX::Details));
-  const TA onglets[] = {TA::OngletClassement, TA::OngletCourbes, TA::OngletSeuils, TA::OngletDonnes,
-                        TA::OngletAjustement};
-  for (int i = 0; i < 5; ++i) Onglets->setTabText(i, T(onglets[i]));
+  Onglets->setTabText(Onglets->indexOf(Classement), T(TA::OngletClassement));
+  Onglets->setTabText(Onglets->indexOf(Courbes), T(TA::OngletCourbes));
+  Onglets->setTabText(Onglets->indexOf(Seuils), T(TA::OngletSeuils));
+  Onglets->setTabText(Onglets->indexOf(Reussites), QString::fromStdString(TexteTranches(TT::OngletReussites)));
+  Onglets->setTabText(Onglets->indexOf(Donnes), T(TA::OngletDonnes));
+  Onglets->setTabText(Onglets->indexOf(VueFit), T(TA::OngletAjustement));
+  Barre->FaitLangue();
   Classement->FaitLangue();
   Courbes->FaitLangue();
   Seuils->FaitLangue();
+  Reussites->FaitLangue();
   Donnes->FaitLangue();
   VueFit->FaitLangue();
   MontreEtat();
   MontreIdentite();
+  MontreTrancheVide();
 }
 
 void TFenetreAnalyse::Lance() {
-  if (execution_->EnCours()) return;
+  // A refused slice stays said under the bar; nothing runs until it is mended.
+  if (execution_->EnCours() || Barre->Refusee()) return;
   TEntreeAnalyse entree;
+  entree.Filtre = Barre->Filtre();
   // The parameters in use now, unsaved edits of the grid included.
   for (int c = 0; c <= NB_SYSTEMES_PARAMETRIQUES; ++c) entree.Parametres[c] = (*parametres_)[c];
   entree.CheminReference = (DossierDonnees.empty() ? CalculeDossierDonnees() : DossierDonnees) +
@@ -226,7 +274,26 @@ void TFenetreAnalyse::Lance() {
   // Every line asked: the total is the file's line count, known at once.
   total_ = entree.NbDonnes > 0 ? entree.NbDonnes : CompteLignes(entree.CheminReference);
   etat_ = TEtat::EnCours;
+  decoupe_ = false;
   execution_->Lance(entree);
+  MontreEtat();
+}
+
+void TFenetreAnalyse::AppliqueTranche() {
+  // Before the first run the next one takes the bar's slice; during a run,
+  // its end comes back here.
+  if (execution_->EnCours() || !resultat_) return;
+  const TFiltre filtre = Barre->Filtre();
+  if (MemeFiltre(resultat_->Entree.Filtre, filtre)) return;
+  const auto origine = OrigineDe(resultat_);
+  if (!filtre.Actif()) {
+    // Every observation with the fixed rule: the run itself, at once.
+    execution_->SurTermine(origine);
+    return;
+  }
+  etat_ = TEtat::EnCours;
+  decoupe_ = true;
+  execution_->LanceTranche(origine, filtre);
   MontreEtat();
 }
 
@@ -247,7 +314,11 @@ void TFenetreAnalyse::MontreEtat() {
   BoutonLancer->setEnabled(!enCours);
   BoutonAnnuler->setEnabled(enCours);
   NbDonnes->setEnabled(!enCours);
-  if (enCours) {
+  if (enCours && decoupe_) {
+    // No file read: the slice is cut from the observations in memory.
+    Progression->setRange(0, 0);
+    Progression->setFormat(QString());
+  } else if (enCours) {
     // The share of the file read, or of the deals asked.
     const double part = total_ > 0 ? static_cast<double>(fait_) / total_ : part_;
     Progression->setRange(0, 1000);
@@ -278,11 +349,28 @@ void TFenetreAnalyse::MontreEtat() {
 
 void TFenetreAnalyse::MontreResultat() {
   MontreIdentite();
+  MontreTrancheVide();
   Classement->Montre(resultat_);
   Courbes->Montre(resultat_);
   Seuils->Montre(resultat_);
+  Reussites->Montre(resultat_);
   Donnes->Montre(resultat_);
   MontreEtat();
+}
+
+void TFenetreAnalyse::MontreTrancheVide() {
+  // A slice that holds nothing is said plainly, instead of empty charts.
+  const TDescriptionTranche* tranche =
+      resultat_ && resultat_->Passe.Identite.Tranche ? &*resultat_->Passe.Identite.Tranche : nullptr;
+  const bool vide = tranche && tranche->Donnes == 0;
+  if (vide)
+    TrancheVide->setText(
+        QString::fromStdString(TexteTranches(TT::TrancheVide))
+            .arg(QString::fromUtf8(tranche->Texte.empty() ? TexteDeTranche(TexteTranche::ToutesObservations)
+                                                          : tranche->Texte.c_str()),
+                 NomRegleFenetre(tranche->Regle)));
+  TrancheVide->setVisible(vide);
+  Onglets->setVisible(!vide);
 }
 
 void TFenetreAnalyse::MontreIdentite() {
@@ -298,6 +386,7 @@ void TFenetreAnalyse::MontreIdentite() {
                               .arg(QFileInfo(QString::fromStdString(resultat_->Entree.CheminReference)).fileName())
                               .arg(id.LignesUtilisees)
                               .arg(QString::fromStdString(id.Sha256.substr(0, 12)));
+    if (id.Tranche && !BoutonIdentite->isChecked()) texte += QStringLiteral(" · ") + PhraseTranche(*id.Tranche);
     if (precedent_) texte += QStringLiteral(" (%1)").arg(X(TX::Precedent));
     Identite->setText(T(TA::Identite) + texte);
     Identite->setToolTip(TexteIdentite(id));

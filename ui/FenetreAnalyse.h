@@ -18,6 +18,7 @@
 
 #include <memory>
 
+#include "BarreTranche.h"
 #include "Disposition.h"
 #include "ElementsAnalyse.h"
 #include "FichierParametres.h"
@@ -26,6 +27,7 @@
 #include "VueClassement.h"
 #include "VueCourbes.h"
 #include "VueDonnes.h"
+#include "VueReussites.h"
 #include "VueSeuils.h"
 
 namespace korvalo {
@@ -54,19 +56,27 @@ class TFenetreAnalyse : public QWidget {
   QLabel *Etat, *Identite, *EtiquetteDonnes;
   QToolButton* BoutonIdentite;  // unfolds the whole identity
   QPushButton* BoutonAide;      // the analysis guide
+  // The slice and declarer rule of every view; a change cuts the last run's
+  // observations again on the worker thread.
+  TBarreTranche* Barre;
+  QLabel* TrancheVide;  // in place of the tabs when the slice holds nothing
   QTabWidget* Onglets;
 
   // The views, in the order of the tabs.
   TVueClassement* Classement;
   TVueCourbes* Courbes;
   TVueSeuils* Seuils;
+  TVueReussites* Reussites;
   TVueDonnes* Donnes;
   TVueAjustement* VueFit;
 
  private:
   void MontreResultat();
   void MontreIdentite();
+  void MontreTrancheVide();
   void MontreEtat();
+  // The bar's slice or rule differs from the result's: cut it again.
+  void AppliqueTranche();
 
   std::unique_ptr<TExecutionAnalyse> execution_;
   std::shared_ptr<const TResultatAnalyse> resultat_;
@@ -74,6 +84,7 @@ class TFenetreAnalyse : public QWidget {
   enum class TEtat { Vide, EnCours, Annule, Echec, Pret } etat_ = TEtat::Vide;
   QString echec_;
   bool precedent_ = false;  // the results shown are those of an earlier run
+  bool decoupe_ = false;    // the run going on cuts a slice, without reading the file
   long fait_ = 0, total_ = 0;
   double part_ = 0;
   // The editor's parameters: the main window's, or defaults of its own without one.

@@ -153,8 +153,9 @@ void TVueAjustement::FaitLangue() {
   MontreResultat();
 }
 
-void TVueAjustement::MontreDonnes(std::shared_ptr<const std::vector<TDonneReference>> donnes) {
+void TVueAjustement::MontreDonnes(std::shared_ptr<const std::vector<TDonneReference>> donnes, const TFiltre& filtre) {
   donnes_ = std::move(donnes);
+  filtre_ = filtre;
   MontreEtat();
 }
 
@@ -167,6 +168,7 @@ void TVueAjustement::Lance() {
   ParametresParDefaut(defauts);
   const TParametresSysteme depart = ParametresEnCours ? ParametresEnCours(systeme) : defauts[systeme];
   auto donnes = donnes_;
+  const TFiltre filtre = filtre_;
   issue_.reset();
   applique_ = false;
   message_.clear();
@@ -187,7 +189,7 @@ void TVueAjustement::Lance() {
     message_ = T(TA::ErreurCalcul).arg(erreur);
     fin();
   };
-  execution_.Lance([this, donnes, depart, objectif, systeme](const std::atomic<bool>& annule)
+  execution_.Lance([this, donnes, depart, objectif, systeme, filtre](const std::atomic<bool>& annule)
                        -> std::shared_ptr<const void> {
     TOptionsAjustement options;
     options.Objectif = objectif;
@@ -202,7 +204,7 @@ void TVueAjustement::Lance() {
     TEtapesAjustement etapes;
     etapes.MesureApresAnnulation = false;
     auto issue = std::make_shared<TRapportAjustement>(
-        AjusteEtMesure(*donnes, systeme == 2 ? 'A' : 'B', depart, options, etapes));
+        AjusteEtMesure(*donnes, systeme == 2 ? 'A' : 'B', depart, options, etapes, filtre));
     if (issue->Resultat.Annule || annule || !issue->Tenue) return nullptr;
     return issue;
   });

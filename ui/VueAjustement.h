@@ -33,7 +33,8 @@ class TVueAjustement : public QWidget {
 
   void FaitLangue();
   // The deals of the last complete run (deal d at index d - 1); null: none.
-  void MontreDonnes(std::shared_ptr<const std::vector<TDonneReference>> donnes);
+  // The fit sees the slice of `filtre` only, with the tricks of its rule.
+  void MontreDonnes(std::shared_ptr<const std::vector<TDonneReference>> donnes, const TFiltre& filtre = {});
   void Lance();
   void Annule();
   // Waits for the worker (tests, closing).
@@ -59,6 +60,7 @@ class TVueAjustement : public QWidget {
   void MontreEtat();
   void MontreResultat();
   std::shared_ptr<const std::vector<TDonneReference>> donnes_;
+  TFiltre filtre_;
   std::shared_ptr<const TRapportAjustement> issue_;
   bool applique_ = false;  // Apply was used on this result
   TExecution execution_;

@@ -100,7 +100,7 @@ TEST_F(AnalyseTest, LEntreeOuvreUneFenetreNonModaleSansDeplacerLaDisposition) {
       EXPECT_TRUE(a->isWindow());
       EXPECT_EQ(a->windowModality(), Qt::NonModal);
       EXPECT_EQ(a->windowTitle(), QString::fromStdString(TexteFenetre(TA::TitreFenetre)));
-      EXPECT_EQ(a->Onglets->count(), 5);
+      EXPECT_EQ(a->Onglets->count(), 6);
       // A second click shows the same window.
       Clique(entree);
       EXPECT_EQ(f->findChildren<QWidget*>(QStringLiteral("FenetreAnalyse")).size(), 1);
@@ -151,7 +151,8 @@ TEST_F(AnalyseTest, LeChangementDeLangueRenommeChaqueVue) {
   // Tabs, the run's controls, each view's labels and export buttons.
   EXPECT_GE(traduits, 30);
   EXPECT_EQ(a->Onglets->tabText(0), "Scoreboard");
-  EXPECT_EQ(a->Onglets->tabText(4), "Fit");
+  EXPECT_EQ(a->Onglets->tabText(3), "Make rates");
+  EXPECT_EQ(a->Onglets->tabText(5), "Fit");
   EXPECT_EQ(a->Classement->Variante->itemText(0), NomVariante(1));
   EXPECT_EQ(a->Seuils->Variante->itemText(0), NomVariante(1));
   EXPECT_EQ(Entree(Form1)->text(), "Analysis");
@@ -252,7 +253,7 @@ TEST_F(AnalyseTest, UnRunCompletTravailleSurLaCopieDesParametresPriseAuClic) {
     }
   }
   // The deals view: the 50 largest errors, the first one drawn.
-  a->Onglets->setCurrentIndex(3);
+  a->Onglets->setCurrentWidget(a->Donnes);
   EXPECT_EQ(a->Donnes->Table->rowCount(), 50);
   EXPECT_FALSE(a->Donnes->Diagramme->Vide());
   // The edit made during the run marks the result stale.

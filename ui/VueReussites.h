@@ -1,0 +1,44 @@
+#pragma once
+// The "Make rates" view of the analysis window: for one contract and
+// variant, the share of observations where the contract makes at each point
+// total, with its Wilson 95 % band, one curve per system ticked (and one by
+// the side's HCP); the table of `korvalo-cli makes` below.
+
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QTableWidget>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+#include "ElementsAnalyse.h"
+#include "TravailAnalyse.h"
+
+namespace korvalo {
+
+class TVueReussites : public QWidget {
+ public:
+  explicit TVueReussites(QWidget* parent = nullptr);
+  void FaitLangue();
+  // The result shown; null: none.
+  void Montre(std::shared_ptr<const TResultatAnalyse> resultat);
+
+  QLabel* Reponse;  // the answer in one sentence
+  QLabel *EtiquetteContrat, *EtiquetteVariante, *EtiquetteSystemes;
+  QComboBox *Contrat, *Variante;  // Contrat: ContratsReussites, in order
+  QCheckBox* Systemes[7] = {};    // system 1..6
+  QCheckBox* ParHcp;              // adds the curve by the side's HCP
+  QChartView* Graphique;
+  QTableWidget* Table;
+  TBoutonsExport Exports;
+
+ private:
+  void ChoixVariantes();
+  void Remplit();
+  std::shared_ptr<const TResultatAnalyse> resultat_;
+};
+
+}  // namespace korvalo
