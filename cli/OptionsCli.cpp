@@ -79,7 +79,8 @@ std::vector<TCommandeCli> Commandes(Idiome langue) {
         Tranche(langue), Declarant(langue)}},
       {{"counts"}, {}},
       {{"floor"}, {{"--file"}, {"--k"}, {"--format"}, Tranche(langue), Declarant(langue)}},
-      {{"makes"}, {{"--deals"}, {"--systems"}, {"--format"}, Tranche(langue), Declarant(langue), {"--contract"}, {"--by"}}},
+      {{"makes"},
+       {{"--deals"}, {"--systems"}, {"--format"}, Tranche(langue), Declarant(langue), {"--contract"}, {"--by"}, {"--counts"}}},
       {{"fit"},
        {{"--system", true,
          [langue](const std::string& v) -> std::optional<std::string> {
@@ -89,8 +90,9 @@ std::vector<TCommandeCli> Commandes(Idiome langue) {
         ChoixAjustement("--objective", {"nt", "suit", "both", "imps"}, "nt, suit, both, imps", langue),
         EntierAjustement("--deals", 1, NB_DONNES_MAX, "1..100000", langue),
         ChoixAjustement("--start", {"current", "defaults"}, "current, defaults", langue),
-        EntierAjustement("--passes", 0, 1000, "0..1000", langue), ChoixAjustement("--format", {"text", "json"}, "text, json", langue),
-        {"--write", false}, Tranche(langue), Declarant(langue), aide, h},
+        EntierAjustement("--passes", 0, 1000, "0..1000", langue),
+        ChoixAjustement("--format", {"text", "csv", "json"}, "text, csv, json", langue),
+        {"--write", false}, {"--count"}, {"--output"}, {"--simplify", false}, Tranche(langue), Declarant(langue), aide, h},
        true},
   };
 }
