@@ -7,7 +7,7 @@ namespace korvalo {
 
 TRapportAjustement AjusteEtMesure(const std::vector<TDonneReference>& donnes, char lettre,
                                   const TParametresSysteme& depart, const TOptionsAjustement& options,
-                                  const TEtapesAjustement& etapes) {
+                                  const TEtapesAjustement& etapes, const TFiltre& filtre) {
   TRapportAjustement r;
   r.Systeme = lettre;
   r.Objectif = options.Objectif;
@@ -23,12 +23,13 @@ TRapportAjustement AjusteEtMesure(const std::vector<TDonneReference>& donnes, ch
   }
   r.Pli1 = static_cast<long>(pli1.size());
   r.Pli2 = r.Lignes - r.Pli1;
-  const TDonnesComptees comptees = CompteDonnes(pli1, numeros);
+  TDonnesComptees comptees = CompteDonnes(pli1, numeros);
+  FiltreComptees(comptees, donnes, filtre);
   if (etapes.ApresComptage) etapes.ApresComptage(r.Lignes);
   r.Resultat = Ajuste(comptees, depart, options);
   if (etapes.ApresRecherche) etapes.ApresRecherche();
   const bool annule = r.Resultat.Annule || (options.Annulation && options.Annulation->load());
-  if (!annule || etapes.MesureApresAnnulation) r.Tenue = MesureTenue(donnes, lettre, r.Resultat.Depart, r.Resultat.Ajustes);
+  if (!annule || etapes.MesureApresAnnulation) r.Tenue = MesureTenue(donnes, lettre, r.Resultat.Depart, r.Resultat.Ajustes, filtre);
   return r;
 }
 
@@ -64,12 +65,12 @@ constexpr TColonne<TLigneTenue> TENUE[] = {
       .anglais = "Fitted minus start: a smaller RMSE, a larger IMP gain are better."},
      [](const TLigneTenue& l) { return Reel(l.Ecart.Valeur); }},
     {"change_lo", {.francais = "Bas 95 %", .anglais = "95 % low"}, 4,
-     {.francais = "Bas de l'intervalle à 95 % de l'écart (donnes appariées).",
-      .anglais = "Low end of the change's 95 % interval (paired deals)."},
+     {.francais = "Bas de l'intervalle à 95 % de l'écart (donnes appariées, approximation normale, méthode delta).",
+      .anglais = "Low end of the change's 95 % interval (paired deals, normal approximation, delta method)."},
      [](const TLigneTenue& l) { return Reel(l.Ecart.Bas); }},
     {"change_hi", {.francais = "Haut 95 %", .anglais = "95 % high"}, 4,
-     {.francais = "Haut de l'intervalle à 95 % de l'écart (donnes appariées).",
-      .anglais = "High end of the change's 95 % interval (paired deals)."},
+     {.francais = "Haut de l'intervalle à 95 % de l'écart (donnes appariées, approximation normale, méthode delta).",
+      .anglais = "High end of the change's 95 % interval (paired deals, normal approximation, delta method)."},
      [](const TLigneTenue& l) { return Reel(l.Ecart.Haut); }},
 };
 

@@ -30,10 +30,11 @@ struct TEtapesAjustement {
 };
 
 // donnes[d - 1] is deal d; lettre 'A' or 'B'; options.Objectif is the one
-// reported.
+// reported. The search and the measure see the filter's slice only, with the
+// tricks of its rule.
 TRapportAjustement AjusteEtMesure(const std::vector<TDonneReference>& donnes, char lettre,
                                   const TParametresSysteme& depart, const TOptionsAjustement& options,
-                                  const TEtapesAjustement& etapes = {});
+                                  const TEtapesAjustement& etapes = {}, const TFiltre& filtre = {});
 
 // One row of the held-out measures: the start's and the fitted values'
 // figure on fold 2, and the change (with its 95 % interval for the RMSEs).

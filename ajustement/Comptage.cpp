@@ -45,6 +45,30 @@ std::uint32_t AjouteMain(const tcarreword& m, int p, TDonnesComptees& r) {
 
 }  // namespace
 
+void FiltreComptees(TDonnesComptees& c, const std::vector<TDonneReference>& toutes, const TFiltre& filtre) {
+  if (!filtre.Actif()) return;
+  const auto donne = [&](std::int32_t numero) -> const TDonneReference& { return toutes[static_cast<std::size_t>(numero - 1)]; };
+  const auto garde = [&](const TDonneReference& d, int camp, int couleur) {
+    return filtre.Tranche.Vide() || Retient(filtre.Tranche, CoteDe(d.Mains, camp, couleur));
+  };
+  std::size_t n = 0;
+  for (TDonneComptee d : c.Donnes) {
+    const TDonneReference& r = donne(d.Numero);
+    if (!garde(r, 1, 0)) continue;
+    d.LeveesSansAtout = static_cast<std::uint8_t>(LeveesSelon(r, 1, 0, filtre.Regle));
+    c.Donnes[n++] = d;
+  }
+  c.Donnes.resize(n);
+  n = 0;
+  for (TFitCompte f : c.Fits) {
+    const TDonneReference& r = donne(f.Donne);
+    if (!garde(r, f.Camp, f.Couleur)) continue;
+    f.Levees = static_cast<std::uint8_t>(LeveesSelon(r, f.Camp, f.Couleur, filtre.Regle));
+    c.Fits[n++] = f;
+  }
+  c.Fits.resize(n);
+}
+
 TDonnesComptees CompteDonnes(const std::vector<TDonneReference>& donnes, const std::vector<std::int32_t>& numeros) {
   TDonnesComptees r;
   r.Donnes.reserve(donnes.size());

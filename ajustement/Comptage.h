@@ -9,6 +9,7 @@
 
 #include "LigneReference.h"
 #include "Regles.h"
+#include "Tranche.h"
 
 namespace korvalo {
 
@@ -41,6 +42,10 @@ struct TDonnesComptees {
 // Counts deals[i] under the number numeros[i] (the same length), with the
 // suit-ownership codes of each seat. Allocates; run once per search.
 TDonnesComptees CompteDonnes(const std::vector<TDonneReference>& donnes, const std::vector<std::int32_t>& numeros);
+
+// Keeps the deals' NT observations and the fits of the slice, with the tricks
+// of the filter's rule; toutes[d - 1] is deal d.
+void FiltreComptees(TDonnesComptees& comptees, const std::vector<TDonneReference>& toutes, const TFiltre& filtre);
 
 // A candidate's points, in the order of TDonnesComptees.
 struct TPointsCandidat {

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "Ajustement.h"
+#include "Compte.h"
 #include "LigneReference.h"
+#include "Tranche.h"
 #include "Statistiques.h"
 
 namespace korvalo {
@@ -27,7 +29,12 @@ struct TTenue {
 };
 
 // donnes[d - 1] is deal d; lettre 'A' or 'B'.
+// Only the observations of the filter's slice, with the tricks of its rule.
 TTenue MesureTenue(const std::vector<TDonneReference>& donnes, char lettre, const TParametresSysteme& depart,
-                   const TParametresSysteme& ajuste);
+                   const TParametresSysteme& ajuste, const TFiltre& filtre = {});
+
+// The same for a count's start and fitted rules (the engine's count evaluation).
+TTenue MesureTenueCompte(const std::vector<TDonneReference>& donnes, const TRegleCompte& depart,
+                         const TRegleCompte& ajuste, const TFiltre& filtre = {});
 
 }  // namespace korvalo

@@ -29,10 +29,12 @@ V Haut(const R& r) { return Reel((r.*M).Haut); }
 
 constexpr Bilingue BAS95 = {.francais = "Bas 95 %", .anglais = "95 % low"};
 constexpr Bilingue HAUT95 = {.francais = "Haut 95 %", .anglais = "95 % high"};
-constexpr Bilingue LECTURE_BAS = {.francais = "Bas de l'intervalle à 95 % (bootstrap sur les donnes).",
-                                  .anglais = "Low end of the 95 % interval (bootstrap over deals)."};
-constexpr Bilingue LECTURE_HAUT = {.francais = "Haut de l'intervalle à 95 % (bootstrap sur les donnes).",
-                                   .anglais = "High end of the 95 % interval (bootstrap over deals)."};
+constexpr Bilingue LECTURE_BAS = {
+    .francais = "Bas de l'intervalle à 95 % (approximation normale sur les sommes par donne, méthode delta).",
+    .anglais = "Low end of the 95 % interval (normal approximation over per-deal sums, delta method)."};
+constexpr Bilingue LECTURE_HAUT = {
+    .francais = "Haut de l'intervalle à 95 % (approximation normale sur les sommes par donne, méthode delta).",
+    .anglais = "High end of the 95 % interval (normal approximation over per-deal sums, delta method)."};
 constexpr Bilingue SYSTEME = {.francais = "Système", .anglais = "System"};
 constexpr Bilingue LECTURE_SYSTEME = {.francais = "Le compte de points (lettre F, A, B, Z, K ou C).",
                                       .anglais = "The point count (letter F, A, B, Z, K or C)."};
@@ -153,8 +155,8 @@ constexpr TColonne<LS> SEUILS[] = {
       .anglais = "IMPs per observation of a seer who knew the tricks."},
      [](const LS& r) { return Reel(r.Vmax); }},
     {"efficiency", {.francais = "Efficacité", .anglais = "Efficiency"}, 3,
-     {.francais = "V(X*) / V_max : la part du gain possible que le compte obtient.",
-      .anglais = "V(X*) / V_max: the share of the possible gain the count obtains."},
+     {.francais = "V_cf / V_max : la part du gain possible que le compte obtient.",
+      .anglais = "V_cf / V_max: the share of the possible gain the count obtains."},
      [](const LS& r) { return Reel(r.Efficacite); }},
     {"precision", {.francais = "Précision", .anglais = "Precision"}, 3,
      {.francais = "Parmi les mains qui demandent le contrat haut, la part où il rapporte.",
@@ -215,6 +217,14 @@ constexpr TColonne<PC> COURBES[] = {
      [](const PC& p) { return PointCourbe(p, p.Ligne->CourbeTpp); }},
 };
 
+// The floor is the one estimate resampled: its pairs, not its deals.
+constexpr Bilingue LECTURE_PLANCHER_BAS = {
+    .francais = "Bas de l'intervalle à 95 % (bootstrap : 2 000 tirages des paires du jeu de plancher).",
+    .anglais = "Low end of the 95 % interval (bootstrap: 2,000 resamplings of the floor set's pairs)."};
+constexpr Bilingue LECTURE_PLANCHER_HAUT = {
+    .francais = "Haut de l'intervalle à 95 % (bootstrap : 2 000 tirages des paires du jeu de plancher).",
+    .anglais = "High end of the 95 % interval (bootstrap: 2,000 resamplings of the floor set's pairs)."};
+
 using LPl = TLignePlancher;
 constexpr TColonne<LPl> PLANCHER[] = {
     {"strain", {.francais = "Jeu", .anglais = "Strain"}, 0,
@@ -233,12 +243,47 @@ constexpr TColonne<LPl> PLANCHER[] = {
      {.francais = "Écart type des levées que les mains adverses décident : aucun compte ne fait mieux.",
       .anglais = "Standard deviation of the tricks the opponents' hands decide: no count does better."},
      [](const LPl& p) { return Reel(p.Plancher->Valeur.Valeur); }},
-    {"floor_lo", BAS95, 4, LECTURE_BAS, [](const LPl& p) { return Reel(p.Plancher->Valeur.Bas); }},
-    {"floor_hi", HAUT95, 4, LECTURE_HAUT, [](const LPl& p) { return Reel(p.Plancher->Valeur.Haut); }},
+    {"floor_lo", BAS95, 4, LECTURE_PLANCHER_BAS, [](const LPl& p) { return Reel(p.Plancher->Valeur.Bas); }},
+    {"floor_hi", HAUT95, 4, LECTURE_PLANCHER_HAUT, [](const LPl& p) { return Reel(p.Plancher->Valeur.Haut); }},
+};
+
+using LR = TLigneReussiteSortie;
+constexpr Bilingue LECTURE_WILSON_BAS = {.francais = "Bas de l'intervalle de Wilson à 95 % (sur les observations).",
+                                         .anglais = "Low end of the Wilson 95 % interval (over observations)."};
+constexpr Bilingue LECTURE_WILSON_HAUT = {.francais = "Haut de l'intervalle de Wilson à 95 % (sur les observations).",
+                                          .anglais = "High end of the Wilson 95 % interval (over observations)."};
+constexpr TColonne<LR> REUSSITES[] = {
+    {"system", SYSTEME, 0, LECTURE_SYSTEME,
+     [](const LR& r) { return r.Ligne->Systeme ? Cle(r.Ligne->Systeme, r.Ligne->Compte) : V(); }},
+    {"variant", VARIANTE, 0, LECTURE_VARIANTE, [](const LR& r) { return Entier(r.Ligne->Variante); }},
+    {"contract", {.francais = "Contrat", .anglais = "Contract"}, 0,
+     {.francais = "Le contrat : 1NT, 3NT, 6NT, 7NT ; 4M (fits majeurs), 5m (fits mineurs), 6, 7 (tous les fits).",
+      .anglais = "The contract: 1NT, 3NT, 6NT, 7NT; 4M (major fits), 5m (minor fits), 6, 7 (every fit)."},
+     [](const LR& r) { return V(r.Tableau->Contrat.Nom); }},
+    {"declarer", {.francais = "Déclarant", .anglais = "Declarer"}, 0,
+     {.francais = "Les levées de qui : fixed (Nord, ou la première main du fit), best, natural.",
+      .anglais = "Whose tricks: fixed (North, or the fit's first seat), best, natural."},
+     [](const LR& r) { return V(std::string(NomRegle(r.Tableau->Regle))); }},
+    {"points", {.francais = "Points", .anglais = "Points"}, 0,
+     {.francais = "Total de points du camp (du système, ou ses points d'honneur avec --by hcp).",
+      .anglais = "The side's point total (of the system, or its high-card points with --by hcp)."},
+     [](const LR& r) { return Entier(r.Ligne->Points); }},
+    {"n", N, 0, LECTURE_N, [](const LR& r) { return Entier(r.Ligne->n); }},
+    {"makes", {.francais = "Faits", .anglais = "Makes"}, 0,
+     {.francais = "Observations où le contrat est fait (levées >= niveau + 6).",
+      .anglais = "Observations where the contract makes (tricks >= level + 6)."},
+     [](const LR& r) { return Entier(r.Ligne->Faites); }},
+    {"share", {.francais = "Part", .anglais = "Share"}, 4,
+     {.francais = "Part des observations où le contrat est fait.",
+      .anglais = "Share of the observations where the contract makes."},
+     [](const LR& r) { return Reel(r.Ligne->Part.Valeur); }},
+    {"share_lo", BAS95, 4, LECTURE_WILSON_BAS, [](const LR& r) { return Reel(r.Ligne->Part.Bas); }},
+    {"share_hi", HAUT95, 4, LECTURE_WILSON_HAUT, [](const LR& r) { return Reel(r.Ligne->Part.Haut); }},
 };
 
 }  // namespace
 
+TDescription<TLigneReussiteSortie> DescriptionReussites() { return REUSSITES; }
 TDescription<TLignePrecision> DescriptionPrecision() { return PRECISION; }
 TDescription<TPairePrecision> DescriptionPairesPrecision() { return PAIRES_PRECISION; }
 TDescription<TLigneSeuil> DescriptionSeuils() { return SEUILS; }

@@ -15,6 +15,7 @@
 #include "Observations.h"
 #include "Plancher.h"
 #include "Precision.h"
+#include "Reussites.h"
 #include "Seuils.h"
 
 namespace korvalo {
@@ -46,12 +47,19 @@ struct TPointCourbe {
   int X;
 };
 
+// One row of a make-rate table, with the table's contract and rule.
+struct TLigneReussiteSortie {
+  const TLigneReussite* Ligne;
+  const TTableauReussites* Tableau;
+};
+
 TDescription<TLignePrecision> DescriptionPrecision();
 TDescription<TPairePrecision> DescriptionPairesPrecision();
 TDescription<TLigneSeuil> DescriptionSeuils();
 TDescription<TPaireSeuil> DescriptionPairesSeuils();
 TDescription<TPointCourbe> DescriptionCourbes();
 TDescription<TLignePlancher> DescriptionPlancher();
+TDescription<TLigneReussiteSortie> DescriptionReussites();
 
 // The column of `cle`; throws std::out_of_range when there is none.
 template <class R>

@@ -67,7 +67,7 @@ std::string Cle(const TIdentiteReference& id, const std::string& nom) {
 
 }  // namespace
 
-TResultatPlancher CalculePlancher(const std::string& chemin, int K) {
+TResultatPlancher CalculePlancher(const std::string& chemin, Idiome langue, int K, const TFiltre& filtre) {
   TResultatPlancher r;
   // K may come from the manifest, known valid only once the file is hashed:
   // the few values needed are kept per line and grouped afterwards.
@@ -76,8 +76,10 @@ TResultatPlancher CalculePlancher(const std::string& chemin, int K) {
   std::vector<std::uint8_t> fits;          // bit c - 1: NS hold 8+ cards in suit c
   std::vector<std::array<std::uint16_t, 8>> mainsNS;
   r.Identite = LitFichierDonnes(chemin, 0, {}, nullptr, [&](long, const TDonneReference& d) {
-    nt.push_back(d.Levees[1][5]);
-    couleurs.push_back({d.Levees[1][1], d.Levees[1][2], d.Levees[1][3], d.Levees[1][4]});
+    // The declarer rule per re-deal (the fixed rule: North's tricks).
+    auto levees = [&](int c) { return static_cast<std::uint8_t>(LeveesSelon(d, 1, c, filtre.Regle)); };
+    nt.push_back(levees(0));
+    couleurs.push_back({levees(1), levees(2), levees(3), levees(4)});
     std::uint8_t f = 0;
     std::array<std::uint16_t, 8> ns{};
     for (int c = 1; c <= 4; ++c) {
@@ -89,7 +91,7 @@ TResultatPlancher CalculePlancher(const std::string& chemin, int K) {
     }
     fits.push_back(f);
     mainsNS.push_back(ns);
-  });
+  }, langue);
   if (K <= 0) {
     const std::string k = r.Identite.Manifeste == EtatManifeste::Valide ? Cle(r.Identite, "k") : "";
     K = K_PLANCHER_DEFAUT;
@@ -98,42 +100,70 @@ TResultatPlancher CalculePlancher(const std::string& chemin, int K) {
   if (r.Identite.Manifeste == EtatManifeste::Valide) r.ReferenceSha256 = Cle(r.Identite, "reference_sha256");
   const long lignes = static_cast<long>(nt.size());
   if (K < 2 || lignes % K != 0)
-    throw ErreurEvaluation(chemin + TexteDAnalyse(TexteAnalyse::PlancherNonMultiple) + std::to_string(K) + " (" +
+    throw ErreurEvaluation(chemin + TexteDAnalyse(TexteAnalyse::PlancherNonMultiple, langue) + std::to_string(K) + " (" +
                            std::to_string(lignes) + ")");
   r.K = K;
   r.M = lignes / K;
   std::vector<TSommeDonne> sNt, sCouleur;
   std::vector<int> valeurs(static_cast<std::size_t>(K));
+  const bool tranche = !filtre.Tranche.Vide();
+  long pairesTranche = 0;
   for (long j = 0; j < r.M; ++j) {
     const std::size_t premiere = static_cast<std::size_t>(j * K);
     for (int x = 1; x < K; ++x)
       if (mainsNS[premiere + static_cast<std::size_t>(x)] != mainsNS[premiere])
-        throw ErreurEvaluation(chemin + TexteDAnalyse(TexteAnalyse::Ligne) +
+        throw ErreurEvaluation(chemin + TexteDAnalyse(TexteAnalyse::Ligne, langue) +
                                std::to_string(premiere + static_cast<std::size_t>(x) + 1) +
-                               TexteDAnalyse(TexteAnalyse::PlancherMainsNordSud) + std::to_string(premiere + 1));
-    for (int x = 0; x < K; ++x) valeurs[static_cast<std::size_t>(x)] = nt[premiere + static_cast<std::size_t>(x)];
-    sNt.push_back({Variance(valeurs), 1});
+                               TexteDAnalyse(TexteAnalyse::PlancherMainsNordSud, langue) + std::to_string(premiere + 1));
+    tcarreword ns{};
+    for (int c = 1; c <= 4; ++c) {
+      ns[1][c] = mainsNS[premiere][c - 1];
+      ns[3][c] = mainsNS[premiere][c + 3];
+    }
+    auto dansTranche = [&](int c) { return !tranche || Retient(filtre.Tranche, CoteDe(ns, 1, c)); };
+    bool dedans = false;
+    if (dansTranche(0)) {
+      for (int x = 0; x < K; ++x) valeurs[static_cast<std::size_t>(x)] = nt[premiere + static_cast<std::size_t>(x)];
+      sNt.push_back({Variance(valeurs), 1});
+      dedans = true;
+    }
     TSommeDonne s;
     for (int c = 0; c < 4; ++c) {
-      if (!(fits[premiere] >> c & 1u)) continue;
+      if (!(fits[premiere] >> c & 1u) || !dansTranche(c + 1)) continue;
+      dedans = true;
       for (int x = 0; x < K; ++x) valeurs[static_cast<std::size_t>(x)] = couleurs[premiere + static_cast<std::size_t>(x)][static_cast<std::size_t>(c)];
       s.Y += Variance(valeurs);
       s.N += 1;
     }
     sCouleur.push_back(s);
+    pairesTranche += dedans;
   }
-  r.SansAtout.Paires = r.M;
-  r.SansAtout.Unites = r.M;
+  r.SansAtout.Paires = static_cast<long>(sNt.size());
+  r.SansAtout.Unites = static_cast<long>(sNt.size());
   r.SansAtout.Valeur = Racine(sNt);
   for (const auto& s : sCouleur) {
     r.Couleur.Paires += s.N > 0;
     r.Couleur.Unites += static_cast<long>(s.N);
   }
   r.Couleur.Valeur = Racine(sCouleur);
+  if (tranche) {
+    // Too few pairs give no floor worth comparing with.
+    if (r.SansAtout.Paires < MIN_PAIRES_TRANCHE) r.SansAtout.Valeur = {};
+    if (r.Couleur.Paires < MIN_PAIRES_TRANCHE) r.Couleur.Valeur = {};
+  }
+  if (filtre.Actif()) {
+    TDescriptionTranche d;
+    d.Texte = TexteNormalise(filtre.Tranche);
+    d.Regle = filtre.Regle;
+    d.Donnes = pairesTranche;
+    d.AvecObservations = false;
+    r.Identite.Tranche = d;
+  }
   return r;
 }
 
-std::optional<TResultatPlancher> PlancherAssocie(const TIdentiteReference& reference, const std::string& autre) {
+std::optional<TResultatPlancher> PlancherAssocie(const TIdentiteReference& reference, Idiome langue,
+                                                 const std::string& autre, const TFiltre& filtre) {
   namespace fs = std::filesystem;
   std::vector<std::string> lieux = {(fs::path(reference.Chemin).parent_path() / NOM_FICHIER_PLANCHER).string()};
   if (!autre.empty()) lieux.push_back(autre);
@@ -146,9 +176,9 @@ std::optional<TResultatPlancher> PlancherAssocie(const TIdentiteReference& refer
       for (const auto& [cle, valeur] : m->cles) nomme = nomme || (cle == "reference_sha256" && valeur == reference.Sha256);
     if (!nomme) continue;
     // A manifest that no longer matches its file (stale) is ignored with the set.
-    const TIdentiteReference id = LitFichierDonnes(chemin, 0, {}, nullptr, [](long, const TDonneReference&) {});
+    const TIdentiteReference id = LitFichierDonnes(chemin, 0, {}, nullptr, [](long, const TDonneReference&) {}, langue);
     if (id.Manifeste != EtatManifeste::Valide) continue;
-    TResultatPlancher r = CalculePlancher(chemin);
+    TResultatPlancher r = CalculePlancher(chemin, langue, 0, filtre);
     if (r.Identite.Manifeste == EtatManifeste::Valide && r.ReferenceSha256 == reference.Sha256) return r;
   }
   return std::nullopt;

@@ -33,7 +33,8 @@ int VerifieFichiers() {
       const std::string relatif = std::string("Images/") + jeu + "/" + nom;
       montre(relatif, programme + relatif);
     }
-  for (const char* relatif : {"Help/Aide_KV_Fr.pdf", "Help/Aide_KV_An.pdf", "data/FichierReference.txt"})
+  for (const char* relatif : {"Help/Aide_KV_Fr.pdf", "Help/Aide_KV_An.pdf", "Help/Analyse_KV_Fr.pdf",
+                               "Help/Analyse_KV_An.pdf", "data/FichierReference.txt"})
     montre(relatif, korvalo::TrouveFichierLivre(relatif));
   return manquants == 0 ? 0 : 1;
 }
@@ -42,7 +43,6 @@ int VerifieFichiers() {
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "--check-files") == 0) return VerifieFichiers();
-  korvalo::InitialiseTables();
   // Qt 6 scales to the screen's pixel density on its own; the layout works in
   // logical pixels.
   QApplication application(argc, argv);

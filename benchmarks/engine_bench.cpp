@@ -26,10 +26,22 @@ struct Main {
 
 // Random hands, each with the ownership codes of its deal and a trump suit
 // in which its partnership holds eight cards or more when there is one.
+// The defaults of the parametric systems; record 0 (unused) for the fixed ones.
+const TParametresSysteme& Parametres(char lettre) {
+  struct Defauts {
+    TParametresSysteme p[NB_SYSTEMES_PARAMETRIQUES + 1];
+  };
+  static const Defauts defauts = [] {
+    Defauts d;
+    ParametresParDefaut(d.p);
+    return d;
+  }();
+  const int s = NumeroSysteme(lettre);
+  return defauts.p[s <= NB_SYSTEMES_PARAMETRIQUES ? s : 0];
+}
+
 const std::vector<Main>& Mains() {
   static const std::vector<Main> mains = [] {
-    InitialiseTables();
-    ParametresParDefaut();
     std::mt19937 alea(1234);
     std::vector<Main> v;
     int cartes[52];
@@ -39,9 +51,8 @@ const std::vector<Main>& Mains() {
       tcarreword d{};
       for (int k = 0; k < 52; ++k) d[k / 13 + 1][cartes[k] / 13 + 1] |= static_cast<std::uint16_t>(1u << (cartes[k] % 13));
       const int p = 1 + n % 4;
-      FaitCouleurLongue(d, p);
       Main h{d[p], p, {}, 1, 0};
-      for (int i = 1; i <= 4; ++i) h.codes[i] = CouleurLongue[p][i];
+      CalculeCouleurLongue(d, p, h.codes);
       int meilleur = -1;
       for (int i = 1; i <= 4; ++i) {
         const int ensemble = Longueur[d[p][i]] + Longueur[d[Partenaire[p]][i]];
@@ -61,12 +72,12 @@ const std::vector<Main>& Mains() {
 void Seul(benchmark::State& etat) {
   const char lettre = LettreSysteme(static_cast<int>(etat.range(0)));
   const std::vector<Main>& mains = Mains();
+  const TParametresSysteme& P = Parametres(lettre);
   std::size_t i = 0;
   for (auto _ : etat) {
     const Main& h = mains[i++ % mains.size()];
-    for (int c = 1; c <= 4; ++c) CouleurLongue[h.siege][c] = h.codes[c];
     int PHo = 0;
-    benchmark::DoNotOptimize(EvalueMain(h.m, h.siege, PHo, lettre));
+    benchmark::DoNotOptimize(EvalueMain(h.m, h.codes, PHo, lettre, P));
     benchmark::DoNotOptimize(PHo);
   }
   etat.SetItemsProcessed(etat.iterations());
@@ -76,11 +87,11 @@ void Seul(benchmark::State& etat) {
 void AvecFit(benchmark::State& etat) {
   const char lettre = LettreSysteme(static_cast<int>(etat.range(0)));
   const std::vector<Main>& mains = Mains();
+  const TParametresSysteme& P = Parametres(lettre);
   std::size_t i = 0;
   for (auto _ : etat) {
     const Main& h = mains[i++ % mains.size()];
-    for (int c = 1; c <= 4; ++c) CouleurLongue[h.siege][c] = h.codes[c];
-    benchmark::DoNotOptimize(EvalueMainAvecFit(h.m, h.atoutsPartenaire, lettre, h.siege, h.atout));
+    benchmark::DoNotOptimize(EvalueMainAvecFit(h.m, h.atoutsPartenaire, lettre, h.codes, h.atout, P));
   }
   etat.SetItemsProcessed(etat.iterations());
   etat.SetLabel(std::string(1, lettre));

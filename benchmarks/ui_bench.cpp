@@ -42,11 +42,6 @@ void RepondParCode() {
   Dialogues.Confirmation = [](const QString&, const QString&, TBoutons) { return false; };
 }
 
-void RemetAZero() {
-  for (auto& p : ParametresSystemes) p = TParametresSysteme{};
-  for (auto& v : ValeursSystemes) v = TValeursSysteme{};
-  Langue.clear();
-}
 
 // From nothing on disk to the window on screen: the data folder, the 78-line
 // parameters file and the copy of the shipped reference deals are made on
@@ -56,7 +51,6 @@ void Demarrage(benchmark::State& state) {
     state.PauseTiming();
     auto dossier = std::make_unique<QTemporaryDir>();
     qputenv("APPDATA", (dossier->path() + "/AppData").toUtf8());
-    RemetAZero();
     state.ResumeTiming();
     auto fenetre = std::make_unique<TForm1>();
     fenetre->show();
@@ -86,7 +80,6 @@ void EcritCentMilleDonnes(const QString& chemin) {
 void EvaluationDepuisLaFenetre(benchmark::State& state) {
   QTemporaryDir dossier;
   qputenv("APPDATA", dossier.path().toUtf8());
-  RemetAZero();
   QDir().mkpath(dossier.path() + "/Korvalo");
   EcritCentMilleDonnes(dossier.path() + "/Korvalo/FichierReference.txt");
   TForm1 fenetre;
@@ -97,7 +90,7 @@ void EvaluationDepuisLaFenetre(benchmark::State& state) {
     Reponses = {QString::number(systeme), QString::number(NB_DONNES_MAX)};
     fenetre.SpeedButton6->click();
     state.PauseTiming();
-    if (NbAffichagesProgression != 101 || NouvellesValeurs.NbDonnes != NB_DONNES_MAX)
+    if (NbAffichagesProgression != 101 || fenetre.Session().NouvellesValeurs.NbDonnes != NB_DONNES_MAX)
       state.SkipWithError("the run did not complete with 101 progress repaints");
     fenetre.TableauEncheres();  // leaves without the save question
     fenetre.Retourne();
@@ -115,7 +108,6 @@ int main(int argc, char** argv) {
   qputenv("HOME", maison.path().toUtf8());
   qputenv("XDG_DATA_HOME", (maison.path() + "/share").toUtf8());
   qputenv("KORVALO_UPDATE_URL", "");
-  InitialiseTables();
   QApplication application(argc, argv);
   InstalleSubstitutionsPolices();
   RepondParCode();

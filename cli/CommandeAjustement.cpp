@@ -9,16 +9,18 @@
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
+#include <string>
 #include <map>
+#include <memory>
 #include <thread>
 #include <vector>
 
 #include "Ajustement.h"
 #include "ChaineAjustement.h"
+#include "CommandeAjustementCompte.h"
 #include "DossierDonnees.h"
 #include "Emplacements.h"
 #include "Fichier.h"
-#include "FichierParametres.h"
 #include "FormatsAnalyse.h"
 #include "Observations.h"
 #include "FichierTexte.h"
@@ -29,6 +31,7 @@
 #include "TextesAjustement.h"
 #include "TextesFixes.h"
 #include "OptionsCli.h"
+#include "SortiesAjustement.h"
 
 namespace korvalo {
 
@@ -44,15 +47,6 @@ extern "C" void SurInterruption(int) {
   std::signal(SIGINT, SIG_DFL);  // a second Ctrl-C ends the program at once
 }
 
-std::string Format(const char* modele, ...) {
-  char tampon[1024];
-  va_list args;
-  va_start(args, modele);
-  std::vsnprintf(tampon, sizeof tampon, modele, args);
-  va_end(args);
-  return tampon;
-}
-
 struct TArgumentsAjustement {
   std::optional<std::string> dossier;
   char systeme = 0;
@@ -62,13 +56,22 @@ struct TArgumentsAjustement {
   int passes = 10;
   bool ecrit = false;
   bool json = false;
+  Idiome langue = Idiome::Francais;
+  TFiltre filtre;  // the observations fitted and reported
 };
 
 // The values were checked as they were read (OptionsCli.cpp).
-TArgumentsAjustement AnalyseArguments(const TArgumentsLus& lus) {
+TArgumentsAjustement AnalyseArguments(const TArgumentsLus& lus, Idiome langue) {
   TArgumentsAjustement a;
+  a.langue = langue;
   a.dossier = lus.Valeur("--data-dir");
-  if (!lus.A("--system")) RefuseArguments(TexteDAjustement(TexteAjustement::OptionManquante));
+  if (!lus.A("--system")) RefuseArguments(TexteDAjustement(TexteAjustement::OptionManquante, langue), langue);
+  // --output, --simplify and CSV are fit --count's.
+  for (const char* option : {"--output", "--simplify"})
+    if (lus.A(option)) RefuseArguments(MessageArgumentInconnu(option, langue), langue);
+  if (lus.Valeur("--format") == "csv")
+    RefuseArguments(
+        Format(TexteDAjustement(TexteAjustement::ValeurInvalide, langue), "--format", "csv", "text, json"), langue);
   a.systeme = lus.Texte("--system")[0];
   if (const auto o = lus.Valeur("--objective")) a.objectif = *ObjectifDeNom(*o);
   if (lus.A("--deals")) a.donnes = static_cast<long>(lus.Entier("--deals"));
@@ -76,6 +79,8 @@ TArgumentsAjustement AnalyseArguments(const TArgumentsLus& lus) {
   if (lus.A("--passes")) a.passes = static_cast<int>(lus.Entier("--passes"));
   a.ecrit = lus.A("--write");
   a.json = lus.Valeur("--format") == "json";
+  if (const auto w = lus.Valeur("--where")) a.filtre.Tranche = *AnalyseTranche(*w).tranche;
+  if (const auto d = lus.Valeur("--declarer")) a.filtre.Regle = *RegleDeclarantDe(*d);
   return a;
 }
 
@@ -85,17 +90,6 @@ void Ecrit(std::FILE* f, const std::string& texte) {
 }
 
 // --- the report -----------------------------------------------------------
-
-std::string Nombre(const std::optional<double>& x, int decimales = 4) {
-  if (!x) return "-";
-  return Format("%.*f", decimales, *x);
-}
-
-// The fit's figures in JSON: ten significant digits, null when undefined.
-std::string ReelJson(const std::optional<double>& x) {
-  if (!x || !std::isfinite(*x)) return "null";
-  return Format("%.10g", *x);
-}
 
 std::string ValeurEmplacement(const TParametresSysteme& P, int e) {
   if (e == 0) return std::string(1, P.Honneurs == 'M' ? 'M' : 'Z');
@@ -112,23 +106,12 @@ std::string ParametresJson(const TParametresSysteme& P) {
   return r + "]}";
 }
 
-std::string TenueJson(const TMesuresTenues& m) {
-  std::string r = "{\"rmse_2\": " + ReelJson(m.Rmse2) + ", \"rmse_6\": " + ReelJson(m.Rmse6) + ", \"n_2\": " +
-                  std::to_string(m.N2) + ", \"n_6\": " + std::to_string(m.N6) + ", \"v_imps\": {";
-  for (int q = 0; q < NB_QUESTIONS_AJUSTEMENT; ++q)
-    r += std::string(q ? ", " : "") + "\"" + NomQuestion(q) + "\": " + ReelJson(m.V[q]);
-  r += "}, \"thresholds\": {";
-  for (int q = 0; q < NB_QUESTIONS_AJUSTEMENT; ++q)
-    r += std::string(q ? ", " : "") + "\"" + NomQuestion(q) + "\": " +
-         (m.Seuil[q] ? std::to_string(*m.Seuil[q]) : std::string("null"));
-  return r + "}}";
-}
-
 // The pipeline's record and what the command adds to it.
 struct TRapport : TRapportAjustement {
   TIdentiteReference identite;
   double secondes = 0;
   std::string ecrit, avant;  // paths when written
+  std::string echec;         // why --write wrote nothing, when it failed
   bool ecritDemande = false;
 };
 
@@ -161,16 +144,17 @@ std::string Json(const TRapport& r) {
   s += "  \"changed_slots\": [" + changes + "],\n";
   s += "  \"change\": {" + diff("d_rmse_2", r.Tenue->dRmse2) + ", " + diff("d_rmse_6", r.Tenue->dRmse6) + "},\n";
   s += "  \"written\": " + (r.ecrit.empty() ? std::string("null") : TexteJson(r.ecrit)) + ",\n";
+  if (!r.echec.empty()) s += "  \"write_error\": " + TexteJson(r.echec) + ",\n";
   s += "  \"seconds\": " + Format("%.3f", r.secondes) + "\n";
   return s + "}\n";
 }
 
-std::string Texte(const TRapport& r) {
-  auto T = [](TexteAjustement t) { return TexteDAjustement(t); };
+std::string Texte(const TRapport& r, Idiome langue) {
+  auto T = [langue](TexteAjustement t) { return TexteDAjustement(t, langue); };
   std::string s;
   auto ligne = [&](const std::string& l) { s += l + "\n"; };
   ligne(Format(T(TexteAjustement::Titre), NomsSystemesAffichage[NumeroSysteme(r.Systeme)]));
-  for (const std::string& l : LignesIdentiteTexte(r.identite)) ligne(l);
+  for (const std::string& l : LignesIdentiteTexte(r.identite, langue)) ligne(l);
   ligne(Format(T(TexteAjustement::Donnes), r.Lignes, r.Pli1, r.Pli2));
   const char* fin = r.Resultat.Annule     ? T(TexteAjustement::Arrete)
                     : r.Resultat.Converge ? T(TexteAjustement::Converge)
@@ -180,8 +164,8 @@ std::string Texte(const TRapport& r) {
   ligne(T(TexteAjustement::EnTeteMesures));
   auto rangee = [&](const std::string& nom, const std::optional<double>& a, const std::optional<double>& b,
                     const TEstimation* d) {
-    std::string l = Format("%-32s %10s  %10s", nom.c_str(), Nombre(a, 6).c_str(), Nombre(b, 6).c_str());
-    if (d) l += Format("  %10s  [%s, %s]", Nombre(d->Valeur, 6).c_str(), Nombre(d->Bas, 6).c_str(), Nombre(d->Haut, 6).c_str());
+    std::string l = Format("%-32s %10s  %10s", nom.c_str(), NombreAjustement(a, 6).c_str(), NombreAjustement(b, 6).c_str());
+    if (d) l += Format("  %10s  [%s, %s]", NombreAjustement(d->Valeur, 6).c_str(), NombreAjustement(d->Bas, 6).c_str(), NombreAjustement(d->Haut, 6).c_str());
     ligne(l);
   };
   rangee(T(TexteAjustement::ObjectifEntrainement), r.Resultat.ObjectifDepart, r.Resultat.ObjectifAjuste, nullptr);
@@ -198,7 +182,7 @@ std::string Texte(const TRapport& r) {
   ligne("");
   ligne(T(TexteAjustement::EnTeteParametres));
   for (int e = 0; e <= NB_PARAMETRES; ++e) {
-    const std::string nom = e == 0 ? T(TexteAjustement::Echelle) : Textes[e];
+    const std::string nom = e == 0 ? T(TexteAjustement::Echelle) : TextesDe(langue)[e];
     const bool change = Change(r.Resultat.Depart, r.Resultat.Ajustes, e);
     ligne(Format("%2d %-33s %6s  %6s  %s", e, nom.c_str(), ValeurEmplacement(r.Resultat.Depart, e).c_str(),
                  ValeurEmplacement(r.Resultat.Ajustes, e).c_str(), change ? T(TexteAjustement::Change) : ""));
@@ -206,6 +190,7 @@ std::string Texte(const TRapport& r) {
   ligne("");
   if (r.ecritDemande) {
     if (!r.ecrit.empty()) ligne(Format(T(TexteAjustement::Enregistre), r.ecrit.c_str(), r.avant.c_str()));
+    else if (!r.echec.empty()) ligne(Format(T(TexteAjustement::PasEnregistreEchec), r.echec.c_str()));
     else ligne(r.Resultat.Annule ? T(TexteAjustement::PasEnregistreArrete) : T(TexteAjustement::PasEnregistreSansGain));
   }
   ligne(Format(T(TexteAjustement::Duree), r.secondes));
@@ -214,24 +199,23 @@ std::string Texte(const TRapport& r) {
 
 // --- the command -----------------------------------------------------------
 
-// Keeps the file byte for byte under FILE.avant-ajustement, then writes the
-// records with system s's replaced; both through the data library's atomic
-// replacement, the folder locked against another save.
-void Enregistre(const std::string& dossier, const std::string& chemin, const std::string& avant, int s,
+// Keeps the file byte for byte under FILE.avant-ajustement, then writes
+// system s's block (the file's other blocks as they are now); both through
+// the data library, the folder locked against another save.
+void Enregistre(const std::string& dossier, TChargement& chargement, const std::string& avant, int s,
                 const TParametresSysteme& ajustes) {
   TVerrouDossier verrou(dossier);
-  // Read and closed before the replacement: Windows replaces no open file.
-  const std::string ancien = TFichier::OuvreLecture(chemin, "cannot read the file").LitTout(TAILLE_MAX_PARAMETRES);
-  RemplaceFichier(avant, [&](const Ecrivain& ecrit) { ecrit(ancien); });
   TParametres parametres;
-  for (int i = 1; i <= NB_SYSTEMES_PARAMETRIQUES; ++i) parametres[i] = ParametresSystemes[i];
+  std::copy(std::begin(chargement.parametresLus), std::end(chargement.parametresLus), std::begin(parametres));
   parametres[s] = ajustes;
-  EcritParametres(chemin, parametres, SeparateurDecimalUtilisateur());
+  EnregistreParametresSousVerrou(dossier, parametres, SeparateurDecimalUtilisateur(), chargement, {}, {}, avant);
 }
 
 int Ajustement(const TArgumentsAjustement& a, const PreparationDossier& prepare) {
   const auto debut = std::chrono::steady_clock::now();
-  const std::string dossier = prepare(a.dossier);
+  const auto session = std::make_unique<TSession>();
+  TDossierPrepare prepare_ = prepare(a.dossier, *session);
+  const std::string& dossier = prepare_.dossier;
   InstalleFichierReference(dossier);
   const std::string chemin = dossier + NOM_FICHIER_REFERENCE;
   const int s = NumeroSysteme(a.systeme);
@@ -239,15 +223,13 @@ int Ajustement(const TArgumentsAjustement& a, const PreparationDossier& prepare)
   lecture.Lettres = std::string(1, a.systeme);
   lecture.NbDonnes = a.donnes;
   lecture.GardeDonnes = true;
-  const TPasseReference passe = PasseReference(chemin, lecture);
+  lecture.Filtre = a.filtre;
+  const TPasseReference passe = PasseReference(chemin, lecture, a.langue);
+  if (const std::string avis = AvisDonnesRepetees(passe.Identite, a.langue); !avis.empty()) Ecrit(stderr, avis + "\n");
 
-  TParametresSysteme depart = ParametresSystemes[s];
-  if (a.defauts) {
-    const TParametresSysteme enregistres[] = {ParametresSystemes[1], ParametresSystemes[2], ParametresSystemes[3]};
-    ParametresParDefaut();
-    depart = ParametresSystemes[s];
-    for (int i = 1; i <= NB_SYSTEMES_PARAMETRIQUES; ++i) ParametresSystemes[i] = enregistres[i - 1];
-  }
+  TParametres defauts;
+  ParametresParDefaut(defauts);
+  const TParametresSysteme depart = a.defauts ? defauts[s] : session->ParametresSystemes[s];
 
   std::atomic<bool> annulation{false};
   TOptionsAjustement options;
@@ -257,7 +239,7 @@ int Ajustement(const TArgumentsAjustement& a, const PreparationDossier& prepare)
   options.Annulation = &annulation;
   options.Progression = [&](const TProgressionAjustement& p) {
     if (InterruptionDemandee) annulation = true;
-    Ecrit(stderr, Format(TexteDAjustement(TexteAjustement::Progression), p.Passe, p.Emplacement, p.Objectif,
+    Ecrit(stderr, Format(TexteDAjustement(TexteAjustement::Progression, a.langue), p.Passe, p.Emplacement, p.Objectif,
                          p.Evaluations) +
                       "\n");
   };
@@ -265,29 +247,45 @@ int Ajustement(const TArgumentsAjustement& a, const PreparationDossier& prepare)
   void (*ancien)(int) = SIG_DFL;
   TEtapesAjustement etapes;
   etapes.ApresComptage = [&](long donnes) {
-    Ecrit(stderr, Format(TexteDAjustement(TexteAjustement::Comptage), donnes) + "\n");
+    Ecrit(stderr, Format(TexteDAjustement(TexteAjustement::Comptage, a.langue), donnes) + "\n");
     InterruptionDemandee = 0;
     ancien = std::signal(SIGINT, SurInterruption);
   };
   etapes.ApresRecherche = [&] { std::signal(SIGINT, ancien == SIG_ERR ? SIG_DFL : ancien); };
   TRapport r;
-  static_cast<TRapportAjustement&>(r) = AjusteEtMesure(passe.Donnes, a.systeme, depart, options, etapes);
+  static_cast<TRapportAjustement&>(r) = AjusteEtMesure(passe.Donnes, a.systeme, depart, options, etapes, a.filtre);
   r.identite = passe.Identite;
   r.ecritDemande = a.ecrit;
+  // A failed write still prints the report and the fitted values: the search is never lost.
+  std::string echec;
   if (a.ecrit && !r.Resultat.Annule && r.Resultat.ObjectifAjuste < r.Resultat.ObjectifDepart) {
-    r.ecrit = dossier + NOM_FICHIER_PARAMETRES;
-    r.avant = r.ecrit + SUFFIXE_AVANT;
-    Enregistre(dossier, r.ecrit, r.avant, s, r.Resultat.Ajustes);
+    const std::string chemin = dossier + NOM_FICHIER_PARAMETRES;
+    try {
+      Enregistre(dossier, prepare_.chargement, chemin + SUFFIXE_AVANT, s, r.Resultat.Ajustes);
+      r.ecrit = chemin;
+      r.avant = chemin + SUFFIXE_AVANT;
+    } catch (const ErreurConflitParametres& e) {
+      echec = MessageConflitParametres(e, a.langue);
+    } catch (const ErreurFichier& e) {
+      echec = MessageErreurFichier(e, a.langue);
+    }
+    r.echec = echec;
   }
   r.secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
-  Ecrit(stdout, a.json ? Json(r) : Texte(r));
-  return 0;
+  Ecrit(stdout, a.json ? Json(r) : Texte(r, a.langue));
+  if (!echec.empty()) {
+    Ecrit(stderr, echec + "\n");
+    return 1;
+  }
+  // Stopped by Ctrl-C: the best values so far are printed, nothing is written.
+  return r.Resultat.Annule ? 130 : 0;
 }
 
 }  // namespace
 
 int ExecuteCommandeAjustement(const TLigneDeCommande& ligne, const PreparationDossier& prepare) {
-  return Ajustement(AnalyseArguments(ligne.lus), prepare);
+  if (ligne.lus.A("--count")) return ExecuteAjustementCompte(ligne.lus, prepare, ligne.langue);
+  return Ajustement(AnalyseArguments(ligne.lus, ligne.langue), prepare);
 }
 
 }  // namespace korvalo

@@ -9,9 +9,12 @@
 
 namespace korvalo {
 
+struct TSession;
+
 // Prepares the data folder as the other commands do (`dossier` from
-// --data-dir) and returns the path of the reference file.
-using PreparationDonnees = std::function<std::string(const std::optional<std::string>& dossier)>;
+// --data-dir), loads its files into the session and returns the path of the
+// reference file.
+using PreparationDonnees = std::function<std::string(const std::optional<std::string>& dossier, TSession& session)>;
 
 // Runs the command when it is an analysis command; nullopt otherwise.
 // Returns the exit status; bad arguments throw Arret, data errors

@@ -4,7 +4,7 @@
 
 namespace korvalo {
 
-std::string MessageUsage() {
+std::string MessageUsage(Idiome langue) {
   return Traduit({
       .francais =
           "usage : korvalo-cli [--data-dir DOSSIER] [--lang fr|en] COMMANDE\n"
@@ -21,8 +21,18 @@ std::string MessageUsage() {
           "  fit --system A|B [--objective nt|suit|both|imps] [--deals N] [--start current|defaults]\n"
           "      [--passes P] [--write] [--format text|json]\n"
           "                                           ajuste Personnel A ou B aux donnes (pli 1), bilan sur le pli 2\n"
+          "  fit --count RADICAL|FICHIER [--simplify] [--output FICHIER.compte] [--objective ...] [--deals N]\n"
+          "      [--passes P] [--format text|csv|json]\n"
+          "                                           ajuste les points d'honneurs et les cases d'un compte ; --simplify : plus simple\n"
+          "  counts                                   les comptes trouvés (livrés, et Comptes/ du dossier de données)\n"
           "  floor [--file FICHIER] [--k K] [--format text|csv|json]\n"
-          "                                           plancher de bruit (levées que les mains adverses décident)",
+          "                                           plancher de bruit (levées que les mains adverses décident)\n"
+          "  makes --contract 1NT|3NT|6NT|7NT|4M|5m|6|7 [--by hcp] [--deals N] [--systems LETTRES]\n"
+          "      [--format text|csv|json]             part des contrats faits par total de points (Wilson 95 %)\n"
+          "  scoreboard, thresholds, makes et hands prennent aussi [--counts RADICAL|FICHIER[,...]|all]\n"
+          "  scoreboard, thresholds, makes, floor et fit prennent aussi [--where TRANCHE] [--declarer fixed|best|natural]\n"
+          "      TRANCHE : conditions jointes par « and » : hcp=A..B split=A..B shape=balanced|semibalanced|unbalanced\n"
+          "      fit=A..B strain=major|minor|nt majorfit=yes|no controls=A..B",
       .anglais =
           "usage: korvalo-cli [--data-dir FOLDER] [--lang fr|en] COMMAND\n"
           "  evaluate --system S --deals N [--save]   evaluates system S (1..6) on N deals (1..100000)\n"
@@ -38,8 +48,18 @@ std::string MessageUsage() {
           "  fit --system A|B [--objective nt|suit|both|imps] [--deals N] [--start current|defaults]\n"
           "      [--passes P] [--write] [--format text|json]\n"
           "                                           fits Personnel A or B to the deals (fold 1), held-out report on fold 2\n"
+          "  fit --count STEM|FILE [--simplify] [--output FILE.compte] [--objective ...] [--deals N]\n"
+          "      [--passes P] [--format text|csv|json]\n"
+          "                                           fits a count's honour points and slots; --simplify: simpler forms\n"
+          "  counts                                   the counts found (shipped, and Comptes/ of the data folder)\n"
           "  floor [--file FILE] [--k K] [--format text|csv|json]\n"
-          "                                           noise floor (tricks the opponents' hands decide)"});
+          "                                           noise floor (tricks the opponents' hands decide)\n"
+          "  makes --contract 1NT|3NT|6NT|7NT|4M|5m|6|7 [--by hcp] [--deals N] [--systems LETTERS]\n"
+          "      [--format text|csv|json]             share of contracts made by point total (Wilson 95 %)\n"
+          "  scoreboard, thresholds, makes and hands also take [--counts STEM|FILE[,...]|all]\n"
+          "  scoreboard, thresholds, makes, floor and fit also take [--where SLICE] [--declarer fixed|best|natural]\n"
+          "      SLICE: conditions joined by \"and\": hcp=A..B split=A..B shape=balanced|semibalanced|unbalanced\n"
+          "      fit=A..B strain=major|minor|nt majorfit=yes|no controls=A..B"}, langue);
 }
 
 }  // namespace korvalo

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Bilingue.h"
 #include "Compte.h"
 #include "Fichier.h"
 
@@ -75,16 +76,22 @@ struct TBibliothequeComptes {
 // the data folder's Comptes/ (empty or missing: none).
 TBibliothequeComptes LitBibliothequeComptes(const std::string& dossierLivre, const std::string& dossierUtilisateur);
 
+// Who already has a count name (case ignored): a system's name, or the stem
+// of a count of the library; empty when it is free.
+std::string ProprietaireNomCompte(const std::string& nom, const TBibliothequeComptes& bibliotheque);
+
 // The shipped counts' stems, in the order of their table.
 const std::vector<std::string>& ClesComptesLivres();
 
-// The refusal in the current language: file, line and reason.
-std::string MessageRefusCompte(const TRefusCompte& refus);
+// The refusal in `langue`: file, line and reason.
+std::string MessageRefusCompte(const TRefusCompte& refus, Idiome langue);
 
 // The lines of a count file for a record (numbers with two decimals at most),
 // and writing it atomically (never over an existing file unless remplace).
 std::vector<std::string> LignesCompte(const TCompte& compte);
 void EcritCompte(const std::string& chemin, const TCompte& compte);
+// The same, never over an existing file: false (nothing written) when one is there.
+bool CreeCompte(const std::string& chemin, const TCompte& compte);
 
 // Whether a stem is a valid count key.
 bool CleCompteValide(const std::string& cle);

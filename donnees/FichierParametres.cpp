@@ -20,6 +20,13 @@ std::vector<std::string> LignesParametres(const TParametres& parametres, char se
   return lignes;
 }
 
+bool MemesParametres(const TParametresSysteme& a, const TParametresSysteme& b) {
+  if ((a.Honneurs == 'M') != (b.Honneurs == 'M')) return false;
+  for (int k = 1; k <= NB_PARAMETRES; ++k)
+    if (Emplacement(a, k) != Emplacement(b, k)) return false;
+  return true;
+}
+
 void EcritParametres(const std::string& chemin, const TParametres& parametres, char separateur) {
   EcritFichierAtomique(chemin, LignesParametres(parametres, separateur));
 }
@@ -54,13 +61,13 @@ bool LitParametres(const std::string& chemin, TParametres& parametres) {
   return lues.derniereSansFin;
 }
 
-void EnregistrerParametresDesComptesDePoints(const std::string& chemin, char separateur) {
-  EcritParametres(chemin, ParametresSystemes, separateur);
+void EnregistrerParametresDesComptesDePoints(const std::string& chemin, char separateur, const TParametres& parametres) {
+  EcritParametres(chemin, parametres, separateur);
 }
 
-void LireParametresDesComptesDePoints(const std::string& chemin) {
+void LireParametresDesComptesDePoints(const std::string& chemin, TParametres& parametres) {
   SupprimeTemporaireOrphelin(chemin);
-  LitParametres(chemin, ParametresSystemes);
+  LitParametres(chemin, parametres);
 }
 
 }  // namespace korvalo

@@ -20,6 +20,10 @@ using TParametres = TParametresSysteme[NB_SYSTEMES_PARAMETRIQUES + 1];
 // 'M' is written "Z" (Zar Petkov).
 std::vector<std::string> LignesParametres(const TParametres& parametres, char separateur);
 
+// The same block: the same scale and the same 25 numbers (values, not their
+// text: "0,5" and "0.5" are one value, so are -0 and 0).
+bool MemesParametres(const TParametresSysteme& a, const TParametresSysteme& b);
+
 // Writes the file atomically. Throws ErreurFichier.
 void EcritParametres(const std::string& chemin, const TParametres& parametres, char separateur);
 
@@ -34,9 +38,9 @@ void EcritParametres(const std::string& chemin, const TParametres& parametres, c
 // line end (the file may have been cut).
 bool LitParametres(const std::string& chemin, TParametres& parametres);
 
-// The same on the window's records ParametresSystemes; a temporary file left
-// by a killed save is removed first.
-void EnregistrerParametresDesComptesDePoints(const std::string& chemin, char separateur);
-void LireParametresDesComptesDePoints(const std::string& chemin);
+// The same on a front end's records; a temporary file left by a killed save
+// is removed first.
+void EnregistrerParametresDesComptesDePoints(const std::string& chemin, char separateur, const TParametres& parametres);
+void LireParametresDesComptesDePoints(const std::string& chemin, TParametres& parametres);
 
 }  // namespace korvalo

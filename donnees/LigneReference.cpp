@@ -13,6 +13,9 @@ std::string Extrait(std::string_view v) {
   return std::string(v.substr(0, max)) + (v.size() > max ? "..." : "");
 }
 
+// Only the line end may follow the 36th value.
+bool FinDeLigne(std::string_view reste) { return reste.empty() || reste == "\n" || reste == "\r\n" || reste == "\r"; }
+
 // One value of up to four digits and its space, eight bytes at a time (at
 // least eight must be readable at p): the digit count, 0 when the field is
 // anything else. The first byte that is not a digit is found exactly: the
@@ -54,6 +57,7 @@ bool AnalyseRapide(std::string_view ligne, TDonneReference& donne) {
     ++p;
     v = n;
   }
+  if (!FinDeLigne(std::string_view(p, static_cast<std::size_t>(fin - p)))) return false;
   for (int champ = 0; champ < NB_MAINS_LIGNE; ++champ) {
     if (valeurs[champ] > TOUTES_CARTES) return false;
     donne.Mains[champ / 4 + 1][champ % 4 + 1] = static_cast<std::uint16_t>(valeurs[champ]);
@@ -103,6 +107,10 @@ ResultatLigne AnalyseLigneReference(std::string_view ligne, TDonneReference& don
       const int k = champ - NB_MAINS_LIGNE - 1;
       donne.Levees[k / 5 + 1][k % 5 + 1] = static_cast<std::uint8_t>(valeur);
     }
+  }
+  if (const std::string_view reste = ligne.substr(pos); !FinDeLigne(reste)) {
+    const std::size_t fin = reste.find_first_of("\r\n");
+    return {ErreurLigne::TexteEnTrop, 0, Extrait(reste.substr(0, fin))};
   }
   if (!DonneComplete(donne.Mains)) return {ErreurLigne::DonneIncomplete, 0, ""};
   return {};

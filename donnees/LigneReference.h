@@ -27,6 +27,7 @@ enum class ErreurLigne {
   MainHorsBornes,   // holding above 8191
   LeveesHorsBornes, // trick count above 13
   DonneIncomplete,  // not four disjoint thirteen-card hands
+  TexteEnTrop,      // anything but the line end after the 36th value's space
 };
 
 struct ResultatLigne {
@@ -36,9 +37,10 @@ struct ResultatLigne {
   explicit operator bool() const { return erreur == ErreurLigne::Aucune; }
 };
 
-// Parses one line (its line end already removed, or still there: CR/LF after
-// the 36th value's space are ignored like any trailing text). Never reads past
-// the end of the view.
+// Parses one line (its line end already removed, or still there). A line holds
+// exactly 36 values: anything after the 36th value's space but the line end
+// is refused (a 37th number means a shifted table; no file the programs write
+// has anything there). Never reads past the end of the view.
 ResultatLigne AnalyseLigneReference(std::string_view ligne, TDonneReference& donne);
 
 // True when the four hands are disjoint and hold thirteen cards each.

@@ -28,12 +28,9 @@ inline int ArrondiPair(double x) {
 // The same on a value counted in hundredths (exact for the fixed systems).
 int ArrondiPairCentiemes(int centiemes);
 
-// PHL of the hand (never negative); PHo goes to the output argument.
-// Reads CouleurLongue[p] and ParametresSystemes for the parametric systems.
-int EvalueMain(const TMain& m, int p, int& PHo, char lettre);
-// The same with its state given: the parameters of the system of `lettre`
-// (ignored by the fixed systems) and the seat's suit-ownership codes
-// (codes[1..4], as CouleurLongue[p]). Reads no program-wide variable.
+// PHL of the hand (never negative); PHo goes to the output argument. P: the
+// parameters of the system of `lettre` (ignored by the fixed systems); codes:
+// the seat's suit-ownership codes (codes[1..4], CalculeCouleurLongue).
 int EvalueMain(const TMain& m, const int codes[5], int& PHo, char lettre, const TParametresSysteme& P);
 
 // The good-suit test.
@@ -53,12 +50,11 @@ bool DeuxGrandsHonneurs(std::uint16_t h);
 int EvalueMainSystemeFixe(const TMain& m, int p, int& PHo, char lettre);
 
 // Support points of the hand with suit Atout as trumps, partner reckoned to
-// hold AtoutsPartenaire trumps.
-int EvalueMainAvecFit(const TMain& m, int AtoutsPartenaire, char lettre, int Siege, int Atout);
+// hold AtoutsPartenaire trumps; codes and P as for EvalueMain.
+int EvalueMainAvecFit(const TMain& m, int AtoutsPartenaire, char lettre, const int codes[5], int Atout,
+                      const TParametresSysteme& P);
 // The same from the hand's PHL (EvalueMain for its seat), for a caller that
 // already has it: the PHL does not depend on the trump suit.
-int EvalueMainAvecFitDepuisPHL(const TMain& m, int PHL, int AtoutsPartenaire, char lettre, int Atout);
-// The same with the parameters given (ignored by the fixed systems).
 int EvalueMainAvecFitDepuisPHL(const TMain& m, int PHL, int AtoutsPartenaire, char lettre, int Atout,
                                const TParametresSysteme& P);
 int EvalueFitSystemeFixe(const TMain& m, int AtoutsPartenaire, char lettre, int Atout);

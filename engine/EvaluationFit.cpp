@@ -130,18 +130,13 @@ int EvalueFitSystemeFixe(const TMain& m, int AtoutsPartenaire, char lettre, int 
   }
 }
 
-int EvalueMainAvecFit(const TMain& m, int AtoutsPartenaire, char lettre, int Siege, int Atout) {
+int EvalueMainAvecFit(const TMain& m, int AtoutsPartenaire, char lettre, const int codes[5], int Atout,
+                      const TParametresSysteme& P) {
   const int d = NumeroSysteme(lettre);
   if (d > NB_SYSTEMES_PARAMETRIQUES) return EvalueFitSystemeFixe(m, AtoutsPartenaire, lettre, Atout);
   if (d == 0 || Atout < 1 || Atout > NB_COULEURS) return 0;
   int PHo = 0;  // not used here
-  return EvalueMainAvecFitDepuisPHL(m, EvalueMain(m, Siege, PHo, lettre), AtoutsPartenaire, lettre, Atout);
-}
-
-int EvalueMainAvecFitDepuisPHL(const TMain& m, int PHL, int AtoutsPartenaire, char lettre, int Atout) {
-  const int d = NumeroSysteme(lettre);
-  return EvalueMainAvecFitDepuisPHL(m, PHL, AtoutsPartenaire, lettre, Atout,
-                                    ParametresSystemes[d <= NB_SYSTEMES_PARAMETRIQUES ? d : 0]);
+  return EvalueMainAvecFitDepuisPHL(m, EvalueMain(m, codes, PHo, lettre, P), AtoutsPartenaire, lettre, Atout, P);
 }
 
 namespace {

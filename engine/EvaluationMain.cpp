@@ -146,12 +146,6 @@ const int SANS_CODES[5] = {0, 0, 0, 0, 0};
 
 bool BelleCouleur(std::uint16_t h) { return EstBelle(h); }
 
-int EvalueMain(const TMain& m, int p, int& PHo, char lettre) {
-  const int d = NumeroSysteme(lettre);
-  const int* codes = (p >= 1 && p <= NB_SIEGES) ? CouleurLongue[p] : SANS_CODES;
-  return EvalueMain(m, codes, PHo, lettre, ParametresSystemes[d <= NB_SYSTEMES_PARAMETRIQUES ? d : 0]);
-}
-
 namespace {
 
 // Two suits of five or more, one of six or more: its cards beyond ten. Two such

@@ -4,8 +4,6 @@
 
 namespace korvalo {
 
-TParametresSysteme ParametresSystemes[NB_SYSTEMES_PARAMETRIQUES + 1];
-
 namespace {
 
 constexpr float DEFAUTS[NB_PARAMETRES + 1] = {0,  1, 0.5f, 0, 1, 1, 0, 1, 1, -1, 0, 0,     3,
@@ -42,8 +40,6 @@ auto& SlotDe(P& p, int k) {
 
 float& Emplacement(TParametresSysteme& p, int k) { return SlotDe(p, k); }
 float Emplacement(const TParametresSysteme& p, int k) { return SlotDe(p, k); }
-
-void ParametresParDefaut() { ParametresParDefaut(ParametresSystemes); }
 
 void ParametresParDefaut(TParametresSysteme (&parametres)[NB_SYSTEMES_PARAMETRIQUES + 1]) {
   for (int s = 1; s <= NB_SYSTEMES_PARAMETRIQUES; ++s) {

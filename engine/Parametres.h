@@ -45,11 +45,7 @@ inline float FitDe(const TParametresSysteme& p, int e) { return p.Fit[e + 2]; }
 float& Emplacement(TParametresSysteme& p, int k);
 float Emplacement(const TParametresSysteme& p, int k);
 
-// Index = system number 1..3; element 0 unused.
-extern TParametresSysteme ParametresSystemes[NB_SYSTEMES_PARAMETRIQUES + 1];
-
-// Stores the defaults into records 1..3 (of ParametresSystemes, or of the given records).
-void ParametresParDefaut();
+// Stores the defaults into records 1..3 (index = system number; element 0 unused).
 void ParametresParDefaut(TParametresSysteme (&parametres)[NB_SYSTEMES_PARAMETRIQUES + 1]);
 
 }  // namespace korvalo

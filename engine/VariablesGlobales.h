@@ -30,32 +30,53 @@ inline constexpr std::uint16_t CARTE_NEUF = 128;
 inline constexpr std::uint16_t CARTE_HUIT = 64;
 inline constexpr std::uint16_t TOUTES_CARTES = 8191;
 
+// The constant tables, computed by the compiler.
+
 // Number of cards of each holding 0..8191.
-extern std::uint16_t Longueur[8192];
+inline constexpr std::array<std::uint16_t, 8192> Longueur = [] {
+  std::array<std::uint16_t, 8192> t{};
+  for (int h = 0; h <= 8191; ++h) {
+    int n = 0;
+    for (int x = h; x != 0; x &= x - 1) ++n;
+    t[h] = static_cast<std::uint16_t>(n);
+  }
+  return t;
+}();
+static_assert(Longueur[0] == 0 && Longueur[TOUTES_CARTES] == 13 && Longueur[MASQUE_HONNEURS] == 4 &&
+              Longueur[CARTE_AS | 1] == 2);
+
 // Milton Work points of the honours, indexed by holding AND 7680.
-extern std::uint8_t PointsHonneurs[7681];
-// Bit[r] = 1 shl r.
-extern std::uint32_t Bit[16];
-extern std::uint8_t Partenaire[5];
-extern std::uint8_t FlancDroit[5];   // right-hand opponent
-extern std::uint8_t FlancGauche[5];  // left-hand opponent
+inline constexpr std::array<std::uint8_t, 7681> PointsHonneurs = [] {
+  std::array<std::uint8_t, 7681> t{};
+  for (int honneurs = 0; honneurs < 16; ++honneurs) {
+    const int h = honneurs << 9;  // J = bit 9 ... A = bit 12
+    t[h] = static_cast<std::uint8_t>(((h & CARTE_AS) ? 4 : 0) + ((h & CARTE_ROI) ? 3 : 0) +
+                                     ((h & CARTE_DAME) ? 2 : 0) + ((h & CARTE_VALET) ? 1 : 0));
+  }
+  return t;
+}();
+static_assert(PointsHonneurs[MASQUE_HONNEURS] == 10 && PointsHonneurs[CARTE_AS] == 4 &&
+              PointsHonneurs[CARTE_ROI | CARTE_VALET] == 4 && PointsHonneurs[0] == 0);
 
-// Suit-ownership codes of the deal being scored, seen from seat p for suit i:
-// 2 partner holds 4+, else 1 right-hand opponent holds 4+, else -1 left-hand
-// opponent holds 4+, else 0.
-extern int CouleurLongue[5][5];
-
-// Fills the constant tables; called once at process start by every main.
-void InitialiseTables();
+// Seats 1..4 clockwise (index 0 unused): partner, right-hand and left-hand opponent.
+inline constexpr std::array<std::uint8_t, 5> Partenaire = {0, 3, 4, 1, 2};
+inline constexpr std::array<std::uint8_t, 5> FlancDroit = {0, 4, 1, 2, 3};
+inline constexpr std::array<std::uint8_t, 5> FlancGauche = {0, 2, 3, 4, 1};
+static_assert([] {
+  for (int p = 1; p <= 4; ++p)
+    if (Partenaire[Partenaire[p]] != p || FlancDroit[FlancGauche[p]] != p || FlancGauche[Partenaire[p]] != FlancDroit[p])
+      return false;
+  return true;
+}());
 
 // True exactly when bas < x < haut.
 constexpr bool Entre(int x, int bas, int haut) { return bas < x && x < haut; }
 // True exactly when bas < x < haut; false when x is not a number.
 constexpr bool EntreReels(float x, float bas, float haut) { return bas < x && x < haut; }
 
-// Rewrites CouleurLongue[p][1..4] from the other three hands of the deal.
-void FaitCouleurLongue(const tcarreword& donne, int p);
-// The same codes into codes[1..4], touching no program-wide variable.
+// Suit-ownership codes of seat p for suits 1..4 into codes[1..4], from the
+// other three hands of the deal: 2 partner holds 4+, else 1 right-hand
+// opponent holds 4+, else -1 left-hand opponent holds 4+, else 0.
 void CalculeCouleurLongue(const tcarreword& donne, int p, int codes[5]);
 
 // 'F' 1, 'A' 2, 'B' 3, 'Z' 4, 'K' 5, 'C' 6, anything else 0.

@@ -54,6 +54,8 @@ LectureSimple LitSimplement(std::string_view ligne) {
     r.valeurs[champ - 1] = static_cast<std::uint32_t>(v);
     pos = espace + 1;
   }
+  // Exactly 36 values: anything after the last one refuses the line.
+  if (pos != ligne.size()) return r;
   unsigned vus[5] = {};
   for (int p = 0; p < 4; ++p) {
     int cartes = 0;
@@ -136,11 +138,15 @@ void DonneStructuree(Octets o) {
   for (int r = 1; r <= 4; ++r)
     for (int c = 1; c <= 5; ++c) d.Levees[r][c] = static_cast<std::uint8_t>(o.Suivant() % 14);
   const char lettre = LettreSysteme(1 + o.Suivant() % 6);
+  TParametres parametres;
   for (int s = 1; s <= NB_SYSTEMES_PARAMETRIQUES; ++s) {
     const std::uint8_t h = o.Suivant();
-    ParametresSystemes[s].Honneurs = h % 3 == 0 ? 'Z' : (h % 3 == 1 ? 'M' : static_cast<char>(h));
-    for (int k = 1; k <= NB_PARAMETRES; ++k) Emplacement(ParametresSystemes[s], k) = Parametre(o);
+    parametres[s].Honneurs = h % 3 == 0 ? 'Z' : (h % 3 == 1 ? 'M' : static_cast<char>(h));
+    for (int k = 1; k <= NB_PARAMETRES; ++k) Emplacement(parametres[s], k) = Parametre(o);
   }
+  // A fixed system gets a record too, which it must not read.
+  const int systeme = NumeroSysteme(lettre);
+  const TParametresSysteme& P = parametres[systeme <= NB_SYSTEMES_PARAMETRIQUES ? systeme : 1];
 
   // The line of the deal parses back to the same deal.
   static std::string ligne;
@@ -150,20 +156,20 @@ void DonneStructuree(Octets o) {
   KORVALO_VERIFIE(static_cast<bool>(r), ligne);
   KORVALO_VERIFIE(relue.Mains == d.Mains && std::memcmp(relue.Levees, d.Levees, sizeof d.Levees) == 0, ligne);
 
-  static TCumuls cumuls, autres;
+  static TCumuls cumuls, autres, run;
   static TObservationsDonne detail, detailAutre;
   RemetAZero(cumuls);
-  CompteDonne(d, lettre, cumuls, &detail);
+  CompteDonne(d, lettre, P, cumuls, &detail);
   VerifieDonne(d, cumuls, detail);
 
   // EvalueDonne on the same line gives the same tallies.
-  TexteReference = ligne;
-  LignesReference.assign({std::string_view(), std::string_view(TexteReference)});
-  CheminReferenceCourant = "fuzz";
-  LettreRun = lettre;
-  RemetAZero(Cumuls);
-  EvalueDonne(1);
-  KORVALO_VERIFIE(std::memcmp(&Cumuls, &cumuls, sizeof cumuls) == 0, "EvalueDonne differs from CompteDonne");
+  static TLignesReference lues;
+  lues.Chemin = "fuzz";
+  lues.Texte = ligne;
+  lues.Lignes.assign({std::string_view(), std::string_view(lues.Texte)});
+  RemetAZero(run);
+  EvalueDonne(lues, 1, lettre, P, run, Idiome::Anglais);
+  KORVALO_VERIFIE(std::memcmp(&run, &cumuls, sizeof cumuls) == 0, "EvalueDonne differs from CompteDonne");
 
   // Row and column 0 of the deal are never read.
   TDonneReference sale = d;
@@ -172,14 +178,15 @@ void DonneStructuree(Octets o) {
   for (int c = 0; c <= 5; ++c) sale.Levees[0][c] = 200;
   for (int r2 = 1; r2 <= 4; ++r2) sale.Levees[r2][0] = 200;
   RemetAZero(autres);
-  CompteDonne(sale, lettre, autres, &detailAutre);
+  CompteDonne(sale, lettre, P, autres, &detailAutre);
   KORVALO_VERIFIE(std::memcmp(&autres, &cumuls, sizeof cumuls) == 0, "row or column 0 read");
 
   // The fixed systems read no parameter record.
   if (NumeroSysteme(lettre) > NB_SYSTEMES_PARAMETRIQUES) {
-    ParametresParDefaut();
+    TParametres defauts;
+    ParametresParDefaut(defauts);
     RemetAZero(autres);
-    CompteDonne(d, lettre, autres, &detailAutre);
+    CompteDonne(d, lettre, defauts[1], autres, &detailAutre);
     KORVALO_VERIFIE(std::memcmp(&autres, &cumuls, sizeof cumuls) == 0, "a fixed system read the parameters");
   }
 }
@@ -187,17 +194,22 @@ void DonneStructuree(Octets o) {
 void FichierBrut(const std::uint8_t* donnees, std::size_t taille, int N) {
   static const std::string chemin = FichierDeTravail("FichierReference.txt");
   fuzz::EcritOctets(chemin, donnees, taille);
+  static TLignesReference lues;
   try {
-    LitLignesReference(chemin, N);
+    LitLignesReference(chemin, N, lues, Idiome::Anglais);
   } catch (const ErreurEvaluation& e) {
     VerifieMessage(e.what(), chemin);
     return;
   }
-  KORVALO_VERIFIE(LignesReference.size() == static_cast<std::size_t>(N) + 1, "line count");
-  LettreRun = LettreSysteme(1 + (taille > 0 ? donnees[taille - 1] % 6 : 0));
-  RemetAZero(Cumuls);
+  KORVALO_VERIFIE(lues.Lignes.size() == static_cast<std::size_t>(N) + 1, "line count");
+  const char lettre = LettreSysteme(1 + (taille > 0 ? donnees[taille - 1] % 6 : 0));
+  TParametres defauts;
+  ParametresParDefaut(defauts);
+  const TParametresSysteme& P = ParametresDe(defauts, lettre);
+  static TCumuls cumuls;
+  RemetAZero(cumuls);
   for (int d = 1; d <= N; ++d) {
-    const std::string_view ligne = LignesReference[static_cast<std::size_t>(d)];
+    const std::string_view ligne = lues.Lignes[static_cast<std::size_t>(d)];
     KORVALO_VERIFIE(ligne.size() <= 4096 && ligne.find('\r') == std::string_view::npos &&
                         ligne.find('\n') == std::string_view::npos && ligne.find('\0') == std::string_view::npos,
                     "a line the reader should have refused");
@@ -209,7 +221,7 @@ void FichierBrut(const std::uint8_t* donnees, std::size_t taille, int N) {
       KORVALO_VERIFIE(r.champ == attendu.champ, "field " + std::to_string(r.champ) + " instead of " +
                                                     std::to_string(attendu.champ) + " in: " + std::string(ligne));
       try {
-        EvalueDonne(d);
+        EvalueDonne(lues, d, lettre, P, cumuls, Idiome::Anglais);
         KORVALO_VERIFIE(false, "EvalueDonne scored a bad line");
       } catch (const ErreurEvaluation& e) {
         VerifieMessage(e.what(), chemin);
@@ -221,22 +233,18 @@ void FichierBrut(const std::uint8_t* donnees, std::size_t taille, int N) {
                                                       : donne.Levees[(champ - 16) / 5 + 1][(champ - 16) % 5 + 1];
       KORVALO_VERIFIE(lu == attendu.valeurs[champ], "field " + std::to_string(champ + 1));
     }
-    EvalueDonne(d);
+    EvalueDonne(lues, d, lettre, P, cumuls, Idiome::Anglais);
   }
   // N deals, N observations of each no-trump variant, and k = 6 is 3 + 4 + 5.
   long n[7] = {};
   for (int k = 1; k <= 6; ++k)
-    for (int S = 0; S <= 50; ++S) n[k] += Cumuls.EffectifsParPoints[k][S];
+    for (int S = 0; S <= 50; ++S) n[k] += cumuls.EffectifsParPoints[k][S];
   KORVALO_VERIFIE(n[1] == N && n[2] == N && n[6] == n[3] + n[4] + n[5], "tallies of the run");
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  InitialiseTables();
-  Langue = "anglais";
-  ChangeLangue();
-  ParametresParDefaut();
   return 0;
 }
 
@@ -245,7 +253,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   if (donnees[0] & 1) {
     DonneStructuree(Octets{donnees + 1, taille - 1});
   } else {
-    ParametresParDefaut();
     FichierBrut(donnees + 1, taille - 1, 1 + donnees[0] / 2 % 3);
   }
   return 0;

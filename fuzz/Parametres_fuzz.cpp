@@ -16,7 +16,6 @@ using korvalo::fuzz::FichierDeTravail;
 using korvalo::fuzz::VerifieErreur;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  InitialiseTables();
   return 0;
 }
 
@@ -24,12 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   static const std::string chemin = FichierDeTravail("parametres.txt");
   static const std::string copie = FichierDeTravail("parametres-copie.txt");
   fuzz::EcritOctets(chemin, donnees, taille);
+  TParametres ParametresSystemes;
   for (int s = 1; s <= NB_SYSTEMES_PARAMETRIQUES; ++s) {
     ParametresSystemes[s].Honneurs = '?';
     for (int k = 1; k <= NB_PARAMETRES; ++k) Emplacement(ParametresSystemes[s], k) = 77;
   }
   try {
-    LireParametresDesComptesDePoints(chemin);
+    LireParametresDesComptesDePoints(chemin, ParametresSystemes);
   } catch (const ErreurFichier& e) {
     VerifieErreur(e, chemin, CompteLignes(donnees, taille));
     return 0;
@@ -46,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
 
   // Saved with either separator, the records read back as they were.
   const char separateur = (taille > 0 && (donnees[0] & 1)) ? ',' : '.';
-  EnregistrerParametresDesComptesDePoints(copie, separateur);
-  LireParametresDesComptesDePoints(copie);
+  EnregistrerParametresDesComptesDePoints(copie, separateur, ParametresSystemes);
+  LireParametresDesComptesDePoints(copie, ParametresSystemes);
   for (int s = 1; s <= NB_SYSTEMES_PARAMETRIQUES; ++s) {
     const TParametresSysteme& p = ParametresSystemes[s];
     KORVALO_VERIFIE((p.Honneurs == 'M') == (lus[s].Honneurs == 'M'), "scale of system " + std::to_string(s));

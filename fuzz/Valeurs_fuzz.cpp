@@ -15,6 +15,7 @@
 #include "OutilsFuzz.h"
 #include "Rapports.h"
 #include "Textes.h"
+#include "Simulation.h"
 #include "Valeurs.h"
 #include "VariablesGlobales.h"
 
@@ -89,11 +90,13 @@ std::vector<std::size_t> Longueurs(const std::vector<std::string>& lignes) {
 const Formes& FormesNormales() {
   static const Formes formes = [] {
     Formes f;
-    for (TValeursSysteme& v : ValeursSystemes) v = TValeursSysteme{};
+    const auto session = std::make_unique<TSession>();
+    TValeurs& ValeursSystemes = session->ValeursSystemes;
+    const TValeursSysteme& NouvellesValeurs = session->NouvellesValeurs;
     ValeursSystemes[1].NbDonnes = 1;
-    f.affiche = Longueurs(AfficheValeurs(1));
-    f.lignesComparaison = ComparaisonSystemes().size();
-    f.lignesAncienNouveau = Comparaison_old_new(1).size();
+    f.affiche = Longueurs(AfficheValeurs(ValeursSystemes[1], 1, Idiome::Francais));
+    f.lignesComparaison = ComparaisonSystemes(ValeursSystemes, Idiome::Francais).size();
+    f.lignesAncienNouveau = Comparaison_old_new(ValeursSystemes[1], NouvellesValeurs, 1, Idiome::Francais).size();
     return f;
   }();
   return formes;
@@ -102,11 +105,6 @@ const Formes& FormesNormales() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  InitialiseTables();
-  for (const char* langue : {"anglais", ""}) {  // both tables filled once, French last
-    Langue = langue;
-    ChangeLangue();
-  }
   FormesNormales();
   return 0;
 }
@@ -136,9 +134,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     nbLignes = fuzz::CompteLignes(reinterpret_cast<const std::uint8_t*>(octets.data()), octets.size());
   }
 
+  static const auto session = std::make_unique<TSession>();
+  TValeurs& ValeursSystemes = session->ValeursSystemes;
+  TValeursSysteme& NouvellesValeurs = session->NouvellesValeurs;
   for (TValeursSysteme& v : ValeursSystemes) v = TValeursSysteme{};
   try {
-    RelireValeursDesComptesDePoints(chemin);
+    RelireValeursDesComptesDePoints(chemin, ValeursSystemes);
   } catch (const ErreurFichier& e) {
     VerifieErreur(e, chemin, nbLignes);
     return 0;
@@ -156,16 +157,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   const Formes& formes = FormesNormales();
   for (int s = 1; s <= 6; ++s) {
     if (ValeursSystemes[s].NbDonnes == 0) continue;
-    const std::vector<std::size_t> longueurs = Longueurs(AfficheValeurs(s));
+    const std::vector<std::size_t> longueurs = Longueurs(AfficheValeurs(ValeursSystemes[s], s, Idiome::Francais));
     // The same lines as for ordinary values, but for the deal count written in line 4.
     KORVALO_VERIFIE(longueurs.size() == formes.affiche.size(), "AfficheValeurs of system " + std::to_string(s));
     for (std::size_t i = 0; i < longueurs.size(); ++i)
       KORVALO_VERIFIE(i == 3 || longueurs[i] == formes.affiche[i],
                       "AfficheValeurs of system " + std::to_string(s) + ", line " + std::to_string(i + 1));
   }
-  KORVALO_VERIFIE(ComparaisonSystemes().size() == formes.lignesComparaison, "ComparaisonSystemes");
+  KORVALO_VERIFIE(ComparaisonSystemes(ValeursSystemes, Idiome::Francais).size() == formes.lignesComparaison,
+                  "ComparaisonSystemes");
   const int s = 1 + donnees[0] / 2 % 6;
   NouvellesValeurs = ValeursSystemes[1 + donnees[0] / 12 % 6];
-  KORVALO_VERIFIE(Comparaison_old_new(s).size() == formes.lignesAncienNouveau, "Comparaison_old_new");
+  KORVALO_VERIFIE(Comparaison_old_new(ValeursSystemes[s], NouvellesValeurs, s, Idiome::Francais).size() ==
+                      formes.lignesAncienNouveau,
+                  "Comparaison_old_new");
   return 0;
 }

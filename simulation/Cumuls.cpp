@@ -7,8 +7,6 @@
 
 namespace korvalo {
 
-TCumuls Cumuls;
-
 void RemetAZero(TCumuls& cumuls) { std::memset(&cumuls, 0, sizeof cumuls); }
 
 void EnregistreObservation(TCumuls& c, int k, int S, int t) {

@@ -4,15 +4,7 @@
 
 namespace korvalo {
 
-char LettreRun = 'F';
-
-void CompteDonne(const TDonneReference& donne, char lettre, TCumuls& cumuls, TObservationsDonne* detail) {
-  const int d = NumeroSysteme(lettre);
-  CompteDonne(donne, lettre, ParametresSystemes[d <= NB_SYSTEMES_PARAMETRIQUES ? d : 0], cumuls, detail);
-}
-
-void CompteDonne(const TDonneReference& donne, char lettre, const TParametresSysteme& P, TCumuls& cumuls,
-                 TObservationsDonne* detail) {
+TObservationsDonne ObserveDonne(const TDonneReference& donne, char lettre, const TParametresSysteme& P) {
   const tcarreword& m = donne.Mains;
   int L[5][5];
   for (int p = 1; p <= NB_SIEGES; ++p)
@@ -55,7 +47,8 @@ void CompteDonne(const TDonneReference& donne, char lettre, const TParametresSys
     }
   }
 
-  if (detail) detail->NbFits = 0;
+  // At most four fits per partnership.
+  TObservationsDonne o;
   for (int camp = 1; camp <= 2; ++camp) {
     const int premier = camp, second = camp + 2;
     for (int i = 1; i <= NB_COULEURS; ++i) {
@@ -63,39 +56,39 @@ void CompteDonne(const TDonneReference& donne, char lettre, const TParametresSys
       const int classe = NiveauControles(m, i, camp);
       const int S = PS[premier][i] + PS[second][i];
       const int t = donne.Levees[camp][i];
-      EnregistreObservation(cumuls, 3 + classe, S, t);
-      EnregistreObservation(cumuls, 6, S, t);
-      if (detail && detail->NbFits < 8)
-        detail->Fits[detail->NbFits++] = {camp, i, PS[premier][i], PS[second][i], classe, S, t};
+      o.Fits[o.NbFits++] = {camp, i, PS[premier][i], PS[second][i], classe, S, t};
     }
   }
 
-  const int PHo1 = PHo[1], PHo3 = PHo[3];
-  int PHL1 = PHL[1], PHL3 = PHL[3];
-  if (PHL1 > POINTS_MAX) PHL1 = POINTS_MAX;
-  if (PHL3 > POINTS_MAX) PHL3 = POINTS_MAX;
-  const int t = donne.Levees[1][5];
-  // A total above 50 is recorded as 50, so that every deal still gives its two observations.
-  EnregistreObservation(cumuls, 1, PHo1 + PHo3, t);
-  EnregistreObservation(cumuls, 2, PHL1 + PHL3, t);
-  if (detail) {
-    detail->PHo1 = PHo1;
-    detail->PHL1 = PHL1;
-    detail->PHo3 = PHo3;
-    detail->PHL3 = PHL3;
-    detail->LeveesSansAtout = t;
-  }
+  o.PHo1 = PHo[1];
+  o.PHo3 = PHo[3];
+  o.PHL1 = PHL[1] > POINTS_MAX ? POINTS_MAX : PHL[1];
+  o.PHL3 = PHL[3] > POINTS_MAX ? POINTS_MAX : PHL[3];
+  o.LeveesSansAtout = donne.Levees[1][5];
+  return o;
 }
 
-void AnalyseDonne(int d, TDonneReference& donne) {
-  const ResultatLigne r = AnalyseLigneReference(LignesReference[static_cast<std::size_t>(d)], donne);
-  if (!r) throw ErreurEvaluation(MessageLigneReference(CheminReferenceCourant, d, r));
+void EnregistreObservations(TCumuls& cumuls, const TObservationsDonne& o) {
+  o.PourChaque([&cumuls](int k, int S, int t, int, int) { EnregistreObservation(cumuls, k, S, t); });
 }
 
-void EvalueDonne(int d) {
+void CompteDonne(const TDonneReference& donne, char lettre, const TParametresSysteme& P, TCumuls& cumuls,
+                 TObservationsDonne* detail) {
+  const TObservationsDonne o = ObserveDonne(donne, lettre, P);
+  EnregistreObservations(cumuls, o);
+  if (detail) *detail = o;
+}
+
+void AnalyseDonne(const TLignesReference& lues, int d, TDonneReference& donne, Idiome langue) {
+  const ResultatLigne r = AnalyseLigneReference(lues.Lignes[static_cast<std::size_t>(d)], donne);
+  if (!r) throw ErreurEvaluation(MessageLigneReference(lues.Chemin, d, r, langue));
+}
+
+void EvalueDonne(const TLignesReference& lues, int d, char lettre, const TParametresSysteme& P, TCumuls& cumuls,
+                 Idiome langue) {
   TDonneReference donne;
-  AnalyseDonne(d, donne);
-  CompteDonne(donne, LettreRun, Cumuls);
+  AnalyseDonne(lues, d, donne, langue);
+  CompteDonne(donne, lettre, P, cumuls);
 }
 
 }  // namespace korvalo

@@ -3,21 +3,21 @@
 
 namespace korvalo {
 
-std::string TexteReference;
-std::vector<std::string_view> LignesReference;
-std::string CheminReferenceCourant;
-
 namespace {
 
-int Lit(const std::string& chemin, int N, bool exige) {
-  CheminReferenceCourant = chemin;
-  return LitReference(chemin, N, exige, TexteReference, LignesReference);
+int Lit(const std::string& chemin, int N, bool exige, TLignesReference& lues, Idiome langue) {
+  lues.Chemin = chemin;
+  return LitReference(chemin, N, exige, lues.Texte, lues.Lignes, langue);
 }
 
 }  // namespace
 
-void LitLignesReference(const std::string& chemin, int N) { Lit(chemin, N, true); }
+void LitLignesReference(const std::string& chemin, int N, TLignesReference& lues, Idiome langue) {
+  Lit(chemin, N, true, lues, langue);
+}
 
-int LitLignesReferenceAuPlus(const std::string& chemin, int Nmax) { return Lit(chemin, Nmax, false); }
+int LitLignesReferenceAuPlus(const std::string& chemin, int Nmax, TLignesReference& lues, Idiome langue) {
+  return Lit(chemin, Nmax, false, lues, langue);
+}
 
 }  // namespace korvalo

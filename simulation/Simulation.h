@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Emplacements.h"
+#include "FichierParametres.h"
 #include "LigneReference.h"
 #include "Messages.h"
 #include "Parametres.h"
@@ -30,9 +31,6 @@ struct TCumuls {
   std::int32_t SommeCarresPoints[NB_VARIANTES + 1][LEVEES_MAX + 1];
   std::int32_t EffectifsParLevees[NB_VARIANTES + 1][LEVEES_MAX + 1];
 };
-
-// Tallies of the current (or last) run.
-extern TCumuls Cumuls;
 
 void RemetAZero(TCumuls& cumuls);
 // Adds the observation (k, S, t); S is kept inside 0..50.
@@ -58,41 +56,61 @@ struct TObservationsDonne {
   TFitObserve Fits[8];
   int PHo1 = 0, PHL1 = 0, PHo3 = 0, PHL3 = 0;  // PHL after the 50 cap
   int LeveesSansAtout = 0;
+
+  // Calls f(k, S, t, camp, couleur) for each observation, in the order the
+  // tallies record them: each fit (its class, then PS_Total), then NT (NS).
+  template <typename F>
+  void PourChaque(F&& f) const {
+    for (int i = 0; i < NbFits; ++i) {
+      const TFitObserve& fit = Fits[i];
+      f(3 + fit.Classe, fit.Points, fit.Levees, fit.Camp, fit.Couleur);
+      f(6, fit.Points, fit.Levees, fit.Camp, fit.Couleur);
+    }
+    // A total above 50 is recorded as 50, so that every deal still gives its two observations.
+    f(1, PHo1 + PHo3, LeveesSansAtout, 1, 0);
+    f(2, PHL1 + PHL3, LeveesSansAtout, 1, 0);
+  }
 };
 
 // Scores one parsed deal with the system of letter `lettre` for both
-// partnerships and adds its observations to `cumuls`; allocates nothing.
-// Fills *detail when given.
-void CompteDonne(const TDonneReference& donne, char lettre, TCumuls& cumuls,
-                 TObservationsDonne* detail = nullptr);
-// The same with the parameters of the system given (ignored by the fixed
-// systems): reads and writes no program-wide variable, so that runs with
-// different parameters can score deals at the same time.
+// partnerships: its observations. The parameters of the system are given
+// (ignored by the fixed systems). Allocates nothing.
+TObservationsDonne ObserveDonne(const TDonneReference& donne, char lettre, const TParametresSysteme& parametres);
+
+// Adds the observations of one deal to the tallies.
+void EnregistreObservations(TCumuls& cumuls, const TObservationsDonne& observations);
+
+// Both: scores the deal and adds its observations to `cumuls`; fills *detail when given.
 void CompteDonne(const TDonneReference& donne, char lettre, const TParametresSysteme& parametres,
                  TCumuls& cumuls, TObservationsDonne* detail = nullptr);
 
-// Lines 1..N of the reference file of the current run (index 0 unused); views
-// into TexteReference. Kept until the next run.
-extern std::string TexteReference;
-extern std::vector<std::string_view> LignesReference;
-extern std::string CheminReferenceCourant;
+// Lines 1..N of a reference file (index 0 unused), views into Texte. Filled in
+// place, never copied: the views would point into the copied text.
+struct TLignesReference {
+  std::string Chemin;
+  std::string Texte;
+  std::vector<std::string_view> Lignes;
+  TLignesReference() = default;
+  TLignesReference(const TLignesReference&) = delete;
+  TLignesReference& operator=(const TLignesReference&) = delete;
+};
 
-// Reads the first N lines of the reference file into LignesReference. Throws
+// Reads the first N lines of the reference file into `lues`. Throws
 // ErreurEvaluation (missing file with how to make one, fewer than N lines, a
 // NUL byte, a CR-only line end, an overlong line), with the file and line.
-void LitLignesReference(const std::string& chemin, int N);
+void LitLignesReference(const std::string& chemin, int N, TLignesReference& lues, Idiome langue);
 
 // Reads at most Nmax lines (as above, without the count check); returns how
 // many were read, 0 for an empty file.
-int LitLignesReferenceAuPlus(const std::string& chemin, int Nmax);
+int LitLignesReferenceAuPlus(const std::string& chemin, int Nmax, TLignesReference& lues, Idiome langue);
 
-// Parses line d of LignesReference; throws ErreurEvaluation naming the file,
-// the line and the field.
-void AnalyseDonne(int d, TDonneReference& donne);
+// Parses line d of the lines read; throws ErreurEvaluation naming the file,
+// the line and the field, in `langue`.
+void AnalyseDonne(const TLignesReference& lues, int d, TDonneReference& donne, Idiome langue);
 
-// Scores deal d of LignesReference into Cumuls with LettreRun.
-extern char LettreRun;
-void EvalueDonne(int d);
+// Scores deal d of the lines read into the tallies with the system of `lettre`.
+void EvalueDonne(const TLignesReference& lues, int d, char lettre, const TParametresSysteme& parametres,
+                 TCumuls& cumuls, Idiome langue);
 
 // Running statistics of the tallies (double precision, kept in single).
 void MoyennesPointsParLevees(const TCumuls& cumuls, float moyenne[NB_VARIANTES + 1][LEVEES_MAX + 1],
@@ -115,11 +133,30 @@ std::vector<std::string> AfficheProgression(const TCumuls& cumuls, char lettre, 
 // Called at deal 2 and every 1000th deal with the AfficheProgression lines.
 using ProgressionEvaluation = std::function<void(int d, const std::vector<std::string>& lignes)>;
 
+// What the window or korvalo-cli works on, owned by it and handed down: the
+// parameters of the editable systems, the stored values of the six systems
+// and the last evaluation run.
+struct TSession {
+  TParametres ParametresSystemes{};  // index = system number 1..3
+  TValeurs ValeursSystemes{};        // index = system number 1..6
+  TValeursSysteme NouvellesValeurs;  // of the last complete run
+  int SystemeEvalue = 0;             // 0 before the first complete run
+  TCumuls Cumuls{};                  // tallies of the last run
+};
+
+// The parameters of the system of `lettre` in `parametres` (record 0, unused,
+// for the fixed systems and any other letter).
+inline const TParametresSysteme& ParametresDe(const TParametres& parametres, char lettre) {
+  const int s = NumeroSysteme(lettre);
+  return parametres[s <= NB_SYSTEMES_PARAMETRIQUES ? s : 0];
+}
+
 // The evaluation run: reads the first N lines of cheminReference once, scores
-// them with system 1..6, then fills NouvellesValeurs and sets SystemeEvalue.
-// On any error (ErreurEvaluation) NouvellesValeurs and SystemeEvalue are left
-// untouched. The caller checks systeme and N first (EntierValide).
-void EvalueSysteme(int systeme, int N, const std::string& cheminReference,
+// them with system 1..6 and the session's parameters into its tallies, then
+// fills its NouvellesValeurs and sets its SystemeEvalue. On any error
+// (ErreurEvaluation) those two are left untouched. The caller checks systeme
+// and N first (EntierValide).
+void EvalueSysteme(TSession& session, int systeme, int N, const std::string& cheminReference, Idiome langue,
                    const ProgressionEvaluation& progression = {});
 
 }  // namespace korvalo

@@ -2,22 +2,18 @@
 
 namespace korvalo {
 
-TValeursSysteme ValeursSystemes[7];
-TValeursSysteme NouvellesValeurs;
-int SystemeEvalue = 0;
-
-void AdopteNouvellesValeurs() {
-  if (SystemeEvalue >= 1 && SystemeEvalue <= 6) ValeursSystemes[SystemeEvalue] = NouvellesValeurs;
+void AdopteNouvellesValeurs(TValeurs& valeurs, const TValeursSysteme& nouvelles, int systeme) {
+  if (systeme >= 1 && systeme <= 6) valeurs[systeme] = nouvelles;
 }
 
-void EnregistrerValeursDesComptesDePoints(const std::string& chemin, char separateur) {
-  EcritValeurs(chemin, ValeursSystemes, separateur);
+void EnregistrerValeursDesComptesDePoints(const std::string& chemin, char separateur, const TValeurs& valeurs) {
+  EcritValeurs(chemin, valeurs, separateur);
 }
 
-void LireValeursDesComptesDePoints(const std::string& chemin) {
-  AnalyseLignesValeurs(LitLignes(chemin, TAILLE_MAX_VALEURS), chemin, ValeursSystemes);
+void LireValeursDesComptesDePoints(const std::string& chemin, TValeurs& valeurs) {
+  AnalyseLignesValeurs(LitLignes(chemin, TAILLE_MAX_VALEURS), chemin, valeurs);
 }
 
-void RelireValeursDesComptesDePoints(const std::string& chemin) { LitValeurs(chemin, ValeursSystemes); }
+void RelireValeursDesComptesDePoints(const std::string& chemin, TValeurs& valeurs) { LitValeurs(chemin, valeurs); }
 
 }  // namespace korvalo

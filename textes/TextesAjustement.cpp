@@ -36,6 +36,7 @@ constexpr LigneTexte<TexteAjustement> Traductions[] = {
     {TexteAjustement::PasEnregistreSansGain, {.francais = "Pas enregistré : aucune amélioration stricte de l'objectif d'apprentissage",
       .anglais = "Not written: no strict improvement of the training objective"}},
     {TexteAjustement::PasEnregistreArrete, {.francais = "Pas enregistré : la recherche a été arrêtée", .anglais = "Not written: the search was stopped"}},
+    {TexteAjustement::PasEnregistreEchec, {.francais = "Pas enregistré : %s", .anglais = "Not written: %s"}},
     {TexteAjustement::Progression, {.francais = "passe %d, emplacement %2d/25 : objectif %.9g (%ld candidats)",
       .anglais = "pass %d, slot %2d/25: objective %.9g (%ld candidates)"}},
     {TexteAjustement::Comptage, {.francais = "%ld donnes lues et comptées", .anglais = "%ld deals read and counted"}},
@@ -43,15 +44,15 @@ constexpr LigneTexte<TexteAjustement> Traductions[] = {
       .anglais = "the option --system of fit takes A or B, not "}},
     {TexteAjustement::ValeurInvalide, {.francais = "valeur incorrecte pour %s : %s (attendu %s)", .anglais = "invalid value for %s: %s (expected %s)"}},
     {TexteAjustement::OptionRepetee, {.francais = "option donnée deux fois : ", .anglais = "option given twice: "}},
-    {TexteAjustement::OptionManquante, {.francais = "fit demande --system A ou --system B", .anglais = "fit needs --system A or --system B"}},
+    {TexteAjustement::OptionManquante, {.francais = "fit demande --system A, --system B ou --count COMPTE", .anglais = "fit needs --system A, --system B or --count COUNT"}},
 };
 
 static_assert(DansLOrdre(Traductions, TexteAjustement::Nombre), "one row per text, in the order of TexteAjustement");
 
 }  // namespace
 
-const char* TexteDAjustement(TexteAjustement t) {
-  return Traduit(Traductions[static_cast<int>(t)].texte);
+const char* TexteDAjustement(TexteAjustement t, Idiome langue) {
+  return Traduit(Traductions[static_cast<int>(t)].texte, langue);
 }
 
 }  // namespace korvalo

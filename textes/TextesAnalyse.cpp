@@ -15,6 +15,9 @@ constexpr LigneTexte<TexteAnalyse> Traductions[] = {
     {TexteAnalyse::ManifesteAbsent, {.francais = "aucun", .anglais = "none"}},
     {TexteAnalyse::ManifestePerime, {.francais = "périmé (ne correspond pas au fichier), ignoré",
       .anglais = "stale (does not match the file), ignored"}},
+    {TexteAnalyse::DonnesRepetees, {.francais = "Donnes répétées", .anglais = "Repeated deals"}},
+    {TexteAnalyse::AvisDonnesRepetees, {.francais = "%s : %ld donnes répétées (une donne déjà vue sur une ligne précédente) : les deux plis partagent des donnes",
+      .anglais = "%s: %ld repeated deals (a deal already seen on an earlier line): the two folds share deals"}},
     {TexteAnalyse::TitrePrecision, {.francais = "Précision des comptes : levées prédites par les points (ajustement croisé donnes impaires/paires)",
       .anglais = "Accuracy of the counts: tricks predicted from points (cross-fitted on odd/even deals)"}},
     {TexteAnalyse::Variante, {.francais = "Variante", .anglais = "Variant"}},
@@ -68,8 +71,8 @@ static_assert(DansLOrdre(Traductions, TexteAnalyse::Nombre), "one row per text, 
 
 }  // namespace
 
-const char* TexteDAnalyse(TexteAnalyse t) {
-  return Traduit(Traductions[static_cast<int>(t)].texte);
+const char* TexteDAnalyse(TexteAnalyse t, Idiome langue) {
+  return Traduit(Traductions[static_cast<int>(t)].texte, langue);
 }
 
 }  // namespace korvalo

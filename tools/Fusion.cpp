@@ -1,6 +1,8 @@
 #include "Fusion.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <filesystem>
 
 #include "FichierTexte.h"
@@ -42,8 +44,11 @@ std::string LitMorceau(const std::string& chemin, const OptionsFusion& options, 
     const std::string* premiere = manifeste->Cherche("first");
     if (!genre || *genre != "reference" || !graine || !premiere)
       return CheminManifeste(chemin) + ": not a shard made by generate (kind reference, seed and first)";
-    m.graine = std::stoull(*graine);
-    m.infos.premiere = std::stol(*premiere);
+    m.graine = *NombreDuManifeste(*manifeste, chemin, "seed", 0, UINT64_MAX);
+    m.infos.premiere = static_cast<long>(*NombreDuManifeste(*manifeste, chemin, "first", 1, LONG_MAX));
+    if (m.infos.premiere - 1 > LONG_MAX - static_cast<long>(contenu.lignes.size()))
+      return CheminManifeste(chemin) + ": key \"first\" = " + *premiere + " with " +
+             std::to_string(contenu.lignes.size()) + " lines goes past deal " + std::to_string(LONG_MAX);
     m.infos.parManifeste = true;
     if (options.graine && *options.graine != m.graine)
       return chemin + ": a shard of seed " + *graine + ", not of seed " + std::to_string(*options.graine);
@@ -87,7 +92,8 @@ int Fusionne(const OptionsFusion& options, RapportFusion& rapport, std::string& 
     return 1;
   }
   std::error_code ec;
-  if (std::filesystem::exists(options.sortie, ec)) {
+  // Anything at the output path, a dangling link included, is left as it is.
+  if (std::filesystem::symlink_status(options.sortie, ec).type() != std::filesystem::file_type::not_found) {
     erreurs += options.sortie + " already exists: remove it first, or merge into another file\n";
     return 1;
   }
@@ -156,13 +162,15 @@ int Fusionne(const OptionsFusion& options, RapportFusion& rapport, std::string& 
   manifeste.Pose("first", std::to_string(rapport.premiere));
   manifeste.Pose("count", std::to_string(rapport.lignes));
   manifeste.Pose("shards", std::to_string(morceaux.size()));
+  bool ecrit = false;
   try {
     EcritFichierAtomique(options.sortie, lignes);
+    ecrit = true;
     lignes = {};
     EcritManifeste(options.sortie, std::move(manifeste));
   } catch (const std::exception& e) {
-    // The merged file without its manifest is no merge: neither stays.
-    std::filesystem::remove(options.sortie, ec);
+    // The merged file without its manifest is no merge: neither stays. Only a file this merge wrote is removed.
+    if (ecrit) std::filesystem::remove(options.sortie, ec);
     erreurs += std::string(e.what()) + "\n";
     return 1;
   }

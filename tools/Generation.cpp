@@ -10,6 +10,7 @@
 #include "FichierTexte.h"
 #include "Hasard.h"
 #include "LecteurLignes.h"
+#include "Verification.h"
 
 namespace korvalo {
 
@@ -23,9 +24,57 @@ std::string DecritErreurLigne(const ResultatLigne& r) {
     case ErreurLigne::MainHorsBornes: return champ + ": holding " + r.texte + " is above 8191";
     case ErreurLigne::LeveesHorsBornes: return champ + ": trick count " + r.texte + " is above 13";
     case ErreurLigne::DonneIncomplete: return "the sixteen holdings are not four disjoint hands of 13 cards";
+    case ErreurLigne::TexteEnTrop: return "\"" + r.texte + "\" after the 36th value (a line holds exactly 36)";
   }
   return "";
 }
+
+namespace {
+
+// Lines checked again by DDS when a file to continue has no manifest: the
+// first and the last five.
+constexpr std::size_t LIGNES_RESOLUES_FIN = 5;
+
+// A manifest that no longer matches its file means the file was changed:
+// continuing would write a fresh manifest over a changed table. Without a
+// manifest (an unfinished file), DDS solves a few lines again.
+bool TablesSures(const std::string& sortie, const std::vector<std::string>& lignes, std::string& erreurs) {
+  std::optional<Manifeste> manifeste;
+  try {
+    manifeste = LitManifeste(sortie);
+  } catch (const std::exception& e) {
+    erreurs += std::string(e.what()) + "\n";
+    return false;
+  }
+  if (manifeste) {
+    const std::vector<std::string> cles = ClesEnDesaccord(*manifeste, EmpreinteDe(sortie));
+    if (cles.empty()) return true;
+    erreurs += CheminManifeste(sortie) + ": key \"" + cles.front() +
+               "\" disagrees with the file: it was changed after it was made (korvalo-donnes verify " + sortie +
+               " shows what changed); the file is left as it is\n";
+    return false;
+  }
+  std::vector<std::size_t> indices;
+  for (std::size_t j = 0; j < lignes.size(); ++j)
+    if (j == 0 || j + LIGNES_RESOLUES_FIN >= lignes.size()) indices.push_back(j);
+  std::vector<TDonneReference> lues(indices.size()), resolues(indices.size());
+  for (std::size_t i = 0; i < indices.size(); ++i) {
+    AnalyseLigneReference(lignes[indices[i]], lues[i]);
+    resolues[i].Mains = lues[i].Mains;
+  }
+  if (indices.empty()) return true;
+  ResoutDonnes(resolues);
+  for (std::size_t i = 0; i < indices.size(); ++i)
+    if (std::memcmp(lues[i].Levees, resolues[i].Levees, sizeof lues[i].Levees) != 0) {
+      erreurs += sortie + ":" + std::to_string(indices[i] + 1) + ": the trick table differs from DDS (" +
+                 DecritDifferences(lues[i].Levees, resolues[i].Levees) +
+                 "), and the file has no manifest: the file is left as it is\n";
+      return false;
+    }
+  return true;
+}
+
+}  // namespace
 
 ContenuFichier ParcourtFichierReference(const std::string& chemin,
                                         const std::function<void(long numero, std::string_view ligne)>& ligne) {
@@ -78,6 +127,11 @@ int ContinueFichierDeDonnes(const std::string& sortie, bool ajout, long total, i
   }
   if (existe) {
     ContenuFichier contenu = LitFichierReference(sortie);
+    if (static_cast<long>(contenu.lignes.size()) > total) {
+      erreurs += sortie + ": holds " + std::to_string(contenu.lignes.size()) + " lines, more than the " +
+                 std::to_string(total) + " asked (the count is the number of lines the file holds at the end)\n";
+      return 1;
+    }
     for (std::size_t j = 0; j < contenu.lignes.size(); ++j) {
       const long n = static_cast<long>(j + 1);
       TDonneReference donne;
@@ -92,6 +146,8 @@ int ContinueFichierDeDonnes(const std::string& sortie, bool ajout, long total, i
       }
     }
     existantes = static_cast<long>(contenu.lignes.size());
+    // The deals are right; their tables must be too, before anything is certified again.
+    if (!TablesSures(sortie, contenu.lignes, erreurs)) return 1;
     if (contenu.ligneCoupee) {
       // Only the beginning of the line expected there was cut by a hard stop; anything else is not ours.
       TDonneReference attendue;

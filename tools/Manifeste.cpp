@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -53,6 +54,28 @@ std::string VersionDds() {
   char texte[32];
   std::snprintf(texte, sizeof texte, "%d.%d.%d", info.major, info.minor, info.patch);
   return texte;
+}
+
+std::optional<std::uint64_t> NombreDuManifeste(const Manifeste& m, const std::string& fichier, const char* cle,
+                                               std::uint64_t min, std::uint64_t max) {
+  const std::string* v = m.Cherche(cle);
+  if (!v) return std::nullopt;
+  std::uint64_t x = 0;
+  bool bon = !v->empty() && v->size() <= 20;
+  for (char c : *v) {
+    if (c < '0' || c > '9' || x > (UINT64_MAX - static_cast<std::uint64_t>(c - '0')) / 10) {
+      bon = false;
+      break;
+    }
+    x = x * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  if (!bon || x < min || x > max) {
+    std::string montre;
+    for (char c : v->substr(0, 40)) montre += (static_cast<unsigned char>(c) < 32 || c == 127) ? '?' : c;
+    throw std::runtime_error(CheminManifeste(fichier) + ": key \"" + cle + "\" = \"" + montre +
+                             "\" is not a whole number from " + std::to_string(min) + " to " + std::to_string(max));
+  }
+  return x;
 }
 
 std::vector<std::string> ClesEnDesaccord(const Manifeste& m, const EmpreinteFichier& empreinte) {

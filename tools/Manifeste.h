@@ -26,6 +26,12 @@ void CompleteManifeste(Manifeste& m, const EmpreinteFichier& empreinte);
 // DDS's version as its own info call gives it ("2.9.0").
 std::string VersionDds();
 
+// The whole number a manifest key holds, within [min, max]; nothing when the
+// key is missing. Anything else throws std::runtime_error naming the
+// manifest, the key and the value (never a bare conversion error).
+std::optional<std::uint64_t> NombreDuManifeste(const Manifeste& m, const std::string& fichier, const char* cle,
+                                               std::uint64_t min, std::uint64_t max);
+
 // The keys of the manifest that disagree with the file: "lines" and "sha256".
 std::vector<std::string> ClesEnDesaccord(const Manifeste& m, const EmpreinteFichier& empreinte);
 

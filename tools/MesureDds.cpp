@@ -20,7 +20,6 @@
 using namespace korvalo;
 
 int main(int argc, char** argv) {
-  InitialiseTables();
   long nombre = 0, threads = 0;
   std::uint64_t graine = 1;
   for (int a = 1; a + 1 < argc; a += 2) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -114,12 +116,16 @@ struct Attendu {
   std::vector<tcarreword> nordSud;  // floor: the reference lines' hands, pair by pair
 };
 
-long Entier(const Manifeste& m, const char* cle, long defaut) {
-  const std::string* v = m.Cherche(cle);
-  if (!v) return defaut;
-  char* fin = nullptr;
-  const long x = std::strtol(v->c_str(), &fin, 10);
-  return (fin && *fin == '\0' && !v->empty()) ? x : defaut;
+// A manifest number; a value that is none (or out of range) is a problem named
+// with its key, and the default is used.
+long Entier(const Manifeste& m, const std::string& fichier, const char* cle, long defaut,
+            std::vector<ProblemeFichier>& problemes) {
+  try {
+    return static_cast<long>(NombreDuManifeste(m, fichier, cle, 1, LONG_MAX).value_or(static_cast<std::uint64_t>(defaut)));
+  } catch (const std::exception& e) {
+    problemes.push_back({0, e.what()});
+    return defaut;
+  }
 }
 
 }  // namespace
@@ -152,12 +158,18 @@ RapportVerification Verifie(const OptionsVerification& options) {
     }
     const std::string* genre = rapport.manifesteAccorde ? m.Cherche("kind") : nullptr;  // stale: ignored
     const std::string* graine = rapport.manifesteAccorde ? m.Cherche("seed") : nullptr;
-    const std::uint64_t s = graine ? std::strtoull(graine->c_str(), nullptr, 10) : 0;
+    std::uint64_t s = 0;
+    try {
+      if (graine) s = *NombreDuManifeste(m, options.fichier, "seed", 0, UINT64_MAX);
+    } catch (const std::exception& e) {
+      probleme(0, e.what());
+      graine = nullptr;
+    }
     if (genre && *genre == "floor") {
       rapport.plancher = true;
-      attendu.premiere = Entier(m, "first", 1);
-      attendu.paires = Entier(m, "pairs", 0);
-      attendu.k = Entier(m, "k", 0);
+      attendu.premiere = Entier(m, options.fichier, "first", 1, rapport.problemes);
+      attendu.paires = Entier(m, options.fichier, "pairs", 0, rapport.problemes);
+      attendu.k = Entier(m, options.fichier, "k", 0, rapport.problemes);
       if (!graine || attendu.paires <= 0 || attendu.k <= 0 || attendu.premiere <= 0) {
         probleme(0, cheminManifeste + ": a floor set's manifest needs seed, first, pairs and k");
       } else if (options.reference.empty()) {
@@ -198,7 +210,7 @@ RapportVerification Verifie(const OptionsVerification& options) {
         probleme(0, "the file holds " + std::to_string(empreinte.lignes) + " lines, not pairs x k = " +
                         std::to_string(attendu.paires * attendu.k));
     } else if (graine && !options.graine) {
-      const long premiere = Entier(m, "first", 1);
+      const long premiere = Entier(m, options.fichier, "first", 1, rapport.problemes);
       attendu.donne = [s, premiere](long n) { return DonneAleatoire(s, static_cast<std::uint64_t>(n + premiere - 1)); };
       attendu.nomme = [s, premiere](long n) {
         return "deal " + std::to_string(n + premiere - 1) + " of seed " + std::to_string(s) + " (by the manifest)";

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <climits>
 #include <cstdint>
+#include <cstring>
+#include <cerrno>
 #include <map>
 #include <optional>
 #include <vector>
@@ -60,6 +62,16 @@ std::optional<TArgumentsLus> LitOptions(const std::string& commande, const std::
 }
 
 constexpr long long THREADS_MAX = 256;
+
+// The last number of a range (first + count - 1) must be a number too: past
+// LONG_MAX it would wrap into negative deal numbers.
+bool DansLesNumeros(const char* commande, const char* optionPremiere, long premiere, const char* optionNombre,
+                    long nombre) {
+  if (premiere - 1 <= LONG_MAX - nombre) return true;
+  std::cerr << "korvalo-donnes " << commande << ": " << optionPremiere << " " << premiere << " with " << optionNombre
+            << " " << nombre << " goes past " << LONG_MAX << "\n";
+  return false;
+}
 
 std::string Duree(double secondes) {
   if (secondes < 0 || secondes > 1e7) return "?";
@@ -126,6 +138,7 @@ int Generate(int argc, char** argv) {
   options.graine = static_cast<std::uint64_t>(lus->Entier("--seed"));
   options.sortie = lus->Texte("--output");
   if (lus->A("--first")) options.premiere = static_cast<long>(lus->Entier("--first"));
+  if (!DansLesNumeros("generate", "--first", options.premiere, "--count", options.total)) return Usage();
   ConfigureDdsDepuis(*lus);
   return LongueExecution(options.total, [&](const SuiviGeneration& suivi, std::string& erreurs) {
     return Genere(options, suivi, &arretDemande, erreurs);
@@ -272,6 +285,7 @@ int Redeal(int argc, char** argv) {
   options.k = static_cast<long>(lus->Entier("--k"));
   options.graine = static_cast<std::uint64_t>(lus->Entier("--seed"));
   if (lus->A("--first")) options.premiere = static_cast<long>(lus->Entier("--first"));
+  if (!DansLesNumeros("redeal", "--first", options.premiere, "--pairs", options.paires)) return Usage();
   ConfigureDdsDepuis(*lus);
   return LongueExecution(options.paires * options.k, [&](const SuiviGeneration& suivi, std::string& erreurs) {
     return Redonne(options, suivi, &arretDemande, erreurs);
@@ -299,15 +313,7 @@ int Merge(int argc, char** argv) {
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  PrepareConsole();
-  TArgumentsProgramme arguments(argc, argv);
-  argc = arguments.Nombre();
-  argv = arguments.Valeurs();
-  InitialiseTables();
-  if (argc < 2) return Usage();
+int Commande(int argc, char** argv) {
   const std::string commande = argv[1];
   try {
     if (commande == "generate") return Generate(argc, argv);
@@ -320,4 +326,25 @@ int main(int argc, char** argv) {
     return 1;
   }
   return Usage();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  PrepareConsole();
+  TArgumentsProgramme arguments(argc, argv);
+  argc = arguments.Nombre();
+  argv = arguments.Valeurs();
+  if (argc < 2) return Usage();
+  int code = Commande(argc, argv);
+  // A report that could not be written (a full disk, a closed pipe) is a failure, said on stderr.
+  errno = 0;
+  std::cout.flush();
+  if (!std::cout) {
+    const int erreur = errno;
+    std::cerr << "korvalo-donnes: cannot write the standard output"
+              << (erreur != 0 ? std::string(" (") + std::strerror(erreur) + ")" : std::string()) << "\n";
+    if (code == 0) code = 1;
+  }
+  return code;
 }

@@ -1,6 +1,13 @@
 #include "Dialogues.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -40,6 +47,30 @@ TDialogues DialoguesQt() {
     return QMessageBox::question(QApplication::activeWindow(), TitreOuApplication(titre), LignesAffichees(message),
                                  oui | non, oui) == oui;
   };
+  d.Choix = [](const QString& message, const QString& detail, const QString& premier, const QString& second) {
+    QDialog boite(QApplication::activeWindow());
+    boite.setObjectName(QStringLiteral("DialogueChoix"));
+    boite.setWindowTitle(QApplication::applicationName());
+    auto* texte = new QLabel(LignesAffichees(message), &boite);
+    texte->setWordWrap(true);
+    auto* tableau = new QPlainTextEdit(LignesAffichees(detail), &boite);
+    tableau->setReadOnly(true);
+    tableau->setLineWrapMode(QPlainTextEdit::NoWrap);
+    tableau->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    const QFontMetrics m(tableau->font());
+    tableau->setMinimumSize(m.horizontalAdvance(QLatin1Char('x')) * 72, m.lineSpacing() * 16);
+    auto* boutons = new QDialogButtonBox(&boite);
+    QPushButton* un = boutons->addButton(premier, QDialogButtonBox::AcceptRole);
+    boutons->addButton(second, QDialogButtonBox::RejectRole);
+    un->setDefault(true);
+    QObject::connect(boutons, &QDialogButtonBox::accepted, &boite, &QDialog::accept);
+    QObject::connect(boutons, &QDialogButtonBox::rejected, &boite, &QDialog::reject);
+    auto* rangee = new QVBoxLayout(&boite);
+    rangee->addWidget(texte);
+    rangee->addWidget(tableau);
+    rangee->addWidget(boutons);
+    return boite.exec() == QDialog::Accepted;
+  };
   return d;
 }
 
@@ -53,6 +84,10 @@ void BoiteInformation(const QString& message) { Dialogues.Information(message); 
 
 bool BoiteConfirmation(const QString& titre, const QString& message, TBoutons boutons) {
   return Dialogues.Confirmation(titre, message, boutons);
+}
+
+bool BoiteChoix(const QString& message, const QString& detail, const QString& premier, const QString& second) {
+  return Dialogues.Choix(message, detail, premier, second);
 }
 
 }  // namespace korvalo

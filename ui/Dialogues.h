@@ -1,5 +1,5 @@
 #pragma once
-// The three modal dialogs of the workbench (input box, information box,
+// The modal dialogs of the workbench (input box, information box, choice,
 // confirmation box) behind one program-wide record, so that tests answer them
 // by script. The program keeps the defaults of DialoguesQt (QInputDialog,
 // QMessageBox); a test assigns the members it needs and restores
@@ -25,6 +25,10 @@ struct TDialogues {
   // Confirmation box: true for OK or Yes, false for anything else. An empty
   // caption leaves the application's name.
   std::function<bool(const QString& titre, const QString& message, TBoutons boutons)> Confirmation;
+  // A choice between two answers, with a text in a fixed-width font beneath
+  // the message (what the answers keep): true for the first answer.
+  std::function<bool(const QString& message, const QString& detail, const QString& premier, const QString& second)>
+      Choix;
 };
 
 // The dialogs in use; starts as DialoguesQt().
@@ -37,5 +41,6 @@ TDialogues DialoguesQt();
 QString BoiteSaisie(const QString& titre, const QString& invite, const QString& defaut);
 void BoiteInformation(const QString& message);
 bool BoiteConfirmation(const QString& titre, const QString& message, TBoutons boutons);
+bool BoiteChoix(const QString& message, const QString& detail, const QString& premier, const QString& second);
 
 }  // namespace korvalo

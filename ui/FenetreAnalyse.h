@@ -13,17 +13,22 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
+#include "BarreTranche.h"
 #include "Disposition.h"
 #include "ElementsAnalyse.h"
+#include "FichierParametres.h"
 #include "TravailAnalyse.h"
 #include "VueAjustement.h"
 #include "VueClassement.h"
 #include "VueCourbes.h"
 #include "VueDonnes.h"
+#include "VueReussites.h"
 #include "VueSeuils.h"
 
 namespace korvalo {
@@ -31,11 +36,13 @@ namespace korvalo {
 class TFenetreAnalyse : public QWidget {
  public:
   // A top-level window owned by `principale` (closed with it).
-  explicit TFenetreAnalyse(QWidget* principale, TExecutionAnalyse::TCalcul calcul = CalculeAnalyse);
+  // `langue`: the main window's at the opening.
+  TFenetreAnalyse(QWidget* principale, Idiome langue, TExecutionAnalyse::TCalcul calcul = CalculeAnalyse);
   ~TFenetreAnalyse() override;
 
-  // Puts every text in the current language.
-  void FaitLangue();
+  // Puts every text in `langue`, the main window's; the next run's messages too.
+  void FaitLangue(Idiome langue);
+  Idiome Langue() const { return langue_; }
   // The Run button: copies the parameters of SEF, A and B now and starts.
   void Lance();
   void Annule();
@@ -50,38 +57,57 @@ class TFenetreAnalyse : public QWidget {
   QPushButton *BoutonLancer, *BoutonAnnuler;
   QProgressBar* Progression;
   QLabel *Etat, *Identite, *EtiquetteDonnes;
+  QToolButton* BoutonIdentite;  // unfolds the whole identity
+  QPushButton* BoutonAide;      // the analysis guide
+  // The slice and declarer rule of every view; a change cuts the last run's
+  // observations again on the worker thread.
+  TBarreTranche* Barre;
+  QLabel* TrancheVide;  // in place of the tabs when the slice holds nothing
   QTabWidget* Onglets;
 
   // The views, in the order of the tabs.
   TVueClassement* Classement;
   TVueCourbes* Courbes;
   TVueSeuils* Seuils;
+  TVueReussites* Reussites;
   TVueDonnes* Donnes;
   TVueAjustement* VueFit;
 
  private:
   void MontreResultat();
   void MontreIdentite();
+  void MontreTrancheVide();
   void MontreEtat();
+  // A text of the window in its language.
+  QString T(TA id) const { return korvalo::T(id, langue_); }
+  QString X(TX id) const { return korvalo::X(id, langue_); }
+  // The bar's slice or rule differs from the result's: cut it again.
+  void AppliqueTranche();
 
   std::unique_ptr<TExecutionAnalyse> execution_;
+  Idiome langue_;
   std::shared_ptr<const TResultatAnalyse> resultat_;
   bool perime_ = false;
   enum class TEtat { Vide, EnCours, Annule, Echec, Pret } etat_ = TEtat::Vide;
   QString echec_;
+  bool precedent_ = false;  // the results shown are those of an earlier run
+  bool decoupe_ = false;    // the run going on cuts a slice, without reading the file
   long fait_ = 0, total_ = 0;
   double part_ = 0;
-  QTimer surveillance_;
+  // The editor's parameters: the main window's, or defaults of its own without one.
+  TParametres propres_{};
+  TParametres* parametres_ = &propres_;
 };
 
 // The entry control on the main window, in the free band above the button
 // column (no control of the layout moves); takes no keyboard focus.
-QPushButton* CreeEntreeAnalyse(QWidget* principale, const TDisposition& d);
+// `langue` gives the main window's language when the control is clicked.
+QPushButton* CreeEntreeAnalyse(QWidget* principale, const TDisposition& d, std::function<Idiome()> langue);
 // Relabels the entry control and the analysis window, when open.
-void FaitLangueAnalyse(QWidget* principale);
+void FaitLangueAnalyse(QWidget* principale, Idiome langue);
 // The analysis window of the main window; null until first opened.
 TFenetreAnalyse* FenetreAnalyseDe(QWidget* principale);
 // Shows the analysis window of the main window, creating it the first time.
-TFenetreAnalyse* OuvreFenetreAnalyse(QWidget* principale);
+TFenetreAnalyse* OuvreFenetreAnalyse(QWidget* principale, Idiome langue);
 
 }  // namespace korvalo

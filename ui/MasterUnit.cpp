@@ -30,6 +30,7 @@
 #include "Messages.h"
 #include "MessagesFenetre.h"
 #include "MiseAJour.h"
+#include "OuvertureDocument.h"
 #include "FichierParametres.h"
 #include "Parametres.h"
 #include "Polices.h"
@@ -56,7 +57,7 @@ TDisposition Disposition;
 TForm1* Form1 = nullptr;
 QSize EcranImpose;
 std::function<bool(const QString&)> OuvreDocument = [](const QString& chemin) {
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(chemin));
+  return OuvreAvecApplication(chemin, [](const QString& c) { return QDesktopServices::openUrl(QUrl::fromLocalFile(c)); });
 };
 TChargement ChargementDonnees;
 int NbAffichagesProgression = 0;
@@ -111,10 +112,10 @@ TRectangle Rectangle(const QWidget* w) { return {w->x(), w->y(), w->width(), w->
 bool RangRouge(int j) { return (j >= 9 && j <= 11) || j >= 23; }
 
 // Everything the evaluation needs from the file layer, in the user's words.
-std::string TexteErreur(const std::exception& e) {
-  if (const auto* f = dynamic_cast<const ErreurFichier*>(&e)) return MessageErreurFichier(*f);
+std::string TexteErreur(const std::exception& e, Idiome langue) {
+  if (const auto* f = dynamic_cast<const ErreurFichier*>(&e)) return MessageErreurFichier(*f, langue);
   if (dynamic_cast<const ErreurEvaluation*>(&e)) return e.what();
-  return MessageErreurInattendue(e.what());
+  return MessageErreurInattendue(e.what(), langue);
 }
 
 }  // namespace
@@ -184,9 +185,9 @@ void TForm1::Protege(const std::function<void()>& gestionnaire) {
   try {
     gestionnaire();
   } catch (const std::exception& e) {
-    BoiteInformation(Q(TexteErreur(e)));
+    BoiteInformation(Q(TexteErreur(e, LangueCourante())));
   } catch (...) {
-    BoiteInformation(Q(MessageErreurInattendue("?")));
+    BoiteInformation(Q(MessageErreurInattendue("?", LangueCourante())));
   }
 }
 
@@ -230,11 +231,7 @@ void TForm1::FormCreate() {
   Protege([this] { FaitGlyphs(); });
   Protege([this] { CreeFicheDynamique(); });
   Protege([this] { FaitPolices(); });
-  Protege([this] {
-    korvalo::ChangeLangue();
-    FaitFichierAide();
-    AppliqueTraductionQt(traductionQt_, LangueAnglaise());
-  });
+  Protege([this] { ChangeLangue(); });
   Protege([this] { FaitLangue(); });
   RendFocusNeutre();
 }
@@ -252,8 +249,15 @@ void TForm1::FaitAdresses() {
   DossierDonnees = CalculeDossierDonnees();
 }
 
+void TForm1::ChangeLangue() {
+  Textes = TextesDe(LangueCourante());
+  FaitFichierAide();
+  AppliqueTraductionQt(traductionQt_, LangueCourante() == Idiome::Anglais);
+}
+
 void TForm1::FaitFichierAide() {
-  const std::string relatif = Traduit({.francais = "Help/Aide_KV_Fr.pdf", .anglais = "Help/Aide_KV_An.pdf"});
+  const std::string relatif =
+      Traduit({.francais = "Help/Aide_KV_Fr.pdf", .anglais = "Help/Aide_KV_An.pdf"}, LangueCourante());
   // The documents are made at build time: the build tree may hold them when
   // the program folder does not.
   const std::string trouve = TrouveFichierLivre(relatif);
@@ -264,25 +268,26 @@ void TForm1::ChargeDonnees() {
   if (DossierDonnees.empty()) {
     // FaitAdresses could not make the data folder and said why: the window
     // still works on the defaults, and a save tries the folder again.
-    ParametresParDefaut();
+    ParametresParDefaut(session_->ParametresSystemes);
     return;
   }
-  ChargementDonnees = korvalo::ChargeDonnees(DossierDonnees, PolitiqueChargement::DefautsEtAvis, ParametresSystemes,
-                                             ValeursSystemes, SeparateurDecimalSysteme());
+  ChargementDonnees = korvalo::ChargeDonnees(DossierDonnees, PolitiqueChargement::DefautsEtAvis,
+                                             session_->ParametresSystemes, session_->ValeursSystemes,
+                                             SeparateurDecimalSysteme());
   // Never half a file: the defaults, and the file kept for the user.
   if (const auto& e = ChargementDonnees.parametresIllisibles)
-    BoiteInformation(Q(MessageParametresIllisibles(MessageErreurFichier(*e))));
+    BoiteInformation(Q(MessageParametresIllisibles(MessageErreurFichier(*e, LangueCourante()), LangueCourante())));
   if (const auto& e = ChargementDonnees.valeursIllisibles)
-    BoiteInformation(Q(MessageValeursIllisibles(MessageErreurFichier(*e))));
+    BoiteInformation(Q(MessageValeursIllisibles(MessageErreurFichier(*e, LangueCourante()), LangueCourante())));
   if (ChargementDonnees.parametresCoupes)
-    BoiteInformation(Q(MessageFichierCoupe(Natif(korvalo::CheminParametres(DossierDonnees)))));
+    BoiteInformation(Q(MessageFichierCoupe(Natif(korvalo::CheminParametres(DossierDonnees)), LangueCourante())));
   if (ChargementDonnees.valeursCoupees)
-    BoiteInformation(Q(MessageFichierCoupe(Natif(korvalo::CheminValeurs(DossierDonnees)))));
+    BoiteInformation(Q(MessageFichierCoupe(Natif(korvalo::CheminValeurs(DossierDonnees)), LangueCourante())));
 
   // A newcomer's first evaluation works out of the box; when no deals are
   // shipped the evaluation says how to make some.
   if (InstalleFichierReference(DossierDonnees) == InstallationReference::Completee)
-    BoiteInformation(Q(MessageReferenceCompletee(Natif(CheminReference()))));
+    BoiteInformation(Q(MessageReferenceCompletee(Natif(CheminReference()), LangueCourante())));
 }
 
 void TForm1::FaitGlyphs() {
@@ -296,7 +301,7 @@ void TForm1::FaitGlyphs() {
     if (image.isNull()) manquantes.emplace_back(noms[i]);
     bouton->setImage(image);
   }
-  if (!manquantes.empty()) BoiteInformation(Q(MessageImagesManquantes(Natif(DossierImages), manquantes)));
+  if (!manquantes.empty()) BoiteInformation(Q(MessageImagesManquantes(Natif(DossierImages), manquantes, LangueCourante())));
 }
 
 // ---------------------------------------------------------------- grid
@@ -370,7 +375,7 @@ void TForm1::CreeFicheDynamique() {
   Memo2->setGeometry(0, 0, 0, 0);
   LieBoutons();
   BitBtn1->setFont(PoliceCellule(NomTimes, d.HauteurTitreBouton, true, true));
-  CreeEntreeAnalyse(this, d);
+  CreeEntreeAnalyse(this, d, [this] { return LangueCourante(); });
   Initialise();
   FaitLangue();
 }
@@ -397,7 +402,7 @@ void TForm1::LieBoutons() {
 
 void TForm1::MontreChoix(int c, int j) {
   QComboBox* choix = Choix[c][j];
-  const float valeur = Emplacement(ParametresSystemes[c], j);
+  const float valeur = Emplacement(session_->ParametresSystemes[c], j);
   const int indice = IndiceChoix(j, valeur);
   choix->setCurrentIndex(indice);
   // A value no item stores (a hand-edited file) is shown as it stands.
@@ -407,7 +412,7 @@ void TForm1::MontreChoix(int c, int j) {
 void TForm1::Initialise() {
   miseAJourEnCours_ = true;
   for (int c = 1; c <= 3; ++c) {
-    const char honneurs = ParametresSystemes[c].Honneurs;
+    const char honneurs = session_->ParametresSystemes[c].Honneurs;
     if (Echelles[c]->count() == 2 && (honneurs == 'M' || honneurs == 'Z')) {
       Echelles[c]->item(0)->setCheckState(honneurs == 'M' ? Qt::Checked : Qt::Unchecked);
       Echelles[c]->item(1)->setCheckState(honneurs == 'Z' ? Qt::Checked : Qt::Unchecked);
@@ -418,21 +423,32 @@ void TForm1::Initialise() {
 }
 
 void TForm1::WhenCheck(QObject* sender) {
+  TParametres& parametres = session_->ParametresSystemes;
   for (int c = 1; c <= 3; ++c) {
     if (sender == Echelles[c]) {
       DecocheAutres(Echelles[c]);
-      if (Echelles[c]->item(0)->checkState() == Qt::Checked) ParametresSystemes[c].Honneurs = 'M';
-      else if (Echelles[c]->item(1)->checkState() == Qt::Checked) ParametresSystemes[c].Honneurs = 'Z';
+      if (Echelles[c]->item(0)->checkState() == Qt::Checked) parametres[c].Honneurs = 'M';
+      else if (Echelles[c]->item(1)->checkState() == Qt::Checked) parametres[c].Honneurs = 'Z';
       continue;
     }
     for (int j = 1; j <= NbParametres; ++j) {
       if (sender == Choix[c][j]) {
         const int indice = Choix[c][j]->currentIndex();
-        if (indice >= 0) Emplacement(ParametresSystemes[c], j) = ValeurChoix(j, indice);
+        if (indice >= 0) Emplacement(parametres[c], j) = ValeurChoix(j, indice);
+        SignaleModificationParametres();
         return;
       }
     }
   }
+  SignaleModificationParametres();
+}
+
+void TForm1::AbonneModificationParametres(std::function<void()> abonne) {
+  abonnesParametres_.push_back(std::move(abonne));
+}
+
+void TForm1::SignaleModificationParametres() {
+  for (const auto& abonne : abonnesParametres_) abonne();
 }
 
 void TForm1::DecocheAutres(QListWidget* liste) {
@@ -500,7 +516,7 @@ void TForm1::FaitLangue() {
     }
     for (int j = 1; j <= NbParametres; ++j) {
       Libelles[c][j]->setText(Q(Textes[j]));
-      Libelles[c][j]->setToolTip(Q(Bulles[j]));
+      Libelles[c][j]->setToolTip(Q(Textes.Bulles[j]));
     }
   }
   miseAJourEnCours_ = false;
@@ -509,7 +525,7 @@ void TForm1::FaitLangue() {
   for (int i = 1; i <= 8; ++i) SpeedButton(i)->setText(Q(Textes[TexteBouton51 + i - 1]));
   ChangeMemoValeurs(0);
   PlaceTitre();
-  FaitLangueAnalyse(this);
+  FaitLangueAnalyse(this, LangueCourante());
 }
 
 // The grid's captions in the language of the moment, each in the design's
@@ -540,9 +556,9 @@ void TForm1::PlaceTitre() {
   // runs beneath the plate, as designed.
   const QRect ecran = screen() ? screen()->geometry() : QRect();
   if (zone_.isValid() && ecran.isValid() && (zone_.width() < ecran.width() || zone_.height() < ecran.height()))
-    police = PoliceQuiTient(police, {Q(Titre)}, Disposition.BoutonTitre.Gauche - GaucheTitre(Disposition) - 8);
+    police = PoliceQuiTient(police, {Q(Textes.Titre)}, Disposition.BoutonTitre.Gauche - GaucheTitre(Disposition) - 8);
   Label1->setFont(police);
-  Label1->setText(Q(Titre));
+  Label1->setText(Q(Textes.Titre));
   Label1->move(GaucheTitre(Disposition), HautTitre(Disposition));
   Label1->adjustSize();
   // Painted beneath the buttons, as a label on a form is.
@@ -551,17 +567,13 @@ void TForm1::PlaceTitre() {
 
 void TForm1::SpeedButton9Click() {
   Langue = "francais";
-  korvalo::ChangeLangue();
-  FaitFichierAide();
-  AppliqueTraductionQt(traductionQt_, LangueAnglaise());
+  ChangeLangue();
   FaitLangue();
 }
 
 void TForm1::SpeedButton10Click() {
   Langue = "anglais";
-  korvalo::ChangeLangue();
-  FaitFichierAide();
-  AppliqueTraductionQt(traductionQt_, LangueAnglaise());
+  ChangeLangue();
   FaitLangue();
 }
 
@@ -611,17 +623,38 @@ void TForm1::EcritRapport(const std::vector<std::string>& lignes) {
 
 void TForm1::AffichePresentation() {
   if (!Existe(FichierAide)) {
-    BoiteInformation(Q(MessageAideIntrouvable(Natif(FichierAide))));
+    BoiteInformation(Q(MessageAideIntrouvable(Natif(FichierAide), LangueCourante())));
     return;
   }
-  if (!OuvreDocument(Q(FichierAide))) BoiteInformation(Q(MessageAideNonOuverte(Natif(FichierAide))));
+  if (!OuvreDocument(Q(FichierAide))) BoiteInformation(Q(MessageAideNonOuverte(Natif(FichierAide), LangueCourante())));
 }
 
-void TForm1::EnregistreFichiers(int systemeEvalue) {
-  EnregistreDonnees(Donnees(), ParametresSystemes, ValeursSystemes, systemeEvalue, SeparateurDecimalSysteme(),
-                    ChargementDonnees, [](const std::string& ancien, const std::string& nouveau) {
-                      BoiteInformation(Q(MessageFichierMisDeCote(Natif(ancien), Natif(nouveau))));
-                    });
+bool TForm1::EnregistreFichiers(int systemeEvalue) {
+  // A file read with its last line cut is written over only when the user says so.
+  for (auto [coupe, chemin] : {std::pair{&ChargementDonnees.parametresCoupes, korvalo::CheminParametres(Donnees())},
+                               std::pair{&ChargementDonnees.valeursCoupees, korvalo::CheminValeurs(Donnees())}}) {
+    if (!*coupe) continue;
+    if (!BoiteConfirmation(QString::fromUtf8(LegendeConfirmation), Q(QuestionEcraserFichierCoupe(Natif(chemin), LangueCourante())),
+                           TBoutons::OkAnnuler))
+      return false;
+    *coupe = false;
+  }
+  const std::string fichier = Natif(korvalo::CheminParametres(Donnees()));
+  EnregistreDonnees(
+      Donnees(), session_->ParametresSystemes, session_->ValeursSystemes, systemeEvalue, SeparateurDecimalSysteme(),
+      ChargementDonnees,
+      [this](const std::string& ancien, const std::string& nouveau) {
+        BoiteInformation(Q(MessageFichierMisDeCote(Natif(ancien), Natif(nouveau), LangueCourante())));
+      },
+      [this, &fichier](const TConflitParametres& c) {
+        return BoiteChoix(Q(MessageConflitParametresFenetre(fichier, NomBlocParametres(c.systeme), LangueCourante())),
+                          Q(TableauConflitParametres(c.fichier, c.demande, LangueCourante())),
+                          Q(ReponseGarderFenetre(LangueCourante())),
+                          Q(ReponseGarderFichier(LangueCourante())));
+      });
+  // The grid shows what was written: other programs' blocks, the file's when kept.
+  Initialise();
+  return true;
 }
 
 void TForm1::Enregistrer() {
@@ -631,21 +664,23 @@ void TForm1::Enregistrer() {
 
 void TForm1::RelitFichiers() {
   // Each file on its own: a failure keeps what is in memory for that file.
-  const TRelecture r = RelitDonnees(Donnees(), ParametresSystemes, ValeursSystemes);
-  if (r.parametres) BoiteInformation(Q(MessageErreurFichier(*r.parametres)));
-  if (r.valeurs) BoiteInformation(Q(MessageErreurFichier(*r.valeurs)));
+  const TRelecture r =
+      RelitDonnees(Donnees(), session_->ParametresSystemes, session_->ValeursSystemes, &ChargementDonnees);
+  if (r.parametres) BoiteInformation(Q(MessageErreurFichier(*r.parametres, LangueCourante())));
+  if (r.valeurs) BoiteInformation(Q(MessageErreurFichier(*r.valeurs, LangueCourante())));
 }
 
 void TForm1::DemandeEnregistrementParametresEtValeurs() {
   const QString question = Q(Textes[QuestionSauvegarde] + Natif(DossierDonnees) + Textes[SuiteSauvegarde]);
   if (BoiteConfirmation(QString::fromUtf8(LegendeConfirmation), question, TBoutons::OkAnnuler)) {
-    AdopteNouvellesValeurs();
+    AdopteNouvellesValeurs(session_->ValeursSystemes, session_->NouvellesValeurs, session_->SystemeEvalue);
     // A failed write leaves the report open, so that the question can be
     // answered again.
-    EnregistreFichiers(SystemeEvalue);
+    EnregistreFichiers(session_->SystemeEvalue);
   } else {
     RelitFichiers();
     Initialise();
+    SignaleModificationParametres();
   }
   Retourne();
 }
@@ -659,9 +694,9 @@ constexpr int DELAI_EFFACEMENT_DIALOGUES_MS = 100;
 
 // The busy rule of the report buttons: while a report is open they only say
 // so.
-bool RefuseSiOccupe() {
+bool RefuseSiOccupe(const TTextes& textes) {
   if (!RapportOuvert) return false;
-  BoiteInformation(Q(Textes[PremierRetour]));
+  BoiteInformation(Q(textes[PremierRetour]));
   return true;
 }
 
@@ -679,7 +714,7 @@ int DemandeEntier(const QString& titre, const QString& invite, int haut, const Q
 }  // namespace
 
 void TForm1::Evaluer() {
-  if (RefuseSiOccupe()) return;
+  if (RefuseSiOccupe(Textes)) return;
   const int s = DemandeEntier(Q(Textes[TitreEvaluation]), Q(Textes[InviteSystemeEvaluation]), NB_SYSTEMES + 1,
                               Q(Textes[ValeurIncorrecte]));
   if (s == 0) return;
@@ -699,7 +734,7 @@ void TForm1::Evaluer() {
   repaint();
   NbAffichagesProgression = 0;
   // The run blocks the window; only the progress is painted.
-  EvalueSysteme(s, N, CheminReference(), [this](int, const std::vector<std::string>& lignes) {
+  EvalueSysteme(*session_, s, N, CheminReference(), LangueCourante(), [this](int, const std::vector<std::string>& lignes) {
     EcritRapport(lignes);
     Memo2->viewport()->repaint();
     ++NbAffichagesProgression;
@@ -708,33 +743,33 @@ void TForm1::Evaluer() {
 }
 
 void TForm1::AfficheValeurs() {
-  if (RefuseSiOccupe()) return;
+  if (RefuseSiOccupe(Textes)) return;
   const int s = DemandeEntier(Q(Textes[TitreAffichage]), Q(Textes[InviteSystemeAffichage]), NB_SYSTEMES + 1,
                               Q(Textes[ValeurIncorrecte]));
   if (s == 0) return;
-  if (ValeursSystemes[s].NbDonnes == 0) {
+  if (session_->ValeursSystemes[s].NbDonnes == 0) {
     BoiteInformation(Q(Textes[SystemeNonEvalue]));
     return;
   }
   ChangeMemoValeurs(2);
-  EcritRapport(korvalo::AfficheValeurs(s));
+  EcritRapport(korvalo::AfficheValeurs(session_->ValeursSystemes[s], s, LangueCourante()));
 }
 
 void TForm1::ComparaisonSystemes() {
-  if (RefuseSiOccupe()) return;
+  if (RefuseSiOccupe(Textes)) return;
   ChangeMemoValeurs(1);
-  EcritRapport(korvalo::ComparaisonSystemes());
+  EcritRapport(korvalo::ComparaisonSystemes(session_->ValeursSystemes, LangueCourante()));
 }
 
 void TForm1::TableauEncheres() {
   // No busy test: the table replaces whatever report is open.
   ChangeMemoValeurs(1);
-  EcritRapport(korvalo::TableauEncheres());
+  EcritRapport(korvalo::TableauEncheres(LangueCourante()));
 }
 
 void TForm1::Comparaison_old_new(int s) {
   ChangeMemoValeurs(3);
-  EcritRapport(korvalo::Comparaison_old_new(s));
+  EcritRapport(korvalo::Comparaison_old_new(session_->ValeursSystemes[s], session_->NouvellesValeurs, s, LangueCourante()));
 }
 
 void TForm1::VerifieDate() {
@@ -745,6 +780,7 @@ void TForm1::VerifieDate() {
     contexte.HauteurEcran = HauteurEcran;
     contexte.DossierImages = Q(DossierImages);
     contexte.Version = Q(Version);
+    contexte.Langue = LangueCourante();
     korvalo::VerifieDate(contexte);
   });
   RendFocusNeutre();

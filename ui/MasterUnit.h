@@ -22,6 +22,8 @@
 #include "DossierDonnees.h"
 #include "BoutonImage.h"
 #include "Disposition.h"
+#include "Simulation.h"
+#include "Textes.h"
 
 namespace korvalo {
 
@@ -78,11 +80,30 @@ class TForm1 : public QWidget {
   QLabel* Libelles[4][26] = {};
   QComboBox* Choix[4][26] = {};
 
+  // The language word: empty at start (French), "francais" or "anglais"
+  // after a flag button. Never saved.
+  std::string Langue;
+  // The texts on the controls: empty until the first ChangeLangue, then
+  // those of Langue.
+  TTextes Textes = TextesVides();
+  // The language of every text the window writes or hands to a thread.
+  Idiome LangueCourante() const { return IdiomeDe(Langue); }
+
   // SpeedButton1..10 by number.
   TBoutonImage* SpeedButton(int i) const;
 
   // What the Return button does in the current report mode.
   void (TForm1::*ActionRetour)() = nullptr;
+
+  // What the window works on: the parameters of the editor, the stored
+  // values, the last run.
+  TSession& Session() { return *session_; }
+  const TSession& Session() const { return *session_; }
+
+  // The editor's change signal: `abonne` is called after every change of
+  // the parameters (an edit of the grid, a reload, an applied fit).
+  void AbonneModificationParametres(std::function<void()> abonne);
+  void SignaleModificationParametres();
 
   // Start-up steps.
   void FormCreate();
@@ -91,6 +112,8 @@ class TForm1 : public QWidget {
   void FaitGlyphs();
   void CreeFicheDynamique();
   void FaitPolices();
+  // Textes, the help document and Qt's own texts from Langue.
+  void ChangeLangue();
   void FaitLangue();
   void AjustePolicesAuxTextes();
   void FaitFichierAide();
@@ -133,10 +156,13 @@ class TForm1 : public QWidget {
   void LieBoutons();
   void RendFocusNeutre();
   void PlaceTitre();
-  // systemeEvalue: the system whose new values are saved (0: none).
-  void EnregistreFichiers(int systemeEvalue);
+  // systemeEvalue: the system whose new values are saved (0: none). False
+  // when the user chose not to write over a cut file.
+  bool EnregistreFichiers(int systemeEvalue);
   void RelitFichiers();
   void MontreChoix(int c, int j);
+  std::unique_ptr<TSession> session_ = std::make_unique<TSession>();
+  std::vector<std::function<void()>> abonnesParametres_;
   bool miseAJourEnCours_ = false;
   bool cadrePlace_ = false;
   QRect zone_;

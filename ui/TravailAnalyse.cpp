@@ -7,24 +7,75 @@
 
 namespace korvalo {
 
+namespace {
+
+// The numbers of every view, on the observations of r.Passe, for the slice
+// and rule of r.Entree.Filtre. False when cancelled.
+bool Conclut(TResultatAnalyse& r, const std::atomic<bool>& annule) {
+  const TFiltre& filtre = r.Entree.Filtre;
+  r.Precision = CalculePrecision(r.Passe.Observations, r.Passe.Lettres);
+  if (const auto plancher = PlancherAssocie(r.Passe.Identite, r.Entree.Langue, r.Entree.CheminPlancherLivre, filtre))
+    AppliquePlancher(r.Precision, *plancher);
+  if (annule) return false;
+  r.Seuils = CalculeSeuils(r.Passe.Observations, r.Passe.Lettres, {false, true});
+  if (annule) return false;
+  for (const bool parHcp : {false, true})
+    for (const char* nom : ContratsReussites)
+      r.Reussites.push_back(CalculeReussites(r.Passe.Observations, r.Passe.Lettres, *ContratDe(nom), filtre.Regle, parHcp));
+  return !annule;
+}
+
+}  // namespace
+
+const TTableauReussites* ReussitesDe(const TResultatAnalyse& r, const std::string& contrat, bool parHcp) {
+  for (const TTableauReussites& t : r.Reussites)
+    if (t.Contrat.Nom == contrat && t.ParHcp == parHcp) return &t;
+  return nullptr;
+}
+
 std::optional<TResultatAnalyse> CalculeAnalyse(const TEntreeAnalyse& entree, const std::atomic<bool>& annule,
                                                const TProgressionAnalyse& progression) {
+  // Every observation with the fixed rule first: the slice is cut from it,
+  // and so is the next one the bar asks for.
   TResultatAnalyse r;
   r.Entree = entree;
+  r.Entree.Filtre = {};
   TOptionsPasse options;
   for (int c = 0; c <= NB_SYSTEMES_PARAMETRIQUES; ++c) options.Parametres[c] = entree.Parametres[c];
   options.NbDonnes = entree.NbDonnes;
   options.Progression = progression;
   options.Annulation = &annule;
   options.GardeDonnes = true;  // the Deals view draws them
-  r.Passe = PasseReference(entree.CheminReference, options);
+  r.Passe = PasseReference(entree.CheminReference, options, entree.Langue);
   if (r.Passe.Annulee || annule) return std::nullopt;
-  r.Precision = CalculePrecision(r.Passe.Observations, r.Passe.Lettres);
-  if (const auto plancher = PlancherAssocie(r.Passe.Identite, entree.CheminPlancherLivre))
-    AppliquePlancher(r.Precision, *plancher);
-  if (annule) return std::nullopt;
-  r.Seuils = CalculeSeuils(r.Passe.Observations, r.Passe.Lettres, {false, true});
-  if (annule) return std::nullopt;
+  if (!Conclut(r, annule)) return std::nullopt;
+  if (!entree.Filtre.Actif()) return r;
+  return TrancheAnalyse(std::make_shared<const TResultatAnalyse>(std::move(r)), entree.Filtre, annule);
+}
+
+std::optional<TResultatAnalyse> TrancheAnalyse(std::shared_ptr<const TResultatAnalyse> origine, const TFiltre& filtre,
+                                               const std::atomic<bool>& annule) {
+  origine = OrigineDe(std::move(origine));
+  TResultatAnalyse r;
+  r.Entree = origine->Entree;
+  r.Entree.Filtre = filtre;
+  const TPasseReference& toute = origine->Passe;
+  r.Passe.Identite = toute.Identite;
+  r.Passe.Lettres = toute.Lettres;
+  r.Passe.NbDonnes = toute.NbDonnes;
+  r.Passe.Donnes = toute.Donnes;
+  // As the pass keeps them: deal by deal, the library's one filter.
+  const std::vector<TObservation>& obs = toute.Observations;
+  for (std::size_t i = 0; i < obs.size();) {
+    const std::int32_t d = obs[i].Donne;
+    const std::size_t debut = r.Passe.Observations.size();
+    for (; i < obs.size() && obs[i].Donne == d; ++i) r.Passe.Observations.push_back(obs[i]);
+    FiltreObservations(toute.Donnes[static_cast<std::size_t>(d - 1)], filtre, r.Passe.Observations, debut);
+    if ((d & 0xFFF) == 0 && annule) return std::nullopt;
+  }
+  if (filtre.Actif()) r.Passe.Identite.Tranche = DecritTranche(r.Passe.Observations, filtre);
+  if (!Conclut(r, annule)) return std::nullopt;
+  if (filtre.Actif()) r.Origine = std::move(origine);
   return r;
 }
 
@@ -98,6 +149,13 @@ TExecutionAnalyse::TExecutionAnalyse(QObject* parent, TCalcul calcul)
   execution_.SurEchec = [this](const QString& message) {
     if (SurEchec) SurEchec(message);
   };
+}
+
+bool TExecutionAnalyse::LanceTranche(std::shared_ptr<const TResultatAnalyse> origine, const TFiltre& filtre) {
+  return execution_.Lance([origine = std::move(origine), filtre](const std::atomic<bool>& annule) {
+    auto r = TrancheAnalyse(origine, filtre, annule);
+    return r ? std::make_shared<const TResultatAnalyse>(std::move(*r)) : nullptr;
+  });
 }
 
 bool TExecutionAnalyse::Lance(const TEntreeAnalyse& entree) {

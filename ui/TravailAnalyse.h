@@ -19,7 +19,9 @@
 #include "LigneReference.h"
 #include "Observations.h"
 #include "Precision.h"
+#include "Reussites.h"
 #include "Seuils.h"
+#include "Tranche.h"
 #include "Parametres.h"
 #include "VariablesGlobales.h"
 
@@ -32,6 +34,10 @@ struct TEntreeAnalyse {
   std::string CheminReference;
   std::string CheminPlancherLivre;  // the shipped floor set, used when it names these deals
   int NbDonnes = 0;  // 0: every line of the file
+  // The language of the run's messages, the main window's at the click: the
+  // thread never reads the window's.
+  Idiome Langue = Idiome::Francais;
+  TFiltre Filtre;    // the slice bar: the observations of every view and whose tricks they take
 };
 
 // Everything a run gives the window: the library's records, unchanged.
@@ -40,7 +46,23 @@ struct TResultatAnalyse {
   TPasseReference Passe;         // identity, observations, the deals themselves
   TTableauPrecision Precision;   // the scoreboard of the six systems
   TTableauSeuils Seuils;         // every question, not vulnerable and vulnerable
+  // The make rates of every contract of ContratsReussites, per system, then
+  // by the side's HCP in the same order.
+  std::vector<TTableauReussites> Reussites;
+  // The result on every observation with the fixed rule that this one was
+  // cut from by Entree.Filtre; null when this one is it. A new slice or rule
+  // is cut from it without reading the file again.
+  std::shared_ptr<const TResultatAnalyse> Origine;
 };
+
+// The contracts of the "Make rates" view, in its order.
+inline constexpr const char* ContratsReussites[] = {"1NT", "3NT", "6NT", "7NT", "4M", "5m", "6", "7"};
+// The make rates of `contrat` in a result (by the side's HCP or per system); null when absent.
+const TTableauReussites* ReussitesDe(const TResultatAnalyse& r, const std::string& contrat, bool parHcp);
+// The unsliced result a result was cut from, or itself.
+inline std::shared_ptr<const TResultatAnalyse> OrigineDe(std::shared_ptr<const TResultatAnalyse> r) {
+  return r && r->Origine ? r->Origine : r;
+}
 
 // Progress: deals done, share of the file read (0..1).
 using TProgressionAnalyse = std::function<void(long donnes, double part)>;
@@ -50,6 +72,12 @@ using TProgressionAnalyse = std::function<void(long donnes, double part)>;
 // when `annule` became true; throws ErreurEvaluation on a bad file or line.
 std::optional<TResultatAnalyse> CalculeAnalyse(const TEntreeAnalyse& entree, const std::atomic<bool>& annule,
                                                const TProgressionAnalyse& progression);
+
+// `origine` (an unsliced result) cut to the slice and rule of `filtre`: the
+// numbers of a pass of the library with that filter, on any thread, without
+// reading the reference file again. Nothing when `annule` became true.
+std::optional<TResultatAnalyse> TrancheAnalyse(std::shared_ptr<const TResultatAnalyse> origine, const TFiltre& filtre,
+                                               const std::atomic<bool>& annule);
 
 // One piece of work on a worker thread, its news reported on the GUI thread.
 // Every run of the analysis window goes through one of these: the analysis
@@ -94,6 +122,8 @@ class TExecutionAnalyse {
   bool EnCours() const { return execution_.EnCours(); }
   // Starts a run; false when one is already running.
   bool Lance(const TEntreeAnalyse& entree);
+  // Cuts `origine` to another slice or rule (TrancheAnalyse); news as a run's.
+  bool LanceTranche(std::shared_ptr<const TResultatAnalyse> origine, const TFiltre& filtre);
   void Annule() { execution_.Annule(); }
   void Attend() { execution_.Attend(); }
 

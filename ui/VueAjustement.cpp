@@ -10,9 +10,12 @@
 #include "ChaineAjustement.h"
 #include "Disposition.h"
 #include "ElementsAnalyse.h"
+#include "FichierParametres.h"
 #include "ModeleEnregistrements.h"
 #include "Observations.h"
 #include "Reponses.h"
+#include "Grille.h"
+#include "TextesFixes.h"
 #include "Textes.h"
 #include "TextesFenetreAnalyse.h"
 
@@ -30,11 +33,11 @@ TModeleEnregistrements<TLigneTenue> ModeleTenue() {
 }
 
 // The measures as the window names them.
-QTableWidgetItem* ItemMesure(const std::string& cle, const TValeurColonne& v) {
+QTableWidgetItem* ItemMesure(const std::string& cle, const TValeurColonne& v, Idiome langue) {
   if (cle != "measure") return nullptr;
   const std::string& mesure = std::get<std::string>(v);
-  if (mesure == "rmse_2") return new QTableWidgetItem(T(TA::RmseSansAtout));
-  if (mesure == "rmse_6") return new QTableWidgetItem(T(TA::RmseCouleur));
+  if (mesure == "rmse_2") return new QTableWidgetItem(T(TA::RmseSansAtout, langue));
+  if (mesure == "rmse_6") return new QTableWidgetItem(T(TA::RmseCouleur, langue));
   return new QTableWidgetItem(QStringLiteral("V(X*) %1").arg(Q(mesure.substr(mesure.find(' ') + 1))));
 }
 
@@ -43,7 +46,7 @@ QTableWidget* Table(QWidget* parent, const QString& nom) {
   t->setObjectName(nom);
   t->setEditTriggers(QAbstractItemView::NoEditTriggers);
   t->verticalHeader()->setVisible(false);
-  t->horizontalHeader()->setStretchLastSection(true);
+  t->horizontalHeader()->setStretchLastSection(false);
   return t;
 }
 
@@ -54,8 +57,12 @@ void Entetes(QTableWidget* t, const QStringList& entetes) {
   t->setHorizontalHeaderLabels(entetes);
 }
 
-QString Valeur(const TParametresSysteme& P, int j) {
-  if (j == 0) return Q(Textes[P.Honneurs == 'M' ? EchelleMilton : EchellePetkov]).simplified();
+// A slot's value as the editor's chooser shows it (slot 2 stores 0.5 for
+// its " 1").
+QString Valeur(const TParametresSysteme& P, int j, Idiome langue) {
+  if (j == 0) return Q(TextesDe(langue)[P.Honneurs == 'M' ? EchelleMilton : EchellePetkov]).simplified();
+  const int i = IndiceChoix(j, Emplacement(P, j));
+  if (i >= 0) return QString::fromUtf8(ChoixDesRangs[j]->items[i]).trimmed();
   return QString::number(static_cast<double>(Emplacement(P, j)));
 }
 
@@ -66,6 +73,8 @@ TVueAjustement::TVueAjustement(QWidget* parent) : QWidget(parent) {
   auto* l = new QVBoxLayout(this);
   Reponse = CreeReponse(this, QStringLiteral("ReponseAjustement"));
   l->addWidget(Reponse);
+  CommentLire = new TCommentLire(this, TX::LireAjustement, langue_);
+  l->addWidget(CommentLire);
   auto* haut = new QHBoxLayout;
   auto etiquette = [this](const char* nom) {
     auto* e = new QLabel(this);
@@ -85,6 +94,9 @@ TVueAjustement::TVueAjustement(QWidget* parent) : QWidget(parent) {
   BoutonAnnulerAjustement->setObjectName(QStringLiteral("BoutonAnnulerAjustement"));
   ProgressionAjustement = new QProgressBar(this);
   ProgressionAjustement->setObjectName(QStringLiteral("ProgressionAjustement"));
+  // Room for its whole text ("pass 10, objective 1.30166").
+  ProgressionAjustement->setMinimumWidth(ProgressionAjustement->fontMetrics().horizontalAdvance(
+                                             QStringLiteral("passe 10, objectif 0.000000000")) + 24);
   BoutonAppliquer = new QPushButton(this);
   BoutonAppliquer->setObjectName(QStringLiteral("BoutonAppliquer"));
   for (QWidget* w : std::initializer_list<QWidget*>{EtiquettePersonnel, PersonnelAjustement, EtiquetteObjectif,
@@ -110,14 +122,23 @@ TVueAjustement::TVueAjustement(QWidget* parent) : QWidget(parent) {
   connect(BoutonAjuster, &QPushButton::clicked, this, [this] { Lance(); });
   connect(BoutonAnnulerAjustement, &QPushButton::clicked, this, [this] { Annule(); });
   connect(BoutonAppliquer, &QPushButton::clicked, this, [this] {
-    if (issue_ && SurApplique) SurApplique(NumeroSysteme(issue_->Systeme), issue_->Resultat.Ajustes);
+    if (!issue_ || applique_) return;
+    if (SurApplique) SurApplique(NumeroSysteme(issue_->Systeme), issue_->Resultat.Ajustes);
+    // Said, and not twice: the next fit makes Apply available again.
+    int changees = issue_->Resultat.Depart.Honneurs != issue_->Resultat.Ajustes.Honneurs ? 1 : 0;
+    for (int j = 1; j <= NB_RANGS_GRILLE; ++j)
+      if (Emplacement(issue_->Resultat.Depart, j) != Emplacement(issue_->Resultat.Ajustes, j)) ++changees;
+    applique_ = true;
+    message_ = X(TX::Applique).arg(QString::fromStdString(NomSysteme(NumeroSysteme(issue_->Systeme)))).arg(changees);
+    MontreEtat();
   });
-  FaitLangue();
+  FaitLangue(langue_);
 }
 
 TVueAjustement::~TVueAjustement() = default;
 
-void TVueAjustement::FaitLangue() {
+void TVueAjustement::FaitLangue(Idiome langue) {
+  langue_ = langue;
   EtiquettePersonnel->setText(T(TA::Personnel));
   EtiquetteObjectif->setText(T(TA::Objectif));
   const int i = ChoixObjectif->currentIndex();
@@ -128,12 +149,14 @@ void TVueAjustement::FaitLangue() {
   BoutonAnnulerAjustement->setText(T(TA::Annuler));
   BoutonAppliquer->setText(T(TA::Appliquer));
   TitreTenue->setText(T(TA::TitreTenue));
+  CommentLire->FaitLangue(langue_);
   MontreEtat();
   MontreResultat();
 }
 
-void TVueAjustement::MontreDonnes(std::shared_ptr<const std::vector<TDonneReference>> donnes) {
+void TVueAjustement::MontreDonnes(std::shared_ptr<const std::vector<TDonneReference>> donnes, const TFiltre& filtre) {
   donnes_ = std::move(donnes);
+  filtre_ = filtre;
   MontreEtat();
 }
 
@@ -142,9 +165,13 @@ void TVueAjustement::Lance() {
   const int systeme = PersonnelAjustement->currentIndex() == 1 ? 3 : 2;
   const ObjectifAjustement objectif = Objectifs[std::clamp(ChoixObjectif->currentIndex(), 0, 3)];
   // The start: the editor's values now, unsaved edits included.
-  const TParametresSysteme depart = ParametresSystemes[systeme];
+  TParametres defauts;
+  ParametresParDefaut(defauts);
+  const TParametresSysteme depart = ParametresEnCours ? ParametresEnCours(systeme) : defauts[systeme];
   auto donnes = donnes_;
+  const TFiltre filtre = filtre_;
   issue_.reset();
+  applique_ = false;
   message_.clear();
   auto fin = [this] {
     MontreEtat();
@@ -163,7 +190,7 @@ void TVueAjustement::Lance() {
     message_ = T(TA::ErreurCalcul).arg(erreur);
     fin();
   };
-  execution_.Lance([this, donnes, depart, objectif, systeme](const std::atomic<bool>& annule)
+  execution_.Lance([this, donnes, depart, objectif, systeme, filtre](const std::atomic<bool>& annule)
                        -> std::shared_ptr<const void> {
     TOptionsAjustement options;
     options.Objectif = objectif;
@@ -178,7 +205,7 @@ void TVueAjustement::Lance() {
     TEtapesAjustement etapes;
     etapes.MesureApresAnnulation = false;
     auto issue = std::make_shared<TRapportAjustement>(
-        AjusteEtMesure(*donnes, systeme == 2 ? 'A' : 'B', depart, options, etapes));
+        AjusteEtMesure(*donnes, systeme == 2 ? 'A' : 'B', depart, options, etapes, filtre));
     if (issue->Resultat.Annule || annule || !issue->Tenue) return nullptr;
     return issue;
   });
@@ -200,11 +227,11 @@ void TVueAjustement::MontreEtat() {
   BoutonAnnulerAjustement->setEnabled(enCours);
   PersonnelAjustement->setEnabled(!enCours);
   ChoixObjectif->setEnabled(!enCours);
-  BoutonAppliquer->setEnabled(!enCours && issue_ != nullptr);
+  BoutonAppliquer->setEnabled(!enCours && issue_ != nullptr && !applique_);
   if (!enCours) {
     ProgressionAjustement->setRange(0, 1);
     ProgressionAjustement->setValue(issue_ ? 1 : 0);
-    ProgressionAjustement->setFormat(QString());
+    ProgressionAjustement->setFormat(issue_ ? X(TX::Termine) : QString());
   }
   QString texte = message_;
   if (!donnes && !enCours) texte = T(TA::AjustementSansDonnes);
@@ -214,16 +241,18 @@ void TVueAjustement::MontreEtat() {
 
 void TVueAjustement::MontreResultat() {
   Entetes(TableAjustement, {T(TA::Parametre), T(TA::Depart), T(TA::Ajuste)});
-  ModeleTenue().Colonnes(TableTenue);
+  ModeleTenue().Colonnes(TableTenue, langue_);
+  ExpliqueColonnes(TableAjustement, {TexteExplication(TX::LectureParametre, langue_), TexteExplication(TX::LectureDepart, langue_),
+                                     TexteExplication(TX::LectureAjuste, langue_)});
   Reponse->setVisible(issue_ != nullptr);
   if (!issue_) return;
   Reponse->setText(QString::fromStdString(
-      ReponseAjustement(issue_->Systeme, issue_->Tenue->dRmse2, issue_->Tenue->dRmse6)));
+      ReponseAjustement(issue_->Systeme, issue_->Tenue->dRmse2, issue_->Tenue->dRmse6, langue_)));
   const TResultatAjustement& r = issue_->Resultat;
   TableAjustement->setRowCount(NB_RANGS_GRILLE + 1);
   for (int j = 0; j <= NB_RANGS_GRILLE; ++j) {
-    const QString depart = Valeur(r.Depart, j), ajuste = Valeur(r.Ajustes, j);
-    TableAjustement->setItem(j, 0, new QTableWidgetItem(j == 0 ? T(TA::Echelle) : Q(Textes[j]).trimmed()));
+    const QString depart = Valeur(r.Depart, j, langue_), ajuste = Valeur(r.Ajustes, j, langue_);
+    TableAjustement->setItem(j, 0, new QTableWidgetItem(j == 0 ? T(TA::Echelle) : Q(TextesDe(langue_)[j]).trimmed()));
     TableAjustement->setItem(j, 1, new QTableWidgetItem(depart));
     auto* item = new QTableWidgetItem(ajuste);
     if (depart != ajuste) {
@@ -239,7 +268,9 @@ void TVueAjustement::MontreResultat() {
   const std::vector<TLigneTenue> lignes = LignesTenue(*issue_->Tenue);
   std::vector<const TLigneTenue*> rangs;
   for (const TLigneTenue& l : lignes) rangs.push_back(&l);
-  ModeleTenue().Remplit(TableTenue, rangs, ItemMesure);
+  ModeleTenue().Remplit(TableTenue, rangs, langue_, [this](const std::string& cle, const TValeurColonne& v) {
+    return ItemMesure(cle, v, langue_);
+  });
   TableTenue->resizeColumnsToContents();
 }
 

@@ -19,6 +19,7 @@
 
 #include "LigneReference.h"
 #include "Parametres.h"
+#include "ElementsAnalyse.h"
 #include "TravailAnalyse.h"
 
 namespace korvalo {
@@ -30,9 +31,11 @@ class TVueAjustement : public QWidget {
   explicit TVueAjustement(QWidget* parent = nullptr);
   ~TVueAjustement() override;
 
-  void FaitLangue();
+  // Every text in `langue`, the analysis window's.
+  void FaitLangue(Idiome langue);
   // The deals of the last complete run (deal d at index d - 1); null: none.
-  void MontreDonnes(std::shared_ptr<const std::vector<TDonneReference>> donnes);
+  // The fit sees the slice of `filtre` only, with the tricks of its rule.
+  void MontreDonnes(std::shared_ptr<const std::vector<TDonneReference>> donnes, const TFiltre& filtre = {});
   void Lance();
   void Annule();
   // Waits for the worker (tests, closing).
@@ -42,8 +45,12 @@ class TVueAjustement : public QWidget {
 
   // Called by "Apply" with the system (2 or 3) and its fitted parameters.
   std::function<void(int systeme, const TParametresSysteme& parametres)> SurApplique;
+  // The editor's parameters of system 2 or 3 now, unsaved edits included: the
+  // start of a fit (the defaults when unset).
+  std::function<TParametresSysteme(int systeme)> ParametresEnCours;
 
   QLabel* Reponse;  // the answer in one sentence
+  TCommentLire* CommentLire;
   QLabel *EtiquettePersonnel, *EtiquetteObjectif, *EtatAjustement, *TitreTenue;
   QComboBox *PersonnelAjustement, *ChoixObjectif;
   QPushButton *BoutonAjuster, *BoutonAnnulerAjustement, *BoutonAppliquer;
@@ -51,10 +58,16 @@ class TVueAjustement : public QWidget {
   QTableWidget *TableAjustement, *TableTenue;
 
  private:
+  // A text of the view in its language.
+  QString T(TA id) const { return korvalo::T(id, langue_); }
+  QString X(TX id) const { return korvalo::X(id, langue_); }
+  Idiome langue_ = Idiome::Francais;
   void MontreEtat();
   void MontreResultat();
   std::shared_ptr<const std::vector<TDonneReference>> donnes_;
+  TFiltre filtre_;
   std::shared_ptr<const TRapportAjustement> issue_;
+  bool applique_ = false;  // Apply was used on this result
   TExecution execution_;
   QString message_;
 };

@@ -3,6 +3,8 @@
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QCursor>
+#include <QToolTip>
 #include <QLineSeries>
 #include <QSplitter>
 #include <QValueAxis>
@@ -26,6 +28,8 @@ TVueClassement::TVueClassement(QWidget* parent) : QWidget(parent) {
   auto* l = new QVBoxLayout(this);
   Reponse = CreeReponse(this, QStringLiteral("ReponseClassement"));
   l->addWidget(Reponse);
+  CommentLire = new TCommentLire(this, TX::LireClassement, langue_);
+  l->addWidget(CommentLire);
   auto* haut = new QHBoxLayout;
   EtiquetteVariante = Etiquette(this, QStringLiteral("EtiquetteVarianteClassement"));
   Variante = new QComboBox(this);
@@ -35,8 +39,9 @@ TVueClassement::TVueClassement(QWidget* parent) : QWidget(parent) {
   haut->addWidget(Variante);
   Table = CreeTable(this, QStringLiteral("TableClassement"));
   Table->setSortingEnabled(true);
+  FigePremiereColonne(Table);
   Graphique = CreeGraphique(this, QStringLiteral("GraphiqueClassement"));
-  Exports = TBoutonsExport::Cree(this, Graphique, Table, QStringLiteral("classement"));
+  Exports = TBoutonsExport::Cree(this, Graphique, Table, QStringLiteral("classement"), langue_);
   haut->addLayout(Exports.Ligne(), 1);
   l->addLayout(haut);
   auto* partage = new QSplitter(Qt::Vertical, this);
@@ -49,6 +54,7 @@ TVueClassement::TVueClassement(QWidget* parent) : QWidget(parent) {
   TitrePaires = Etiquette(paires, QStringLiteral("TitrePaires"));
   TitrePaires->setWordWrap(true);
   TablePaires = CreeTable(paires, QStringLiteral("TablePaires"));
+  TablePaires->setSortingEnabled(true);
   lp->addWidget(TitrePaires);
   lp->addWidget(TablePaires);
   bas->addWidget(paires);
@@ -62,14 +68,17 @@ TVueClassement::TVueClassement(QWidget* parent) : QWidget(parent) {
   partage->setSizes({2000, 3000});
   l->addWidget(partage, 1);
   connect(Variante, &QComboBox::currentIndexChanged, this, [this] { Remplit(); });
-  FaitLangue();
+  FaitLangue(langue_);
 }
 
-void TVueClassement::FaitLangue() {
-  Relabel(Variante, NomsVariantes());
+void TVueClassement::FaitLangue(Idiome langue) {
+  langue_ = langue;
+  Relabel(Variante, NomsVariantes(langue_));
   EtiquetteVariante->setText(T(TA::Variante));
   TitrePaires->setText(T(TA::Comparaisons));
-  Exports.FaitLangue();
+  CommentLire->FaitLangue(langue_);
+  Graphique->setToolTip(X(TX::BulleGraphiqueRmse));
+  Exports.FaitLangue(langue_);
   Remplit();
 }
 
@@ -84,19 +93,19 @@ void TVueClassement::Remplit() {
       {"system", "n", "bias", "rmse", "rmse_lo", "rmse_hi", "mae", "r2", "r", "exact", "within1", "b", "explained"});
   const TModeleEnregistrements<TPairePrecision> paires(
       DescriptionPairesPrecision(), {"system_a", "system_b", "d_rmse", "d_rmse_lo", "d_rmse_hi", "verdict"});
-  classement.Colonnes(Table);
-  paires.Colonnes(TablePaires);
+  classement.Colonnes(Table, langue_);
+  paires.Colonnes(TablePaires, langue_);
   ViderGraphique(Graphique);
   Reponse->setVisible(resultat_ != nullptr);
   if (!resultat_) return;
   const int k = Variante->currentIndex() + 1;
   const TTableauPrecision& p = resultat_->Precision;
-  Reponse->setText(QString::fromStdString(ReponseClassement(p, k)));
+  Reponse->setText(QString::fromStdString(ReponseClassement(p, k, langue_)));
   const std::vector<TGroupe> groupes = GroupesPrecision(p, k);
   std::vector<const TLignePrecision*> lignes;
   for (const auto& l : p.Lignes)
     if (l.Variante == k) lignes.push_back(&l);
-  classement.Remplit(Table, lignes);
+  classement.Remplit(Table, lignes, langue_);
   for (int rang = 0; rang < static_cast<int>(lignes.size()); ++rang)
     if (groupes.size() > 1 &&
         std::ranges::count(groupes.front().Systemes, IndiceSysteme(lignes[static_cast<std::size_t>(rang)]->Systeme)) > 0)
@@ -107,7 +116,8 @@ void TVueClassement::Remplit() {
   std::vector<const TPairePrecision*> lesPaires;
   for (const auto& q : p.Paires)
     if (q.Variante == k) lesPaires.push_back(&q);
-  paires.Remplit(TablePaires, lesPaires);
+  paires.Remplit(TablePaires, lesPaires, langue_);
+  TablePaires->setSortingEnabled(true);
   TablePaires->resizeColumnsToContents();
   RemplitGraphique(k);
 }
@@ -118,7 +128,9 @@ void TVueClassement::RemplitGraphique(int k) {
   for (const auto& l : resultat_->Precision.Lignes)
     if (l.Variante == k) lignes.push_back(&l);
   QChart* chart = Graphique->chart();
-  chart->setTitle(T(TA::TitreRmse).arg(NomVariante(k)));
+  chart->setTitle(T(TA::TitreRmse).arg(CodeVariante(k)));
+  // Eight entries: at the right they need no width the chart lacks.
+  chart->legend()->setAlignment(Qt::AlignRight);
   double bas = 1e300, haut = -1e300;
   std::optional<double> plancher;
   for (const TLignePrecision* l : lignes) {
@@ -128,17 +140,17 @@ void TVueClassement::RemplitGraphique(int k) {
     if (l->Plancher) plancher = l->Plancher;
   }
   if (bas > haut) return;
-  if (plancher) bas = std::min(bas, *plancher);
-  const double marge = std::max(0.02, (haut - bas) * 0.25);
+  // From zero: the bars' heights compare as the errors do.
+  const double marge = std::max(0.02, haut * 0.08);
   auto* axeX = new QCategoryAxis;
   axeX->setTitleText(T(TA::Systeme));
   axeX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
   axeX->setRange(0.5, static_cast<double>(lignes.size()) + 0.5);
   axeX->setStartValue(0.5);
   chart->addAxis(axeX, Qt::AlignBottom);
-  QValueAxis* axeY = Axe(chart, Qt::AlignLeft, T(TA::AxeRmse), std::max(0.0, bas - marge), haut + marge);
+  QValueAxis* axeY = Axe(chart, Qt::AlignLeft, T(TA::AxeRmse), 0, std::max(haut, plancher.value_or(0)) + marge);
   axeY->applyNiceNumbers();
-  const double pied = axeY->min();
+  const double pied = 0;
   int i = 0;
   for (const TLignePrecision* l : lignes) {
     ++i;
@@ -157,6 +169,21 @@ void TVueClassement::RemplitGraphique(int k) {
     barre->setColor(CouleurSysteme(s));
     barre->setBorderColor(CouleurSysteme(s).darker(130));
     Attache(chart, barre, axeX, axeY);
+    const QString bulle = X(TX::BulleBarre)
+                              .arg(NomSysteme(s).c_str())
+                              .arg(NombreEnMots(v, 4, langue_).c_str())
+                              .arg(NombreEnMots(l->Rmse.Bas.value_or(v), 4, langue_).c_str())
+                              .arg(NombreEnMots(l->Rmse.Haut.value_or(v), 4, langue_).c_str());
+    connect(barre, &QAreaSeries::hovered, this, [this, bulle](const QPointF&, bool dedans) {
+      if (dedans) QToolTip::showText(QCursor::pos(), bulle, Graphique);
+      else QToolTip::hideText();
+    });
+  }
+  // The whiskers after every bar, so that the legend lists the systems first.
+  i = 0;
+  bool premiere = true;
+  for (const TLignePrecision* l : lignes) {
+    ++i;
     if (l->Rmse.Bas && l->Rmse.Haut) {
       auto* moustache = new QLineSeries;
       moustache->setName(T(TA::Intervalle95));
@@ -166,7 +193,8 @@ void TVueClassement::RemplitGraphique(int k) {
         moustache->append(pt);
       moustache->setPen(QPen(Qt::black, 2));
       Attache(chart, moustache, axeX, axeY);
-      if (i > 1) CacheLegende(chart, moustache);
+      if (!premiere) CacheLegende(chart, moustache);
+      premiere = false;
     }
   }
   if (plancher) {

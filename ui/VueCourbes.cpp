@@ -21,6 +21,8 @@ TVueCourbes::TVueCourbes(QWidget* parent) : QWidget(parent) {
   auto* l = new QVBoxLayout(this);
   Reponse = CreeReponse(this, QStringLiteral("ReponseCourbes"));
   l->addWidget(Reponse);
+  CommentLire = new TCommentLire(this, TX::LireCourbes, langue_);
+  l->addWidget(CommentLire);
   auto* haut = new QHBoxLayout;
   EtiquetteVariante = Etiquette(this, QStringLiteral("EtiquetteVarianteCourbes"));
   Variante = new QComboBox(this);
@@ -56,22 +58,26 @@ TVueCourbes::TVueCourbes(QWidget* parent) : QWidget(parent) {
   GraphiquePart = CreeGraphique(Graphiques, QStringLiteral("GraphiquePart"));
   lg->addWidget(GraphiqueMoyennes);
   lg->addWidget(GraphiquePart);
-  Exports = TBoutonsExport::Cree(this, Graphiques, nullptr, QStringLiteral("courbes"));
+  Exports = TBoutonsExport::Cree(this, Graphiques, nullptr, QStringLiteral("courbes"), langue_);
   second->addLayout(Exports.Ligne(), 1);
   l->addLayout(haut);
   l->addLayout(second);
   l->addWidget(Graphiques, 1);
   connect(Variante, &QComboBox::currentIndexChanged, this, [this] { Remplit(); });
   connect(AuMoins, &QSpinBox::valueChanged, this, [this] { Remplit(); });
-  FaitLangue();
+  FaitLangue(langue_);
 }
 
-void TVueCourbes::FaitLangue() {
-  Relabel(Variante, NomsVariantes());
+void TVueCourbes::FaitLangue(Idiome langue) {
+  langue_ = langue;
+  Relabel(Variante, NomsVariantes(langue_));
   EtiquetteVariante->setText(T(TA::Variante));
   EtiquetteSystemes->setText(T(TA::Systemes));
   EtiquetteAuMoins->setText(T(TA::AuMoins));
-  Exports.FaitLangue();
+  CommentLire->FaitLangue(langue_);
+  GraphiqueMoyennes->setToolTip(X(TX::BulleGraphiqueMoyennes));
+  GraphiquePart->setToolTip(X(TX::BulleGraphiquePart));
+  Exports.FaitLangue(langue_);
   Remplit();
 }
 
@@ -91,11 +97,11 @@ void TVueCourbes::Remplit() {
   std::vector<int> coches;
   for (int s = 1; s <= NB_SYSTEMES; ++s)
     if (Systemes[s]->isChecked()) coches.push_back(s);
-  Reponse->setText(QString::fromStdString(ReponseCourbes(obs, coches, k, n)));
+  Reponse->setText(QString::fromStdString(ReponseCourbes(obs, coches, k, n, langue_)));
   QChart* moyennes = GraphiqueMoyennes->chart();
   QChart* part = GraphiquePart->chart();
-  moyennes->setTitle(T(TA::LeveesMoyennes) + QStringLiteral(" · ") + NomVariante(k));
-  part->setTitle(T(TA::PartAuMoins).arg(n) + QStringLiteral(" · ") + NomVariante(k));
+  moyennes->setTitle(T(TA::LeveesMoyennes) + QStringLiteral(" · ") + CodeVariante(k));
+  part->setTitle(T(TA::PartAuMoins).arg(n) + QStringLiteral(" · ") + CodeVariante(k));
   int smin = POINTS_MAX, smax = 0;
   std::vector<std::pair<int, std::vector<TPointsLevees>>> courbes;
   std::vector<std::pair<int, std::vector<TPartAuMoins>>> parts;
@@ -121,7 +127,10 @@ void TVueCourbes::Remplit() {
     a->setTickInterval(5);
   }
   y2->setLabelFormat(QStringLiteral("%d"));
-  y1->setTickCount(14);
+  // A label every other trick: fourteen would crowd a small chart.
+  y1->setTickType(QValueAxis::TicksDynamic);
+  y1->setTickAnchor(0);
+  y1->setTickInterval(2);
   y1->setLabelFormat(QStringLiteral("%d"));
   for (const auto& [s, points] : courbes) {
     const QColor couleur = CouleurSysteme(s);

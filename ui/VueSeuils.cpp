@@ -1,6 +1,9 @@
 #include "VueSeuils.h"
 
+#include <QCategoryAxis>
 #include <QChart>
+#include <QCursor>
+#include <QToolTip>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QSplitter>
@@ -8,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 #include "ModeleEnregistrements.h"
 #include "Reponses.h"
@@ -20,6 +24,8 @@ TVueSeuils::TVueSeuils(QWidget* parent) : QWidget(parent) {
   auto* l = new QVBoxLayout(this);
   Reponse = CreeReponse(this, QStringLiteral("ReponseSeuils"));
   l->addWidget(Reponse);
+  CommentLire = new TCommentLire(this, TX::LireSeuils, langue_);
+  l->addWidget(CommentLire);
   auto* haut = new QHBoxLayout;
   EtiquetteQuestion = Etiquette(this, QStringLiteral("EtiquetteQuestion"));
   Question = new QComboBox(this);
@@ -46,7 +52,8 @@ TVueSeuils::TVueSeuils(QWidget* parent) : QWidget(parent) {
   Graphique = CreeGraphique(this, QStringLiteral("GraphiqueSeuils"));
   Table = CreeTable(this, QStringLiteral("TableSeuils"));
   Table->setSortingEnabled(true);
-  Exports = TBoutonsExport::Cree(this, Graphique, Table, QStringLiteral("seuils"));
+  FigePremiereColonne(Table);
+  Exports = TBoutonsExport::Cree(this, Graphique, Table, QStringLiteral("seuils"), langue_);
   haut->addStretch(1);
   l->addLayout(haut);
   l->addLayout(Exports.Ligne());
@@ -62,17 +69,20 @@ TVueSeuils::TVueSeuils(QWidget* parent) : QWidget(parent) {
   });
   for (QComboBox* c : {Variante, Vulnerabilite, Unite})
     connect(c, &QComboBox::currentIndexChanged, this, [this] { Remplit(); });
-  FaitLangue();
+  FaitLangue(langue_);
 }
 
-void TVueSeuils::FaitLangue() {
+void TVueSeuils::FaitLangue(Idiome langue) {
+  langue_ = langue;
   EtiquetteQuestion->setText(T(TA::Question));
   EtiquetteVulnerabilite->setText(T(TA::Vulnerabilite));
   EtiquetteVariante->setText(T(TA::Variante));
   ChoixVariantes();
   Relabel(Vulnerabilite, {T(TA::NonVulnerable), T(TA::Vulnerable)});
   Relabel(Unite, {T(TA::EnImps), T(TA::EnPoints)});
-  Exports.FaitLangue();
+  CommentLire->FaitLangue(langue_);
+  Graphique->setToolTip(X(TX::BulleGraphiqueSeuils));
+  Exports.FaitLangue(langue_);
   Remplit();
 }
 
@@ -83,7 +93,7 @@ void TVueSeuils::Montre(std::shared_ptr<const TResultatAnalyse> resultat) {
 
 void TVueSeuils::ChoixVariantes() {
   QStringList noms;
-  for (int k : VariantesDe(std::max(0, Question->currentIndex()))) noms << NomVariante(k);
+  for (int k : VariantesDe(std::max(0, Question->currentIndex()))) noms << NomVariante(k, langue_);
   Relabel(Variante, noms);
 }
 
@@ -92,7 +102,7 @@ void TVueSeuils::Remplit() {
   const TModeleEnregistrements<TLigneSeuil> modele(
       DescriptionSeuils(), {"system", "n", "xstar", "v", "vcf", "vcf_lo", "vcf_hi", "vmax", "efficiency", "precision",
                             "recall", "xstar_tpp", "v_tpp"});
-  modele.Colonnes(Table);
+  modele.Colonnes(Table, langue_);
   ViderGraphique(Graphique);
   Reponse->setVisible(resultat_ != nullptr);
   if (!resultat_) return;
@@ -104,9 +114,9 @@ void TVueSeuils::Remplit() {
   std::vector<const TLigneSeuil*> lignes;
   for (const auto& l : resultat_->Seuils.Lignes)
     if (l.Question == q && l.Variante == k && l.Vulnerable == vulnerable) lignes.push_back(&l);
-  Reponse->setText(QString::fromStdString(ReponseSeuils(resultat_->Seuils, q, k, vulnerable, imp)));
+  Reponse->setText(QString::fromStdString(ReponseSeuils(resultat_->Seuils, q, k, vulnerable, imp, langue_)));
   const std::vector<int> meilleurs = MeilleursSeuils(resultat_->Seuils, q, k, vulnerable, imp);
-  modele.Remplit(Table, lignes);
+  modele.Remplit(Table, lignes, langue_);
   for (int rang = 0; rang < static_cast<int>(lignes.size()); ++rang)
     if (meilleurs.size() < lignes.size() &&
         std::ranges::count(meilleurs, IndiceSysteme(lignes[static_cast<std::size_t>(rang)]->Systeme)) > 0)
@@ -116,40 +126,90 @@ void TVueSeuils::Remplit() {
 
   // V(X) per system, its best threshold marked.
   QChart* chart = Graphique->chart();
-  chart->setTitle(QStringLiteral("%1 · %2 · %3").arg(Question->currentText(), NomVariante(k),
+  chart->setTitle(QStringLiteral("%1 · %2 · %3").arg(Question->currentText(), CodeVariante(k),
                                                      Vulnerabilite->currentText()));
-  double bas = 0, haut = 0;
-  for (const TLigneSeuil* l : lignes) {
-    if (l->n == 0) continue;
-    for (double v : imp ? l->CourbeImp : l->CourbeTpp) {
-      bas = std::min(bas, v);
-      haut = std::max(haut, v);
+  // Zoomed on the thresholds where the curves move: below, every system
+  // always bids; above, none does, and the curves are flat.
+  std::vector<const TLigneSeuil*> tracees;
+  for (const TLigneSeuil* l : lignes)
+    if (l->n > 0) tracees.push_back(l);
+  auto courbeDe = [imp](const TLigneSeuil* l) -> const std::array<double, SEUIL_MAX + 1>& {
+    return imp ? l->CourbeImp : l->CourbeTpp;
+  };
+  double etendue = 0;
+  for (const TLigneSeuil* l : tracees)
+    for (double v : courbeDe(l)) etendue = std::max({etendue, std::abs(v - courbeDe(l)[0]), std::abs(v - courbeDe(l)[SEUIL_MAX])});
+  int debut = SEUIL_MAX, fin = 0;
+  for (const TLigneSeuil* l : tracees) {
+    const auto& v = courbeDe(l);
+    for (int X = 0; X <= SEUIL_MAX; ++X) {
+      if (std::abs(v[static_cast<std::size_t>(X)] - v[0]) > 0.02 * etendue) debut = std::min(debut, X);
+      if (std::abs(v[static_cast<std::size_t>(X)] - v[SEUIL_MAX]) > 0.02 * etendue) fin = std::max(fin, X);
     }
+    for (const std::optional<int>& e : {l->XEtoile, l->XEtoileTpp})
+      if (e) {
+        debut = std::min(debut, *e);
+        fin = std::max(fin, *e);
+      }
   }
+  if (debut > fin) {
+    debut = 0;
+    fin = SEUIL_MAX;
+  }
+  debut = std::max(0, debut - 2);
+  fin = std::min(SEUIL_MAX, fin + 2);
+  double bas = 0, haut = 0;
+  for (const TLigneSeuil* l : tracees)
+    for (int X = debut; X <= fin; ++X) {
+      bas = std::min(bas, courbeDe(l)[static_cast<std::size_t>(X)]);
+      haut = std::max(haut, courbeDe(l)[static_cast<std::size_t>(X)]);
+    }
   const double marge = std::max(0.05, (haut - bas) * 0.08);
-  QValueAxis* x = Axe(chart, Qt::AlignBottom, T(TA::AxeSeuil), 0, SEUIL_MAX);
-  x->setLabelFormat(QStringLiteral("%d"));
-  x->setTickCount(18);
+  auto* x = new QCategoryAxis;
+  x->setTitleText(T(TA::AxeSeuil));
+  x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  x->setRange(debut - 0.5, fin + 0.5);
+  x->setStartValue(debut - 0.5);
+  const int pas = fin - debut > 26 ? 3 : fin - debut > 14 ? 2 : 1;
+  for (int v = debut; v <= fin; ++v)
+    // 51 stands for "never bid the higher contract": said in words.
+    if (v == SEUIL_MAX) x->append(X(TX::Jamais), v);
+    else if ((v - debut) % pas == 0 && v + pas / 2 < SEUIL_MAX) x->append(QString::number(v), v);
+  chart->addAxis(x, Qt::AlignBottom);
+  const QString unite = imp ? T(TA::EnImps) : T(TA::EnPoints);
   QValueAxis* y = Axe(chart, Qt::AlignLeft, imp ? T(TA::AxeImps) : T(TA::AxePointsTotaux), bas - marge, haut + marge);
   y->applyNiceNumbers();
-  for (const TLigneSeuil* l : lignes) {
-    if (l->n == 0) continue;
+  for (const TLigneSeuil* l : tracees) {
     const int s = IndiceSysteme(l->Systeme);
     auto* courbe = new QLineSeries;
     courbe->setName(NomCourtSysteme(s));
     courbe->setPen(QPen(CouleurSysteme(s), 2));
-    const auto& v = imp ? l->CourbeImp : l->CourbeTpp;
-    for (int X = 0; X <= SEUIL_MAX; ++X) courbe->append(X, v[static_cast<std::size_t>(X)]);
+    const auto& v = courbeDe(l);
+    for (int X = debut; X <= fin; ++X) courbe->append(X, v[static_cast<std::size_t>(X)]);
     Attache(chart, courbe, x, y);
+    const QString nom = NomCourtSysteme(s);
+    auto bulle = [this, nom, v, unite, imp](const QPointF& pt, bool dedans) {
+      if (!dedans) return;
+      const int seuil = std::clamp(qRound(pt.x()), 0, SEUIL_MAX);
+      QToolTip::showText(
+          QCursor::pos(),
+          X(TX::BulleSeuil)
+              .arg(nom, seuil == SEUIL_MAX ? X(TX::Jamais) : QString::number(seuil))
+              .arg(QString::fromStdString(NombreEnMots(v[static_cast<std::size_t>(seuil)], imp ? 3 : 1, langue_)), unite),
+          Graphique);
+    };
+    connect(courbe, &QLineSeries::hovered, this, bulle);
     const std::optional<int> etoile = imp ? l->XEtoile : l->XEtoileTpp;
     if (etoile) {
       auto* point = new QScatterSeries;
       point->setName(QStringLiteral("X* %1 = %2").arg(NomCourtSysteme(s)).arg(*etoile));
       point->setColor(CouleurSysteme(s));
-      point->setMarkerSize(11);
+      point->setBorderColor(Qt::black);
+      point->setMarkerSize(12);
       point->append(*etoile, v[static_cast<std::size_t>(*etoile)]);
       Attache(chart, point, x, y);
       CacheLegende(chart, point);
+      connect(point, &QScatterSeries::hovered, this, bulle);
     }
   }
 }

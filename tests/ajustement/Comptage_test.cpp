@@ -15,10 +15,11 @@ namespace korvalo {
 namespace {
 
 std::vector<TDonneReference> DonnesLivrees(int n) {
-  InitialiseTables();
-  const int lues = LitLignesReferenceAuPlus(std::string(KORVALO_SOURCE_DIR) + "/data/FichierReference.txt", n);
+  TLignesReference lignes;
+  const int lues =
+      LitLignesReferenceAuPlus(std::string(KORVALO_SOURCE_DIR) + "/data/FichierReference.txt", n, lignes, Idiome::Francais);
   std::vector<TDonneReference> donnes(static_cast<std::size_t>(lues));
-  for (int d = 1; d <= lues; ++d) AnalyseDonne(d, donnes[static_cast<std::size_t>(d - 1)]);
+  for (int d = 1; d <= lues; ++d) AnalyseDonne(lignes, d, donnes[static_cast<std::size_t>(d - 1)], Idiome::Francais);
   return donnes;
 }
 
@@ -91,8 +92,9 @@ TEST(Comptage, DefautsSurToutesLesDonnesLivrees) {
   const std::vector<TDonneReference> donnes = DonnesLivrees(NB_DONNES_MAX);
   ASSERT_EQ(donnes.size(), static_cast<std::size_t>(NB_DONNES_MAX));
   const TDonnesComptees c = CompteDonnes(donnes, Numeros(donnes.size()));
-  ParametresParDefaut();
-  EXPECT_EQ(Ecart(donnes, c, ParametresSystemes[3]), "");
+  TParametres defauts;
+  ParametresParDefaut(defauts);
+  EXPECT_EQ(Ecart(donnes, c, defauts[3]), "");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <set>
+#include <string>
 
 #include "FormatsAnalyse.h"
 
@@ -32,6 +33,28 @@ TEST(Enregistrements, ChaqueColonneDecriteUneFois) {
   VerifieDescription(DescriptionCourbes(), "curves");
   VerifieDescription(DescriptionPlancher(), "floor");
   EXPECT_THROW(Colonne(DescriptionPrecision(), "nope"), std::out_of_range);
+}
+
+// The two ends of an interval name how it is made: the normal approximation
+// over per-deal sums everywhere, except the floor (its pairs resampled) and
+// the make rates (Wilson, over observations).
+template <class R>
+void VerifieMethode(TDescription<R> d, const char* anglais, const char* francais) {
+  for (const TColonne<R>& c : d) {
+    const std::string cle = c.Cle;
+    if (!cle.ends_with("_lo") && !cle.ends_with("_hi")) continue;
+    EXPECT_NE(std::string(c.Lecture.anglais.c_str()).find(anglais), std::string::npos) << cle;
+    EXPECT_NE(std::string(c.Lecture.francais.c_str()).find(francais), std::string::npos) << cle;
+  }
+}
+
+TEST(Enregistrements, LesIntervallesDisentLeurMethode) {
+  VerifieMethode(DescriptionPrecision(), "delta method", "méthode delta");
+  VerifieMethode(DescriptionPairesPrecision(), "delta method", "méthode delta");
+  VerifieMethode(DescriptionSeuils(), "delta method", "méthode delta");
+  VerifieMethode(DescriptionPairesSeuils(), "delta method", "méthode delta");
+  VerifieMethode(DescriptionPlancher(), "bootstrap", "bootstrap");
+  VerifieMethode(DescriptionReussites(), "Wilson", "Wilson");
 }
 
 // Undefined cells: empty in CSV, null in JSON, "-" in text; texts escaped

@@ -135,10 +135,11 @@ TEST_F(CliAnalyse, PlancherEtColonnesDuTableau) {
   r = Lance({"floor", "--file", chemin, "--k", "2", "--format", "csv"});
   ASSERT_EQ(r.statut, 0) << r.erreur;
   auto l = LignesSortie(r.sortie);
-  ASSERT_EQ(l.size(), 3u + 3);
-  EXPECT_EQ(l[2], "# manifest = none");
-  EXPECT_EQ(l[3], "strain,pairs,k,floor,floor_lo,floor_hi");
-  EXPECT_EQ(l[4], "nt,3,2,0.0000000000,0.0000000000,0.0000000000");
+  ASSERT_EQ(l.size(), 4u + 3);
+  EXPECT_EQ(l[2], "# repeated_deals = 3");  // each deal twice, said
+  EXPECT_EQ(l[3], "# manifest = none");
+  EXPECT_EQ(l[4], "strain,pairs,k,floor,floor_lo,floor_hi");
+  EXPECT_EQ(l[5], "nt,3,2,0.0000000000,0.0000000000,0.0000000000");
   const std::string shaPlancher = Empreinte(l[0]);
   EXPECT_EQ(Lance({"floor", "--file", chemin, "--k", "4"}).statut, 1);
 
@@ -189,6 +190,161 @@ TEST_F(CliAnalyse, SeuilsCsvPairesCourbes) {
   r = Lance({"--lang", "en", "thresholds", "--systems", "FZ"});
   ASSERT_EQ(r.statut, 0) << r.erreur;
   EXPECT_NE(r.sortie.find("Question 4M/2M, vulnerable, Variant 6 (PS_Total)"), std::string::npos) << r.sortie;
+}
+
+TEST_F(CliAnalyse, TranchesRefuseesSortie2EtConditionNommee) {
+  const std::pair<std::vector<std::string>, const char*> cas[] = {
+      {{"scoreboard", "--where", "points=25"}, "\"points=25\""},
+      {{"thresholds", "--where", "hcp=41"}, "\"hcp=41\""},
+      {{"makes", "--contract", "3NT", "--where", "hcp=26..24"}, "\"hcp=26..24\""},
+      {{"floor", "--where", "hcp=20 or shape=balanced"}, "\"or\""},
+      {{"scoreboard", "--where", "shape=balanced and hcp=20 and hcp=21"}, "\"hcp=21\""},
+      {{"scoreboard", "--where", "fit=7"}, "\"fit=7\""},
+      {{"makes", "--contract", "4M", "--where", "strain=spades"}, "\"strain=spades\""},
+      {{"thresholds", "--where", "hcp=20 and"}, "\"and\""},
+      {{"scoreboard", "--declarer", "north"}, "--declarer"},
+      {{"makes"}, "--contract"},
+      {{"makes", "--contract", "2NT"}, "--contract"},
+      {{"makes", "--contract", "3NT", "--by", "system"}, "--by"},
+      {{"makes", "--contract", "3NT", "--pairs"}, "--pairs"},
+  };
+  for (const auto& [arguments, nomme] : cas) {
+    std::vector<std::string> a = {"--lang", "en"};
+    a.insert(a.end(), arguments.begin(), arguments.end());
+    const Resultat r = Lance(a);
+    EXPECT_EQ(r.statut, 2) << arguments.back();
+    EXPECT_NE(r.erreur.find(nomme), std::string::npos) << r.erreur;
+    EXPECT_EQ(r.sortie, "");
+  }
+}
+
+TEST_F(CliAnalyse, TrancheDansLIdentiteEtLesLignes) {
+  // No condition and the fixed rule: the output of today.
+  const Resultat base = Lance({"scoreboard", "--format", "csv", "--systems", "Z"});
+  ASSERT_EQ(base.statut, 0) << base.erreur;
+  EXPECT_EQ(Lance({"scoreboard", "--format", "csv", "--systems", "Z", "--where", " ", "--declarer", "fixed"}).sortie,
+            base.sortie);
+
+  Resultat r = Lance({"scoreboard", "--format", "csv", "--systems", "Z", "--where", "strain=nt and hcp=..25",
+                      "--declarer", "best"});
+  ASSERT_EQ(r.statut, 0) << r.erreur;
+  auto l = LignesSortie(r.sortie);
+  ASSERT_EQ(l.size(), 3u + 9 + 1 + 6);
+  EXPECT_EQ(l[3], "# where = hcp=0..25 and strain=nt");
+  EXPECT_EQ(l[4], "# declarer = best");
+  const std::string n1 = l[6].substr(l[6].find(" = ") + 3);
+  EXPECT_EQ(l[6], "# slice_observations_1 = " + n1);
+  EXPECT_EQ(l[8], "# slice_observations_3 = 0");
+  EXPECT_EQ(l[13].substr(0, 5 + n1.size()), "Z,1," + n1 + ",");
+  EXPECT_EQ(l[15].substr(0, 6), "Z,3,0,");
+
+  // A slice that holds nothing: said, exit 0.
+  r = Lance({"--lang", "en", "makes", "--contract", "7NT", "--where", "hcp=40"});
+  ASSERT_EQ(r.statut, 0) << r.erreur;
+  EXPECT_NE(r.sortie.find("No observation in the slice (n = 0)."), std::string::npos) << r.sortie;
+  EXPECT_NE(r.sortie.find("0 deals; observations of variants 1 to 6: 0, 0, 0, 0, 0, 0"), std::string::npos);
+
+  // The fitter fits and reports on the slice alone.
+  r = Lance({"--lang", "en", "fit", "--system", "A", "--passes", "0", "--where", "strain=nt", "--declarer", "best"});
+  ASSERT_EQ(r.statut, 0) << r.erreur;
+  EXPECT_NE(r.sortie.find("Slice                 strain=nt\nDeclarer              best"), std::string::npos) << r.sortie;
+  EXPECT_NE(r.sortie.find("observations of variants 1 to 6: 300, 300, 0, 0, 0, 0"), std::string::npos) << r.sortie;
+  EXPECT_EQ(Lance({"fit", "--system", "A", "--where", "fit=5"}).statut, 2);
+}
+
+TEST_F(CliAnalyse, TauxDeReussiteCsvJson) {
+  Resultat r = Lance({"makes", "--contract", "3NT", "--format", "csv", "--systems", "ZF"});
+  ASSERT_EQ(r.statut, 0) << r.erreur;
+  auto l = LignesSortie(r.sortie);
+  ASSERT_GT(l.size(), 4u);
+  EXPECT_EQ(l[3], "system,variant,contract,declarer,points,n,makes,share,share_lo,share_hi");
+  EXPECT_EQ(l[4].substr(0, 14), "Z,1,3NT,fixed,");
+  // Each of variants 1 and 2 of each system counts every deal once.
+  long n[2][3] = {};
+  for (std::size_t i = 4; i < l.size(); ++i) {
+    const char s = l[i][0];
+    const int k = l[i][2] - '0';
+    std::size_t p = 0;
+    for (int c = 0; c < 5; ++c) p = l[i].find(',', p) + 1;
+    n[s == 'F'][k] += std::stol(l[i].substr(p));
+  }
+  EXPECT_EQ(n[0][1], 300);
+  EXPECT_EQ(n[0][2], 300);
+  EXPECT_EQ(n[1][1], 300);
+
+  r = Lance({"makes", "--contract", "4M", "--by", "hcp", "--declarer", "natural", "--format", "json"});
+  ASSERT_EQ(r.statut, 0) << r.erreur;
+  EXPECT_NE(r.sortie.find("\"declarer\": \"natural\""), std::string::npos);
+  EXPECT_NE(r.sortie.find("{\"system\": null, \"variant\": 6, \"contract\": \"4M\", \"declarer\": \"natural\", "
+                          "\"points\": "),
+            std::string::npos)
+      << r.sortie;
+}
+
+// The JSON identity object of an output, on its line.
+std::string IdentiteJson(const std::string& sortie) {
+  const std::size_t debut = sortie.find("\"identity\": ");
+  return sortie.substr(debut, sortie.find('\n', debut) - debut);
+}
+
+// A manifest's keys reach the outputs only when they are the tools' own, once,
+// with printable UTF-8 values: never a byte that breaks JSON or a CSV line,
+// never a key the identity writes itself.
+TEST_F(CliAnalyse, IdentiteNePorteQueLesClesConnuesDuManifeste) {
+  Resultat r = Lance({"scoreboard", "--format", "csv", "--systems", "Z"});
+  ASSERT_EQ(r.statut, 0) << r.erreur;
+  const std::string sha = Empreinte(r.sortie);
+  EcritOctets(dossier + "/FichierReference.txt.manifest",
+              std::string("format = 1\nkind = reference\nlines_used = 9\nsource = caf\xE9.pbn\n") +
+                  "generator = a\rb\ncreated = x" + std::string(1, '\0') + "y\nmanifest = none\nseed = 7\nseed = 8\n" +
+                  "dds = \xC2\x85\nlines = 300\nsha256 = " + sha + "\n");
+  r = Lance({"scoreboard", "--format", "csv", "--systems", "Z"});
+  ASSERT_EQ(r.statut, 0) << r.erreur;
+  const std::vector<std::string> l = LignesSortie(r.sortie);
+  const std::vector<std::string> identite(l.begin(), l.begin() + 6);
+  EXPECT_EQ(identite, (std::vector<std::string>{"# sha256 = " + sha, "# lines = 300", "# manifest = valid",
+                                                "# format = 1", "# kind = reference", "# seed = 7"}));
+  EXPECT_EQ(l[6].substr(0, 7), "system,");
+
+  r = Lance({"scoreboard", "--format", "json", "--systems", "Z"});
+  ASSERT_EQ(r.statut, 0) << r.erreur;
+  EXPECT_EQ(IdentiteJson(r.sortie), "\"identity\": {\"sha256\": \"" + sha +
+                                        "\", \"lines\": 300, \"lines_used\": 300, \"manifest\": {\"format\": \"1\", "
+                                        "\"kind\": \"reference\", \"seed\": \"7\", \"lines\": \"300\", \"sha256\": \"" +
+                                        sha + "\"}},");
+}
+
+// A file that holds deals twice: counted in the pass, said in the identity of
+// every format and on stderr; nothing of it when no deal repeats.
+TEST_F(CliAnalyse, DonnesRepeteesDitesDansLIdentiteEtSurStderr) {
+  const std::string cent = PremieresLignes(100);
+  EcritOctets(dossier + "/FichierReference.txt", cent + cent + PremieresLignes(3));
+  const std::string chemin = dossier + "/FichierReference.txt";
+  struct Cas {
+    std::vector<std::string> arguments;
+    std::string ligne;
+  };
+  const Cas cas[] = {
+      {{"scoreboard", "--format", "csv", "--systems", "Z"}, "\n# repeated_deals = 103\n"},
+      {{"thresholds", "--format", "json", "--systems", "Z"}, "\"lines_used\": 203, \"repeated_deals\": 103, "},
+      {{"scoreboard", "--systems", "Z"}, "\nDonnes répétées       103\n"},
+      {{"--lang", "en", "scoreboard", "--systems", "Z", "--deals", "150"}, "\nRepeated deals        50\n"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.arguments.back());
+    const Resultat r = Lance(c.arguments);
+    ASSERT_EQ(r.statut, 0) << r.erreur;
+    EXPECT_NE(r.sortie.find(c.ligne), std::string::npos) << r.sortie.substr(0, 400);
+    EXPECT_NE(r.erreur.find(chemin), std::string::npos) << r.erreur;
+    EXPECT_TRUE(r.erreur.find(" donnes répétées (une donne déjà vue") != std::string::npos ||
+                r.erreur.find(" repeated deals (a deal already seen") != std::string::npos)
+        << r.erreur;
+  }
+  EcritOctets(chemin, cent);
+  const Resultat r = Lance({"scoreboard", "--format", "json", "--systems", "Z"});
+  ASSERT_EQ(r.statut, 0) << r.erreur;
+  EXPECT_EQ(r.erreur, "");
+  EXPECT_EQ(r.sortie.find("repeated"), std::string::npos);
 }
 
 // Counts beside the systems: listed with their files, asked by stem, file

@@ -6,6 +6,16 @@
 #include <filesystem>
 #include <regex>
 #include <cmath>
+#include <thread>
+#include <chrono>
+#include <csignal>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "FichierParametres.h"
+#include "FichierValeurs.h"
 
 #include "Encheres.h"
 #include "support/DossierTemporaire.h"
@@ -30,9 +40,6 @@ using Resultat = test::ResultatProcessus;
 class Cli : public ::testing::Test {
  protected:
   void SetUp() override {
-    InitialiseTables();
-    Langue = "";
-    ChangeLangue();
     fs::create_directories(maison);
   }
 
@@ -160,11 +167,9 @@ TEST_F(Cli, EnregistrementPuisRapports) {
   EXPECT_EQ(lc[8].substr(lc[8].size() - 6), "     4");
   EXPECT_EQ(lc[11].substr(lc[11].size() - 6), "    --");
 
-  Langue = "anglais";
-  ChangeLangue();
   const Resultat o = Lance({"--data-dir", dossier, "--lang", "en", "overbids"});
   EXPECT_EQ(o.statut, 0);
-  EXPECT_EQ(LignesSortie(o.sortie), TableauEncheres());
+  EXPECT_EQ(LignesSortie(o.sortie), TableauEncheres(Idiome::Anglais));
 }
 
 TEST_F(Cli, ObservationsDeChaqueDonne) {
@@ -334,7 +339,7 @@ std::vector<std::string> ValeursJson(const std::string& json, const std::string&
 
 TEST_F(Cli, AjustementArgumentsRefuses) {
   const std::pair<std::vector<std::string>, std::string> cas[] = {
-      {{"fit"}, "fit demande --system A ou --system B\n"},
+      {{"fit"}, "fit demande --system A, --system B ou --count COMPTE\n"},
       {{"fit", "--system", "C"}, "l'option --system de fit prend A ou B, pas C\n"},
       {{"fit", "--system", "3"}, "l'option --system de fit prend A ou B, pas 3\n"},
       {{"fit", "--system", "A", "--system", "B"}, "option donnée deux fois : --system\n"},
@@ -398,6 +403,191 @@ TEST_F(Cli, AjustementEnregistreSeulementSurUneAmelioration) {
       << encore.sortie;
   EXPECT_EQ(LitOctets(parametres), apres);
   EXPECT_EQ(LitOctets(parametres + ".avant-ajustement"), avant);
+}
+
+// Many fits and saves at once, as processes, into one data folder: every
+// block written is the last one asked for (a fit's block holds its fitted
+// values, an evaluate --save keeps the others' blocks), the file stays
+// readable, and two fits of one block from the same start either take turns
+// or the later one refuses, naming the block, its values kept in the side file.
+TEST_F(Cli, AjustementsEtEnregistrementsConcurrentsGardentChaqueBloc) {
+  const std::string parametres = ajustement::DossierLivre(dossier, 400);
+  ASSERT_EQ(Lance({"--data-dir", dossier, "compare"}).statut, 0);
+  struct Tache {
+    std::vector<std::string> arguments;
+    Resultat resultat{};
+  };
+  auto lanceEnsemble = [&](std::vector<Tache>& taches) {
+    std::vector<std::thread> fils;
+    for (std::size_t i = 0; i < taches.size(); ++i) {
+      const fs::path captures = fs::path(temporaire.Chemin()) / ("p" + std::to_string(i));
+      fs::create_directories(captures);
+      fils.emplace_back([&, i, captures] {
+        std::vector<std::string> a = {"--data-dir", dossier};
+        a.insert(a.end(), taches[i].arguments.begin(), taches[i].arguments.end());
+        taches[i].resultat = test::LanceProcessus(KORVALO_CLI, a, {"HOME=" + maison, "LC_ALL=C", "PATH=/usr/bin:/bin"},
+                                                  captures);
+      });
+    }
+    for (std::thread& f : fils) f.join();
+  };
+  auto bloc = [](const std::vector<std::string>& lignes, int s) {
+    return std::vector<std::string>(lignes.begin() + 26 * (s - 1) + 1, lignes.begin() + 26 * s);
+  };
+  auto ajuste = [](char systeme, const char* depart, const char* objectif) {
+    return std::vector<std::string>{"fit", "--system", std::string(1, systeme), "--passes", "1", "--start", depart,
+                                    "--objective", objectif, "--format", "json", "--write"};
+  };
+  for (int tour = 0; tour < 3; ++tour) {
+    SCOPED_TRACE("round " + std::to_string(tour));
+    const std::vector<std::string> avant = LitLignes(parametres);
+    std::vector<Tache> taches = {{ajuste('A', tour == 0 ? "defaults" : "current", "both")},
+                                 {ajuste('B', "defaults", tour % 2 ? "nt" : "suit")},
+                                 {{"evaluate", "--system", "1", "--deals", "300", "--save"}},
+                                 {{"evaluate", "--system", "2", "--deals", "200", "--save"}},
+                                 {{"evaluate", "--system", "4", "--deals", "100", "--save"}}};
+    lanceEnsemble(taches);
+    for (const Tache& t : taches) EXPECT_EQ(t.resultat.statut, 0) << t.arguments[0] << ": " << t.resultat.erreur;
+    const std::vector<std::string> apres = LitLignes(parametres);
+    ASSERT_EQ(apres.size(), 78u);
+    TParametres lu;
+    EXPECT_FALSE(LitParametres(parametres, lu));
+    EXPECT_EQ(bloc(apres, 1), bloc(avant, 1)) << "SEF: nobody changed it";
+    for (int s : {2, 3}) {
+      const Resultat& r = taches[static_cast<std::size_t>(s - 2)].resultat;
+      const bool ecrit = r.sortie.find("\"written\": null") == std::string::npos;
+      EXPECT_EQ(bloc(apres, s), ecrit ? ajustement::ValeursJson(r.sortie, "fitted") : bloc(avant, s)) << s;
+    }
+    struct Valeurs {
+      TValeurs v;
+    };
+    auto valeurs = std::make_unique<Valeurs>();
+    EXPECT_FALSE(LitValeurs(dossier + "/ValeursDesComptesDePoints.txt", valeurs->v));
+    for (int s : {1, 2, 4}) EXPECT_GT(valeurs->v[s].NbDonnes, 0) << s;
+  }
+
+  // Two fits of block A at once from the same start, to other values.
+  for (int essai = 0; essai < 2; ++essai) {
+    SCOPED_TRACE("conflict " + std::to_string(essai));
+    fs::remove(parametres + ".conflit");
+    std::vector<Tache> taches = {{ajuste('A', "defaults", "nt")}, {ajuste('A', "defaults", "suit")}};
+    lanceEnsemble(taches);
+    const std::vector<std::string> a = LitLignes(parametres);
+    int ecrits = 0, egaux = 0;
+    for (const Tache& t : taches) {
+      const std::vector<std::string> valeurs = ajustement::ValeursJson(t.resultat.sortie, "fitted");
+      ASSERT_EQ(valeurs.size(), 25u) << "the report is printed whatever happens: " << t.resultat.erreur;
+      if (t.resultat.statut == 0) {
+        ++ecrits;
+        egaux += bloc(a, 2) == valeurs;
+        continue;
+      }
+      EXPECT_EQ(t.resultat.statut, 1);
+      EXPECT_EQ(t.resultat.erreur.substr(t.resultat.erreur.rfind('\n', t.resultat.erreur.size() - 2) + 1),
+                parametres + " : le bloc 2 (Personnel A) a été changé par un autre programme depuis que celui-ci "
+                             "l'a lu ; rien n'est enregistré, les paramètres de ce programme sont dans " +
+                    parametres + ".conflit.\n");
+      EXPECT_NE(t.resultat.sortie.find("\"write_error\": "), std::string::npos);
+      EXPECT_EQ(bloc(LitLignes(parametres + ".conflit"), 2), valeurs);
+    }
+    // One wrote and the other refused, or (had they taken turns) the block is the last one's.
+    EXPECT_GE(ecrits, 1);
+    EXPECT_GE(egaux, 1);
+  }
+}
+
+// A fit whose write fails still prints its report and fitted values, says why
+// on stderr and exits 1; the parameters file is left as it was.
+TEST_F(Cli, AjustementQuiNePeutEcrireGardeSonResultat) {
+  const std::string parametres = ajustement::DossierLivre(dossier, 300);
+  ASSERT_EQ(Lance({"--data-dir", dossier, "compare"}).statut, 0);
+  const std::string avant = LitOctets(parametres);
+  fs::create_directories(parametres + ".avant-ajustement");  // a folder where the backup goes
+  for (const char* format : {"json", "text"}) {
+    SCOPED_TRACE(format);
+    const Resultat r = Lance({"--data-dir", dossier, "--lang", "en", "fit", "--system", "A", "--start", "defaults",
+                              "--passes", "1", "--format", format, "--write"});
+    EXPECT_EQ(r.statut, 1) << r.erreur;
+    EXPECT_NE(r.erreur.find("Cannot write the file " + parametres + ".avant-ajustement"), std::string::npos)
+        << r.erreur;
+    if (std::string(format) == "json") {
+      EXPECT_EQ(ajustement::ValeursJson(r.sortie, "fitted").size(), 25u) << r.sortie;
+      EXPECT_NE(r.sortie.find("\"written\": null,\n  \"write_error\": \"Cannot write the file "), std::string::npos);
+    } else {
+      EXPECT_NE(r.sortie.find("Not written: Cannot write the file " + parametres + ".avant-ajustement"),
+                std::string::npos)
+          << r.sortie;
+      EXPECT_NE(r.sortie.find("Bonus 2+ Aces"), std::string::npos) << r.sortie;
+    }
+    EXPECT_EQ(LitOctets(parametres), avant);
+  }
+}
+
+// Ctrl-C during a fit: the best values so far are printed, nothing is
+// written, and the exit status says it was stopped (130).
+TEST_F(Cli, AjustementInterrompuSortAvec130) {
+  const std::string parametres = ajustement::DossierLivre(dossier, 2000);
+  ASSERT_EQ(Lance({"--data-dir", dossier, "compare"}).statut, 0);
+  const std::string avant = LitOctets(parametres);
+  const std::string sortie = temporaire.Fichier("fit.out"), erreur = temporaire.Fichier("fit.err");
+  std::vector<std::string> args = {KORVALO_CLI, "--data-dir", dossier, "fit",     "--system", "A",
+                                   "--start",   "defaults",   "--passes", "1000", "--write"};
+  std::vector<std::string> env = {"HOME=" + maison, "LC_ALL=C", "PATH=/usr/bin:/bin"};
+  std::vector<char*> argv, envp;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  for (std::string& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, erreur.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t pid = 0;
+  ASSERT_EQ(posix_spawn(&pid, args[0].c_str(), &actions, nullptr, argv.data(), envp.data()), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  // Once the search is under way (its progress on stderr).
+  for (int i = 0; i < 6000 && LitOctets(erreur).find("passe 1, emplacement") == std::string::npos; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ::kill(pid, SIGINT);
+  int statut = 0;
+  ASSERT_EQ(::waitpid(pid, &statut, 0), pid);
+  ASSERT_TRUE(WIFEXITED(statut));
+  EXPECT_EQ(WEXITSTATUS(statut), 130) << LitOctets(erreur);
+  EXPECT_NE(LitOctets(sortie).find("Pas enregistré : la recherche a été arrêtée"), std::string::npos);
+  EXPECT_EQ(LitOctets(parametres), avant);
+  EXPECT_FALSE(fs::exists(parametres + ".avant-ajustement"));
+}
+
+// A data file whose last line has no line end may be cut inside a value
+// ("-0" of "-0,5"): korvalo-cli stops before anything, exit 1, the file untouched.
+TEST_F(Cli, FichierCoupeArreteToutSansRienEcrire) {
+  PrepareDossier();
+  ASSERT_EQ(Lance({"--data-dir", dossier, "evaluate", "--system", "1", "--deals", "4", "--save"}).statut, 0);
+  std::string parametres = LitOctets(dossier + "/ParametresDesComptesDePoints.txt");
+  parametres.replace(parametres.size() - 3, 3, "-0");  // the last value "0\r\n" cut to "-0", no line end
+  std::string valeurs = LitOctets(dossier + "/ValeursDesComptesDePoints.txt");
+  valeurs.resize(valeurs.size() - 2);
+  const std::pair<std::string, std::string> fichiers[] = {{"ParametresDesComptesDePoints.txt", parametres},
+                                                          {"ValeursDesComptesDePoints.txt", valeurs}};
+  for (const auto& [nom, coupe] : fichiers) {
+    const std::string chemin = dossier + "/" + nom;
+    const std::string entier = LitOctets(chemin);
+    EcritOctets(chemin, coupe);
+    for (const std::vector<std::string>& commande :
+         {std::vector<std::string>{"evaluate", "--system", "2", "--deals", "4", "--save"},
+          {"fit", "--system", "A", "--passes", "1", "--write"},
+          {"compare"}}) {
+      SCOPED_TRACE(nom + " " + commande[0]);
+      std::vector<std::string> arguments = {"--data-dir", dossier};
+      arguments.insert(arguments.end(), commande.begin(), commande.end());
+      const Resultat r = Lance(arguments);
+      EXPECT_EQ(r.statut, 1);
+      EXPECT_EQ(r.sortie, "");
+      EXPECT_EQ(r.erreur, chemin + " : la dernière ligne n'a pas de fin de ligne : le fichier a peut-être été coupé.\n");
+      EXPECT_EQ(LitOctets(chemin), coupe);
+    }
+    EcritOctets(chemin, entier);
+  }
 }
 
 // The usage text, whole, in both languages (--help writes it on stdout).

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <atomic>
+#include <optional>
 #include <thread>
 
 #include "AttrapeFichier.h"
@@ -228,6 +229,124 @@ TEST_F(Dossier, FinDeLigneFinaleManquanteDite) {
     EXPECT_EQ(c.valeursCoupees, fichier == &valeurs);
     EcritOctets(*fichier, octets);
   }
+}
+
+// Two programs saving parameters read at the same time: each replaces only
+// the blocks it changed (compared by value), a block both changed to other
+// values is a conflict, settled by the caller or refused with nothing written
+// and this program's parameters kept beside the file.
+TEST_F(Dossier, EnregistrementFusionneLesBlocsChangesParAilleurs) {
+  struct Cas {
+    const char* nom;
+    std::function<void(TParametres&)> ailleurs;  // what another program saved meanwhile (by value)
+    std::string texteAilleurs;                   // or these bytes written into the file instead
+    std::function<void(TParametres&)> ici;       // what this program changed
+    std::optional<bool> choix;                   // the answer to a conflict; none: refused
+    std::vector<int> conflits;                   // the blocks in conflict
+    std::function<void(TParametres&)> attendu;  // what the file holds afterwards
+  };
+  auto A = [](TParametres& p) { p[2].BonusAs = 7; };
+  auto B = [](TParametres& p) { p[3].Honneurs = 'Z'; };
+  auto A2 = [](TParametres& p) { p[2].BonusAs = 9; };
+  auto rien = [](TParametres&) {};
+  auto defauts = [](TParametres& p) { ParametresParDefaut(p); };
+  auto et = [](auto f, auto g) { return [=](TParametres& p) { f(p); g(p); }; };
+  const std::vector<Cas> cas = {
+      {"another block changed elsewhere", A, "", B, {}, {}, et(et(defauts, A), B)},
+      {"nothing changed here (a save of values only)", et(A, B), "", rien, {}, {}, et(et(defauts, A), B)},
+      {"the same block changed to the same values", A, "", A, {}, {}, et(defauts, A)},
+      {"the same values, the other program writing \"1,5\"", [](TParametres& p) { p[2].BonusSequenceDix = 1.5f; },
+       "comma", [](TParametres& p) { p[2].BonusSequenceDix = 1.5f; }, {}, {},
+       [](TParametres& p) { ParametresParDefaut(p); p[2].BonusSequenceDix = 1.5f; }},
+      {"a conflict, refused", A2, "", et(A, B), {}, {2}, et(defauts, A2)},
+      {"a conflict, this program's block kept", A2, "", et(A, B), true, {2}, et(et(defauts, A), B)},
+      {"a conflict, the file's block kept", A2, "", et(A, B), false, {2}, et(et(defauts, A2), B)},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    fs::remove_all(dossier);
+    fs::create_directories(dossier);
+    TChargement ch = Charge(PolitiqueChargement::Arret);  // the defaults, written
+    auto autre = std::make_unique<Etat>();
+    ParametresParDefaut(autre->parametres);
+    c.ailleurs(autre->parametres);
+    if (c.texteAilleurs == "comma") {
+      EcritParametres(parametres, autre->parametres, ',');
+    } else {
+      EcritParametres(parametres, autre->parametres, '.');
+    }
+    EnregistreDonnees(dossier, etat->parametres, etat->valeurs, 0, '.', ch);  // values file, for the refusal below
+    ch.parametresLusConnus = true;
+    ParametresParDefaut(ch.parametresLus);
+    ParametresParDefaut(etat->parametres);
+    c.ici(etat->parametres);
+    const std::string fichierAvant = LitOctets(parametres), valeursAvant = LitOctets(valeurs);
+    std::vector<int> vus;
+    ChoixConflit choix;
+    if (c.choix)
+      choix = [&](const TConflitParametres& k) {
+        vus.push_back(k.systeme);
+        EXPECT_TRUE(MemesParametres(k.fichier, autre->parametres[k.systeme]));
+        EXPECT_TRUE(MemesParametres(k.demande, etat->parametres[k.systeme]));
+        return *c.choix;
+      };
+    auto attendu = std::make_unique<Etat>();
+    ParametresParDefaut(attendu->parametres);
+    c.attendu(attendu->parametres);
+    if (!c.choix && !c.conflits.empty()) {
+      std::optional<ErreurConflitParametres> refus;
+      try {
+        EnregistreDonnees(dossier, etat->parametres, etat->valeurs, 1, '.', ch, {}, choix);
+      } catch (const ErreurConflitParametres& x) {
+        refus = x;
+      }
+      ASSERT_TRUE(refus.has_value());
+      const ErreurConflitParametres& e = *refus;
+      EXPECT_EQ(e.systemes, c.conflits);
+      EXPECT_EQ(e.cote, parametres + ".conflit");
+      EXPECT_EQ(MessageConflitParametres(e, Idiome::Francais),
+                parametres + " : le bloc 2 (Personnel A) a été changé par un autre programme depuis que celui-ci l'a "
+                             "lu ; rien n'est enregistré, les paramètres de ce programme sont dans " + parametres +
+                             ".conflit.");
+      // Nothing written; this program's blocks beside the file, the other blocks as the file has them.
+      EXPECT_EQ(LitOctets(parametres), fichierAvant);
+      EXPECT_EQ(LitOctets(valeurs), valeursAvant);
+      auto cote = std::make_unique<Etat>();
+      LitParametres(e.cote, cote->parametres);
+      for (int s = 1; s <= 3; ++s)
+        EXPECT_TRUE(MemesParametres(cote->parametres[s], s == 2 || s == 3 ? etat->parametres[s] : autre->parametres[s]))
+            << s;
+    } else {
+      EnregistreDonnees(dossier, etat->parametres, etat->valeurs, 1, '.', ch, {}, choix);
+      EXPECT_EQ(vus, c.conflits);
+    }
+    auto lu = std::make_unique<Etat>();
+    LitParametres(parametres, lu->parametres);
+    for (int s = 1; s <= 3; ++s) {
+      EXPECT_TRUE(MemesParametres(lu->parametres[s], attendu->parametres[s])) << "block " << s;
+      if (c.conflits.empty() || c.choix) {
+        // This program now holds what it wrote, and merges the next save against it.
+        EXPECT_TRUE(MemesParametres(etat->parametres[s], attendu->parametres[s])) << "block " << s;
+        EXPECT_TRUE(MemesParametres(ch.parametresLus[s], attendu->parametres[s])) << "block " << s;
+      }
+    }
+  }
+}
+
+// The parameters file replaced by a FIFO while a writer works: refused at
+// once with its name, never read (no hang), never written over.
+TEST_F(Dossier, EnregistrementRefuseUneFifoApparueEntreTemps) {
+  TChargement ch = Charge(PolitiqueChargement::Arret);
+  fs::remove(parametres);
+  ASSERT_EQ(::mkfifo(parametres.c_str(), 0644), 0);
+  const ErreurFichier e = Attrape([&] {
+    const TVerrouDossier verrou(dossier);
+    EnregistreParametresSousVerrou(dossier, etat->parametres, '.', ch, {}, {}, parametres + ".avant-ajustement");
+  });
+  EXPECT_EQ(e.fichier, parametres);
+  EXPECT_NE(std::string(e.what()).find("FIFO"), std::string::npos) << e.what();
+  EXPECT_FALSE(fs::exists(parametres + ".avant-ajustement"));
+  EXPECT_TRUE(fs::is_fifo(parametres));
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <random>
 
 #include "Evaluation.h"
-#include "EnvironnementTables.h"
 #include "support/Mains.h"
 #include "Parametres.h"
 
@@ -35,10 +34,10 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 using namespace korvalo;
 
 TEST(Allocations, LesEvaluationsNAllouentRien) {
-  InitialiseTables();
-  ParametresParDefaut();
-  ParametresSystemes[2].Honneurs = 'Z';
-  ParametresSystemes[3].BonusLongueur = 2;
+  TParametresSysteme P[NB_SYSTEMES_PARAMETRIQUES + 1];
+  ParametresParDefaut(P);
+  P[2].Honneurs = 'Z';
+  P[3].BonusLongueur = 2;
   std::mt19937 alea(5);
   std::vector<tcarreword> donnes;
   for (int n = 0; n < 200; ++n) donnes.push_back(korvalo::test::DonneAleatoire(alea));
@@ -47,12 +46,15 @@ TEST(Allocations, LesEvaluationsNAllouentRien) {
   long somme = 0;
   for (const tcarreword& d : donnes)
     for (int p = 1; p <= 4; ++p) {
-      FaitCouleurLongue(d, p);
+      int codes[5];
+      CalculeCouleurLongue(d, p, codes);
       for (char lettre : {'F', 'A', 'B', 'Z', 'K', 'C'}) {
+        const int s = NumeroSysteme(lettre);
+        const TParametresSysteme& parametres = P[s <= NB_SYSTEMES_PARAMETRIQUES ? s : 0];
         int PHo = 0;
-        somme += EvalueMain(d[p], p, PHo, lettre) + PHo;
+        somme += EvalueMain(d[p], codes, PHo, lettre, parametres) + PHo;
         for (int atout = 1; atout <= 4; ++atout)
-          somme += EvalueMainAvecFit(d[p], Longueur[d[Partenaire[p]][atout]], lettre, p, atout);
+          somme += EvalueMainAvecFit(d[p], Longueur[d[Partenaire[p]][atout]], lettre, codes, atout, parametres);
       }
     }
   const long pendant = allocations - avant;

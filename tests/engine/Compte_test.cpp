@@ -7,7 +7,6 @@
 #include <string>
 
 #include "Compte.h"
-#include "EnvironnementTables.h"
 #include "Evaluation.h"
 #include "support/Mains.h"
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "Evaluation.h"
-#include "EnvironnementTables.h"
 #include "support/Mains.h"
 #include "Parametres.h"
 
@@ -15,18 +14,17 @@ using korvalo::test::Main;
 namespace {
 
 struct AvecFit : ::testing::Test {
-  TParametresSysteme sauves[NB_SYSTEMES_PARAMETRIQUES + 1];
-  void SetUp() override {
-    std::memcpy(sauves, ParametresSystemes, sizeof sauves);
-    std::memset(CouleurLongue, 0, sizeof CouleurLongue);
+  // The parameters of the test and suit-ownership codes that change nothing.
+  TParametresSysteme P{};
+  static constexpr int SANS_CODES[5] = {0, 0, 0, 0, 0};
+  // Only the listed slots set, Milton Work: PHL is then PHo.
+  void Seulement(const std::vector<std::pair<int, float>>& slots) {
+    P = TParametresSysteme{};
+    P.Honneurs = 'M';
+    for (const auto& [k, v] : slots) Emplacement(P, k) = v;
   }
-  void TearDown() override { std::memcpy(ParametresSystemes, sauves, sizeof sauves); }
-  // Record 1 with only the listed slots set, Milton Work: PHL is then PHo.
-  static void Seulement(const std::vector<std::pair<int, float>>& slots) {
-    TParametresSysteme& p = ParametresSystemes[1];
-    p = TParametresSysteme{};
-    p.Honneurs = 'M';
-    for (const auto& [k, v] : slots) Emplacement(p, k) = v;
+  int PHS(const TMain& m, int partenaire, char lettre, int atout) const {
+    return EvalueMainAvecFit(m, partenaire, lettre, SANS_CODES, atout, P);
   }
 };
 
@@ -64,7 +62,7 @@ TEST_F(AvecFit, ChaqueItemSeul) {
   for (const CasParametrique& c : cas) {
     SCOPED_TRACE(std::string(c.nom) + " " + c.main);
     Seulement(c.slots);
-    EXPECT_EQ(EvalueMainAvecFit(Main(c.main), c.atoutsPartenaire, 'F', 1, c.atout), c.PHS);
+    EXPECT_EQ(PHS(Main(c.main), c.atoutsPartenaire, 'F', c.atout), c.PHS);
   }
 }
 
@@ -73,11 +71,12 @@ TEST_F(AvecFit, ValeurDeLongueurDuFitParExces) {
   const TMain m = Main("AKxx/Qxx/xxx/Axx");  // 13 points, four trumps in suit 1
   const int attendus[] = {9, 9, 11, 13, 15, 16, 17, 17, 17};  // partner 1..9 trumps
   for (int partenaire = 1; partenaire <= 9; ++partenaire)
-    EXPECT_EQ(EvalueMainAvecFit(m, partenaire, 'F', 1, 1), attendus[partenaire - 1]) << partenaire;
+    EXPECT_EQ(PHS(m, partenaire, 'F', 1), attendus[partenaire - 1]) << partenaire;
 }
 
 TEST_F(AvecFit, ParametresParDefaut) {
-  ParametresParDefaut();
+  TParametresSysteme defauts[NB_SYSTEMES_PARAMETRIQUES + 1];
+  ParametresParDefaut(defauts);
   struct Cas {
     const char* main;
     int partenaire, atout, PHS;
@@ -90,7 +89,10 @@ TEST_F(AvecFit, ParametresParDefaut) {
   };
   for (const Cas& c : cas) {
     for (char lettre : {'F', 'A', 'B'})
-      EXPECT_EQ(EvalueMainAvecFit(Main(c.main), c.partenaire, lettre, 3, c.atout), c.PHS) << c.main << " " << lettre;
+      EXPECT_EQ(EvalueMainAvecFit(Main(c.main), c.partenaire, lettre, SANS_CODES, c.atout,
+                                  defauts[NumeroSysteme(lettre)]),
+                c.PHS)
+          << c.main << " " << lettre;
   }
 }
 
@@ -166,17 +168,17 @@ TEST_F(AvecFit, SystemesFixes) {
                  std::to_string(c.atout));
     const TMain m = Main(c.main);
     EXPECT_EQ(EvalueFitSystemeFixe(m, c.partenaire, c.lettre, c.atout), c.PHS);
-    EXPECT_EQ(EvalueMainAvecFit(m, c.partenaire, c.lettre, 2, c.atout), c.PHS);
+    EXPECT_EQ(PHS(m, c.partenaire, c.lettre, c.atout), c.PHS);
   }
 }
 
 TEST_F(AvecFit, AutresLettresEtCouleursDAtoutNeDonnentRien) {
   const TMain m = Main("AKxxx/QJx/987/xx");
   for (char lettre : {'F', 'x', '\0'}) EXPECT_EQ(EvalueFitSystemeFixe(m, 3, lettre, 1), 0) << lettre;
-  EXPECT_EQ(EvalueMainAvecFit(m, 3, 'q', 1, 1), 0);
+  EXPECT_EQ(PHS(m, 3, 'q', 1), 0);
   for (char lettre : {'F', 'Z', 'K', 'C'}) {
-    EXPECT_EQ(EvalueMainAvecFit(m, 3, lettre, 1, 0), 0) << lettre;
-    EXPECT_EQ(EvalueMainAvecFit(m, 3, lettre, 1, 5), 0) << lettre;
+    EXPECT_EQ(PHS(m, 3, lettre, 0), 0) << lettre;
+    EXPECT_EQ(PHS(m, 3, lettre, 5), 0) << lettre;
   }
 }
 

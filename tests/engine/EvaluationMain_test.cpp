@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <utility>
 #include <vector>
 
 #include "Evaluation.h"
-#include "EnvironnementTables.h"
 #include "support/Mains.h"
 #include "Parametres.h"
 
@@ -38,23 +36,15 @@ TEST(BelleCouleur, ExactementLesFormesListees) {
   for (const auto& [texte, attendu] : cas) EXPECT_EQ(BelleCouleur(Tenue(texte)), attendu) << texte;
 }
 
-// Parameter record 1 with only the listed slots set, Milton Work scale.
+constexpr int SANS_CODES[5] = {0, 0, 0, 0, 0};
+
+// A parameter record with only the listed slots set, Milton Work scale.
 struct Regles : ::testing::Test {
-  TParametresSysteme sauves[NB_SYSTEMES_PARAMETRIQUES + 1];
-  int codesSauves[5][5];
-  void SetUp() override {
-    std::memcpy(sauves, ParametresSystemes, sizeof sauves);
-    std::memcpy(codesSauves, CouleurLongue, sizeof codesSauves);
-  }
-  void TearDown() override {
-    std::memcpy(ParametresSystemes, sauves, sizeof sauves);
-    std::memcpy(CouleurLongue, codesSauves, sizeof codesSauves);
-  }
-  static void Seulement(const std::vector<std::pair<int, float>>& slots, char honneurs = 'M') {
-    TParametresSysteme& p = ParametresSystemes[1];
-    p = TParametresSysteme{};
-    p.Honneurs = honneurs;
-    for (const auto& [k, v] : slots) Emplacement(p, k) = v;
+  TParametresSysteme P{};
+  void Seulement(const std::vector<std::pair<int, float>>& slots, char honneurs = 'M') {
+    P = TParametresSysteme{};
+    P.Honneurs = honneurs;
+    for (const auto& [k, v] : slots) Emplacement(P, k) = v;
   }
 };
 
@@ -64,7 +54,7 @@ struct CasRegle {
   std::vector<std::pair<int, float>> slots;
   int PHo;
   int PHL;
-  std::array<int, 5> codes = {0, 0, 0, 0, 0};  // CouleurLongue of seat 1, suits 1..4
+  std::array<int, 5> codes = {0, 0, 0, 0, 0};  // suit-ownership codes of the seat, suits 1..4
 };
 
 TEST_F(Regles, ChaqueRegleSeule) {
@@ -156,31 +146,26 @@ TEST_F(Regles, ChaqueRegleSeule) {
   for (const CasRegle& c : cas) {
     SCOPED_TRACE(std::string(c.nom) + " " + c.main);
     Seulement(c.slots);
-    for (int i = 1; i <= 4; ++i) CouleurLongue[1][i] = c.codes[i];
     int PHo = -99;
-    const int PHL = EvalueMain(Main(c.main), 1, PHo, 'F');
+    const int PHL = EvalueMain(Main(c.main), c.codes.data(), PHo, 'F', P);
     EXPECT_EQ(PHo, c.PHo);
     EXPECT_EQ(PHL, c.PHL);
   }
 }
 
-TEST_F(Regles, LeNumeroDeSystemeChoisitLEnregistrementEtLeSiegeLesCodes) {
-  ParametresSystemes[1] = TParametresSysteme{};
-  ParametresSystemes[2] = TParametresSysteme{};
-  ParametresSystemes[3] = TParametresSysteme{};
-  ParametresSystemes[1].Honneurs = ParametresSystemes[2].Honneurs = ParametresSystemes[3].Honneurs = 'M';
-  ParametresSystemes[2].BonusSequenceDix = 1;
-  ParametresSystemes[3].MalusSansAs = -2;
+TEST_F(Regles, LesParametresEtLesCodesDonnesDecident) {
+  TParametresSysteme vide{}, sequence{}, sansAs{};
+  sequence.BonusSequenceDix = 1;
+  sansAs.MalusSansAs = -2;
   const TMain m = Main("KQTx/xxx/xxx/xxx");
-  CouleurLongue[1][1] = -1;
-  CouleurLongue[3][1] = 2;
+  const int gauche[5] = {0, -1, 0, 0, 0}, partenaire[5] = {0, 2, 0, 0, 0};
   int PHo = 0;
-  EXPECT_EQ(EvalueMain(m, 1, PHo, 'F'), 5);
-  EXPECT_EQ(EvalueMain(m, 1, PHo, 'A'), 4);
-  EXPECT_EQ(EvalueMain(m, 3, PHo, 'A'), 6);
-  EXPECT_EQ(EvalueMain(m, 3, PHo, 'B'), 3);
+  EXPECT_EQ(EvalueMain(m, gauche, PHo, 'F', vide), 5);
+  EXPECT_EQ(EvalueMain(m, gauche, PHo, 'A', sequence), 4);
+  EXPECT_EQ(EvalueMain(m, partenaire, PHo, 'A', sequence), 6);
+  EXPECT_EQ(EvalueMain(m, partenaire, PHo, 'B', sansAs), 3);
   PHo = 7;
-  EXPECT_EQ(EvalueMain(m, 1, PHo, 'f'), 0);
+  EXPECT_EQ(EvalueMain(m, gauche, PHo, 'f', sequence), 0);
   EXPECT_EQ(PHo, 0);
 }
 
@@ -191,7 +176,7 @@ TEST_F(Regles, LesDemisDeLaSommeMontent) {
   for (const auto& [fraction, attendu] : cas) {
     Seulement({{10, fraction}});
     int PHo = 0;
-    EXPECT_EQ(EvalueMain(Main("KQJx/KQJ/xxx/xxx"), 1, PHo, 'F'), attendu) << fraction;
+    EXPECT_EQ(EvalueMain(Main("KQJx/KQJ/xxx/xxx"), SANS_CODES, PHo, 'F', P), attendu) << fraction;
     EXPECT_EQ(PHo, 12);
   }
 }
@@ -206,14 +191,15 @@ TEST_F(Regles, EchelleZarPetkov) {
     Seulement({}, lettre);
     for (const auto& [main, attendu] : cas) {
       int PHo = -1;
-      EXPECT_EQ(EvalueMain(Main(main), 1, PHo, 'F'), attendu) << main;
+      EXPECT_EQ(EvalueMain(Main(main), SANS_CODES, PHo, 'F', P), attendu) << main;
       EXPECT_EQ(PHo, attendu) << main;
     }
   }
 }
 
 TEST_F(Regles, ParametresParDefaut) {
-  ParametresParDefaut();
+  TParametresSysteme defauts[NB_SYSTEMES_PARAMETRIQUES + 1];
+  ParametresParDefaut(defauts);
   struct Cas {
     const char* main;
     int PHo, PHL;
@@ -230,9 +216,8 @@ TEST_F(Regles, ParametresParDefaut) {
       {"xxxxxx/xxxxx/A/K", 7, 10},  // three length points, 6-5 bonus, bare king
   };
   for (const Cas& c : cas) {
-    for (int i = 1; i <= 4; ++i) CouleurLongue[2][i] = c.codes[i];
     int PHo = 0;
-    EXPECT_EQ(EvalueMain(Main(c.main), 2, PHo, 'B'), c.PHL) << c.main;
+    EXPECT_EQ(EvalueMain(Main(c.main), c.codes.data(), PHo, 'B', defauts[3]), c.PHL) << c.main;
     EXPECT_EQ(PHo, c.PHo) << c.main;
   }
 }

@@ -38,16 +38,12 @@ std::string Joint(const std::vector<std::string>& lignes) {
 struct Parametres : ::testing::Test {
   DossierTemporaire dossier;
   std::string chemin = dossier.Fichier("ParametresDesComptesDePoints.txt");
-  TParametresSysteme sauves[NB_SYSTEMES_PARAMETRIQUES + 1];
+  // The records of a front end.
+  TParametres ParametresSystemes{};
 
-  static void SetUpTestSuite() { InitialiseTables(); }
-  void SetUp() override { std::memcpy(sauves, ParametresSystemes, sizeof sauves); }
-  void TearDown() override {
-    std::memcpy(ParametresSystemes, sauves, sizeof sauves);
-    EchecEcritureApresLignes = -1;
-  }
+  void TearDown() override { EchecEcritureApresLignes = -1; }
   // Every slot 77 and an unusual letter, so that unread slots show.
-  static void Sentinelles() {
+  void Sentinelles() {
     for (int s = 1; s <= 3; ++s) {
       ParametresSystemes[s].Honneurs = '?';
       for (int k = 1; k <= NB_PARAMETRES; ++k) Emplacement(ParametresSystemes[s], k) = 77;
@@ -72,15 +68,15 @@ TEST_F(Parametres, LesEmplacementsSuiventLesChampsNommesDansLOrdre) {
 
 TEST_F(Parametres, LesDefautsEcritsSontTroisBlocsIdentiques) {
   Sentinelles();
-  ParametresParDefaut();
-  EnregistrerParametresDesComptesDePoints(chemin, '.');
+  ParametresParDefaut(ParametresSystemes);
+  EnregistrerParametresDesComptesDePoints(chemin, '.', ParametresSystemes);
   EXPECT_EQ(LitOctets(chemin), Joint(LignesParDefaut()));
   EXPECT_EQ(LitLignes(chemin).size(), 78u);
   EXPECT_EQ(ParametresSystemes[2].Honneurs, 'M');
   EXPECT_EQ(FitDe(ParametresSystemes[3], -2), -4);
   EXPECT_EQ(ParametresSystemes[1].Malus4333, -0.5f);
 
-  EnregistrerParametresDesComptesDePoints(chemin, ',');
+  EnregistrerParametresDesComptesDePoints(chemin, ',', ParametresSystemes);
   const std::vector<std::string> lignes = LitLignes(chemin);
   ASSERT_EQ(lignes.size(), 78u);
   for (int s = 0; s < 3; ++s) {
@@ -101,9 +97,9 @@ TEST_F(Parametres, EcrirePuisLireDonneLesMemesValeurs) {
   std::memcpy(ecrits, ParametresSystemes, sizeof ecrits);
   for (char separateur : {'.', ','}) {
     SCOPED_TRACE(separateur);
-    EnregistrerParametresDesComptesDePoints(chemin, separateur);
+    EnregistrerParametresDesComptesDePoints(chemin, separateur, ParametresSystemes);
     Sentinelles();
-    LireParametresDesComptesDePoints(chemin);
+    LireParametresDesComptesDePoints(chemin, ParametresSystemes);
     for (int s = 1; s <= 3; ++s) {
       EXPECT_EQ(ParametresSystemes[s].Honneurs, ecrits[s].Honneurs);
       for (int k = 1; k <= NB_PARAMETRES; ++k)
@@ -120,7 +116,7 @@ TEST_F(Parametres, LesDeuxSeparateursSeLisentPareil) {
   lignes[75] = "-0.5";  // system 3 slot 23
   EcritOctets(chemin, Joint(lignes));
   Sentinelles();
-  LireParametresDesComptesDePoints(chemin);
+  LireParametresDesComptesDePoints(chemin, ParametresSystemes);
   EXPECT_EQ(ParametresSystemes[1].BonusSequenceDix, 0.5f);
   EXPECT_EQ(ParametresSystemes[2].BonusSequenceDix, 0.5f);
   EXPECT_EQ(ParametresSystemes[2].Malus4333, -0.5f);
@@ -143,12 +139,12 @@ TEST_F(Parametres, LaLigneDEchelleEstExactementMOuZ) {
     EcritOctets(chemin, Joint(lignes));
     Sentinelles();
     if (c.attendu != 0) {
-      LireParametresDesComptesDePoints(chemin);
+      LireParametresDesComptesDePoints(chemin, ParametresSystemes);
       EXPECT_EQ(ParametresSystemes[2].Honneurs, c.attendu);
       continue;
     }
     try {
-      LireParametresDesComptesDePoints(chemin);
+      LireParametresDesComptesDePoints(chemin, ParametresSystemes);
       ADD_FAILURE() << "accepted";
     } catch (const ErreurFichier& e) {
       EXPECT_EQ(e.genre, ErreurFichier::Genre::EchelleInvalide);
@@ -157,18 +153,18 @@ TEST_F(Parametres, LaLigneDEchelleEstExactementMOuZ) {
   }
   // A UTF-8 mark before the first line is no part of it; a UTF-16 file is refused at line 1.
   EcritOctets(chemin, "\xEF\xBB\xBF" + Joint(LignesParDefaut()));
-  LireParametresDesComptesDePoints(chemin);
+  LireParametresDesComptesDePoints(chemin, ParametresSystemes);
   EXPECT_EQ(ParametresSystemes[1].Honneurs, 'M');
   EcritOctets(chemin, "\xFF\xFE" + Joint(LignesParDefaut()));
   Sentinelles();
-  EXPECT_THROW(LireParametresDesComptesDePoints(chemin), ErreurFichier);
+  EXPECT_THROW(LireParametresDesComptesDePoints(chemin, ParametresSystemes), ErreurFichier);
   EXPECT_EQ(ParametresSystemes[1].Honneurs, '?');
   // Any letter other than M is written "Z", which reads back.
-  ParametresParDefaut();
+  ParametresParDefaut(ParametresSystemes);
   ParametresSystemes[3].Honneurs = '\n';
-  EnregistrerParametresDesComptesDePoints(chemin, '.');
+  EnregistrerParametresDesComptesDePoints(chemin, '.', ParametresSystemes);
   ASSERT_EQ(LitLignes(chemin).size(), 78u);
-  LireParametresDesComptesDePoints(chemin);
+  LireParametresDesComptesDePoints(chemin, ParametresSystemes);
   EXPECT_EQ(ParametresSystemes[3].Honneurs, 'Z');
 }
 
@@ -212,7 +208,7 @@ TEST_F(Parametres, UnFichierMalformeNommeLaLigneEtGardeCeQuiEstLu) {
     Sentinelles();
     ErreurFichier erreur(Genre::Ouverture, "", 0, "", "");
     try {
-      LireParametresDesComptesDePoints(chemin);
+      LireParametresDesComptesDePoints(chemin, ParametresSystemes);
       ADD_FAILURE() << "accepted";
       continue;
     } catch (const ErreurFichier& e) {
@@ -250,31 +246,31 @@ TEST_F(Parametres, ValeursAuxBornesEtLignesVidesFinalesAcceptees) {
   lignes.push_back("");
   lignes.push_back("");
   EcritOctets(chemin, Joint(lignes));
-  LireParametresDesComptesDePoints(chemin);
+  LireParametresDesComptesDePoints(chemin, ParametresSystemes);
   EXPECT_EQ(ParametresSystemes[1].BonusTroisHonneurs, 1000);
   EXPECT_EQ(ParametresSystemes[1].BonusSequenceDix, -1000);
 }
 
 TEST_F(Parametres, UnEnregistrementRateGardeLAncienFichierEtLaLectureRetireUnTemporaireEgare) {
-  ParametresParDefaut();
-  EnregistrerParametresDesComptesDePoints(chemin, '.');
+  ParametresParDefaut(ParametresSystemes);
+  EnregistrerParametresDesComptesDePoints(chemin, '.', ParametresSystemes);
   const std::string ancien = LitOctets(chemin);
   ParametresSystemes[1].Chicane = 4;
   EchecEcritureApresLignes = 40;
-  EXPECT_THROW(EnregistrerParametresDesComptesDePoints(chemin, '.'), ErreurFichier);
+  EXPECT_THROW(EnregistrerParametresDesComptesDePoints(chemin, '.', ParametresSystemes), ErreurFichier);
   EchecEcritureApresLignes = -1;
   EXPECT_EQ(LitOctets(chemin), ancien);
   EXPECT_FALSE(Existe(chemin + SUFFIXE_TEMPORAIRE));
 
   EcritOctets(chemin + SUFFIXE_TEMPORAIRE, "M\r\n1\r\n");
-  LireParametresDesComptesDePoints(chemin);
+  LireParametresDesComptesDePoints(chemin, ParametresSystemes);
   EXPECT_FALSE(Existe(chemin + SUFFIXE_TEMPORAIRE));
   EXPECT_EQ(ParametresSystemes[1].Chicane, 3);
 }
 
 TEST_F(Parametres, FichierAbsentEstUneErreurDOuverture) {
   try {
-    LireParametresDesComptesDePoints(dossier.Fichier("absent.txt"));
+    LireParametresDesComptesDePoints(dossier.Fichier("absent.txt"), ParametresSystemes);
     FAIL() << "accepted";
   } catch (const ErreurFichier& e) {
     EXPECT_EQ(e.genre, Genre::Ouverture);

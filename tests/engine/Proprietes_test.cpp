@@ -3,11 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <random>
 
 #include "Evaluation.h"
-#include "EnvironnementTables.h"
 #include "support/Mains.h"
 #include "Parametres.h"
 
@@ -33,20 +31,23 @@ float ValeurEditeur(int k, std::mt19937& alea) {
 }
 
 struct Proprietes : ::testing::Test {
-  TParametresSysteme sauves[NB_SYSTEMES_PARAMETRIQUES + 1];
-  void SetUp() override { std::memcpy(sauves, ParametresSystemes, sizeof sauves); }
-  void TearDown() override { std::memcpy(ParametresSystemes, sauves, sizeof sauves); }
+  TParametresSysteme P[NB_SYSTEMES_PARAMETRIQUES + 1];
 
   // System 1 keeps the defaults; 2 gets editor values, 3 extreme ones.
-  static void Parametres(std::mt19937& alea) {
-    ParametresParDefaut();
+  void Parametres(std::mt19937& alea) {
+    ParametresParDefaut(P);
     std::uniform_real_distribution<float> extreme(-1000, 1000);
     for (int k = 1; k <= NB_PARAMETRES; ++k) {
-      Emplacement(ParametresSystemes[2], k) = ValeurEditeur(k, alea);
-      Emplacement(ParametresSystemes[3], k) = extreme(alea);
+      Emplacement(P[2], k) = ValeurEditeur(k, alea);
+      Emplacement(P[3], k) = extreme(alea);
     }
-    ParametresSystemes[2].Honneurs = alea() % 2 ? 'M' : 'Z';
-    ParametresSystemes[3].Honneurs = alea() % 2 ? 'M' : '?';
+    P[2].Honneurs = alea() % 2 ? 'M' : 'Z';
+    P[3].Honneurs = alea() % 2 ? 'M' : '?';
+  }
+  // The record of the system of `lettre` (record 0, unused, for the fixed systems).
+  const TParametresSysteme& De(char lettre) const {
+    const int s = NumeroSysteme(lettre);
+    return P[s <= NB_SYSTEMES_PARAMETRIQUES ? s : 0];
   }
 };
 
@@ -61,27 +62,26 @@ TEST_F(Proprietes, JamaisNegatifEtRienNeLitLIndiceZero) {
     for (int p = 1; p <= 4; ++p) sale[p][0] = static_cast<std::uint16_t>(alea());
 
     for (int p = 1; p <= 4; ++p) {
-      FaitCouleurLongue(sale, p);
-      int codesSales[5];
-      std::memcpy(codesSales, CouleurLongue[p], sizeof codesSales);
-      FaitCouleurLongue(donne, p);
-      for (int i = 1; i <= 4; ++i) ASSERT_EQ(codesSales[i], CouleurLongue[p][i]);
+      int codesSales[5], codes[5];
+      CalculeCouleurLongue(sale, p, codesSales);
+      CalculeCouleurLongue(donne, p, codes);
+      for (int i = 1; i <= 4; ++i) ASSERT_EQ(codesSales[i], codes[i]);
 
       const TMain& m = donne[p];
       const TMain& mSale = sale[p];
       for (char lettre : LETTRES) {
         SCOPED_TRACE(std::string("deal ") + std::to_string(n) + " seat " + std::to_string(p) + " " + lettre);
         int PHo = -1, PHoSale = -1;
-        const int PHL = EvalueMain(m, p, PHo, lettre);
+        const int PHL = EvalueMain(m, codes, PHo, lettre, De(lettre));
         ASSERT_GE(PHo, 0);
         ASSERT_GE(PHL, 0);
-        ASSERT_EQ(EvalueMain(mSale, p, PHoSale, lettre), PHL);
+        ASSERT_EQ(EvalueMain(mSale, codesSales, PHoSale, lettre, De(lettre)), PHL);
         ASSERT_EQ(PHoSale, PHo);
         for (int atout = 1; atout <= 4; ++atout) {
           const int partenaire = Longueur[donne[Partenaire[p]][atout]];
-          const int PHS = EvalueMainAvecFit(m, partenaire, lettre, p, atout);
+          const int PHS = EvalueMainAvecFit(m, partenaire, lettre, codes, atout, De(lettre));
           ASSERT_GE(PHS, 0);
-          ASSERT_EQ(EvalueMainAvecFit(mSale, partenaire, lettre, p, atout), PHS);
+          ASSERT_EQ(EvalueMainAvecFit(mSale, partenaire, lettre, codesSales, atout, De(lettre)), PHS);
         }
       }
     }
@@ -102,13 +102,14 @@ TEST_F(Proprietes, LesSystemesFixesIgnorentLeSiegeEtQuiTientLesCouleurs) {
         for (int partenaire = 0; partenaire + Longueur[m[atout]] <= 13; ++partenaire)
           fit0[atout][partenaire] = EvalueFitSystemeFixe(m, partenaire, lettre, atout);
       for (int p = 1; p <= 4; ++p) {
-        for (int i = 1; i <= 4; ++i) CouleurLongue[p][i] = code(alea);
+        int codes[5] = {};
+        for (int i = 1; i <= 4; ++i) codes[i] = code(alea);
         int PHo = -1;
-        ASSERT_EQ(EvalueMain(m, p, PHo, lettre), PHL0);
+        ASSERT_EQ(EvalueMain(m, codes, PHo, lettre, P[1]), PHL0);
         ASSERT_EQ(PHo, PHo0);
         for (int atout = 1; atout <= 4; ++atout)
           for (int partenaire = 0; partenaire + Longueur[m[atout]] <= 13; ++partenaire)
-            ASSERT_EQ(EvalueMainAvecFit(m, partenaire, lettre, p, atout), fit0[atout][partenaire]);
+            ASSERT_EQ(EvalueMainAvecFit(m, partenaire, lettre, codes, atout, P[1]), fit0[atout][partenaire]);
       }
       if (lettre == 'C') {
         ASSERT_GE(PHL0, PHo0);

@@ -5,7 +5,7 @@
 
 #include "Centiemes.h"
 #include "Evaluation.h"
-#include "EnvironnementTables.h"
+#include "Parametres.h"
 #include "support/Mains.h"
 
 using namespace korvalo;
@@ -65,7 +65,8 @@ TEST(SystemesFixes, MainsCalculeesALaMain) {
     // EvalueMain hands the fixed letters over unchanged.
     for (char lettre : {'Z', 'K', 'C'}) {
       Resultat r{};
-      r.PHL = EvalueMain(m, 2, r.PHo, lettre);
+      constexpr int codes[5] = {0, 2, 1, -1, 0};
+      r.PHL = EvalueMain(m, codes, r.PHo, lettre, TParametresSysteme{});
       EXPECT_EQ(r, Fixe(m, lettre)) << lettre;
     }
   }

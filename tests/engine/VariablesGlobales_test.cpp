@@ -8,7 +8,6 @@ using namespace korvalo;
 
 namespace {
 struct Tables : ::testing::Test {
-  static void SetUpTestSuite() { InitialiseTables(); }
 };
 }  // namespace
 
@@ -35,7 +34,6 @@ TEST_F(Tables, LesSiegesFontLeTourDeLaTable) {
   EXPECT_EQ(FlancGauche[4], 1);
   EXPECT_EQ(FlancDroit[1], 4);
   EXPECT_EQ(Partenaire[2], 4);
-  EXPECT_EQ(Bit[12], 4096u);
 }
 
 TEST(Utilitaires, EntreExclutLesDeuxBornes) {
@@ -71,9 +69,11 @@ TEST_F(Tables, CouleurLongueRegardeLePartenairePuisLaDroitePuisLaGauche) {
   donne[2][4] = 0b111;
   donne[1][4] = 0b1111111;  // the seat's own length plays no part
   donne[0][1] = 8191;       // row 0 is never read
-  FaitCouleurLongue(donne, 1);
-  EXPECT_EQ(CouleurLongue[1][1], 2);
-  EXPECT_EQ(CouleurLongue[1][2], 1);
-  EXPECT_EQ(CouleurLongue[1][3], -1);
-  EXPECT_EQ(CouleurLongue[1][4], 0);
+  int codes[5] = {7, 7, 7, 7, 7};
+  CalculeCouleurLongue(donne, 1, codes);
+  EXPECT_EQ(codes[1], 2);
+  EXPECT_EQ(codes[2], 1);
+  EXPECT_EQ(codes[3], -1);
+  EXPECT_EQ(codes[4], 0);
+  EXPECT_EQ(codes[0], 7);  // index 0 is left alone
 }

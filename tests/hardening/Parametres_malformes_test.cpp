@@ -43,6 +43,7 @@ struct Cas {
 
 
 TEST(ParametresMalformes, ChaqueFichierAbimeEstAccepteOuRefuseAvecSonMessage) {
+  TParametres ParametresSystemes{};
   const std::string longue(4097, '0');
   const std::string limite = std::string(4095, '0') + "2";  // exactly 4096 characters
   const std::vector<Cas> cas = {
@@ -102,9 +103,9 @@ TEST(ParametresMalformes, ChaqueFichierAbimeEstAccepteOuRefuseAvecSonMessage) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     EcritOctets(chemin, c.octets);
-    ParametresParDefaut();
+    ParametresParDefaut(ParametresSystemes);
     try {
-      LireParametresDesComptesDePoints(chemin);
+      LireParametresDesComptesDePoints(chemin, ParametresSystemes);
       if (!c.message.empty()) {
         ADD_FAILURE() << "accepted";
         continue;

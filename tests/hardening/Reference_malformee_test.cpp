@@ -2,6 +2,8 @@
 // case shows the message that stops the run, or is scored when accepted.
 
 #include <gtest/gtest.h>
+
+#include <memory>
 #ifndef _WIN32
 #include <unistd.h>
 #endif
@@ -57,8 +59,7 @@ TEST(ReferenceMalformee, ChaqueFichierAbimeEstCompteOuRefuseAvecSonMessage) {
       {"UTF-8 BOM", BOM + L + "\r\n", 1, ""},
       {"LF line ends", L + "\n" + L + "\n", 2, ""},
       {"no final line end", L + "\r\n" + L, 2, ""},
-      {"text after the 36th value", L + "13 comment\r\n", 1, ""},
-      {"line of exactly 4096 characters", L + ajout + "\r\n", 1, ""},
+      {"line of exactly 4096 characters", Ligne(1, std::string(4096 - L.size(), '0') + "8191") + "\r\n", 1, ""},
       {"leading zeros", Ligne(1, "08191") + "\r\n", 1, ""},
       {"more lines than asked", L + "\r\nnot a deal\r\n", 1, ""},
 
@@ -81,6 +82,14 @@ TEST(ReferenceMalformee, ChaqueFichierAbimeEstCompteOuRefuseAvecSonMessage) {
       {"35 values", L.substr(0, L.size() - 2) + "\r\n", 1,
        f36 + "empty value (a leading or doubled space, or the line ends too early)."},
       {"empty line", "\r\n", 1, f1 + "empty value (a leading or doubled space, or the line ends too early)."},
+      // Exactly 36 values: a 37th number shifts the trick table.
+      {"text after the 36th value", L + "13 comment\r\n", 1,
+       "{F}, line 1: \"13 comment\" after the 36th value (a line holds exactly 36)."},
+      {"37 values, one before the table", Ligne(17, "0 13") + "\r\n", 1,
+       "{F}, line 1: \"1 \" after the 36th value (a line holds exactly 36)."},
+      {"a space after the last value", L + " \n", 1, "{F}, line 1: \" \" after the 36th value (a line holds exactly 36)."},
+      {"text after the last value of line 2", L + "\r\n" + L + "x", 2,
+       "{F}, line 2: \"x\" after the 36th value (a line holds exactly 36)."},
       {"a card held twice", Ligne(2, "1"), 1,
        "{F}, line 1: the four hands are not a complete deal (13 cards each, no card held twice)."},
       {"a twelve-card hand", Ligne(1, "8190"), 1,
@@ -88,24 +97,24 @@ TEST(ReferenceMalformee, ChaqueFichierAbimeEstCompteOuRefuseAvecSonMessage) {
   };
   DossierTemporaire dossier;
   const std::string chemin = dossier.Fichier("FichierReference.txt");
-  InitialiseTables();
-  Langue = "anglais";
-  ChangeLangue();
+  auto cumuls = std::make_unique<TCumuls>();
+  TParametres parametres;
+  ParametresParDefaut(parametres);
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     EcritOctets(chemin, c.octets);
-    RemetAZero(Cumuls);
-    LettreRun = 'F';
+    RemetAZero(*cumuls);
     try {
-      LitLignesReference(chemin, c.N);
-      for (int d = 1; d <= c.N; ++d) EvalueDonne(d);
+      TLignesReference lues;
+      LitLignesReference(chemin, c.N, lues, Idiome::Anglais);
+      for (int d = 1; d <= c.N; ++d) EvalueDonne(lues, d, 'F', parametres[1], *cumuls, Idiome::Anglais);
       if (!c.message.empty()) {
         ADD_FAILURE() << "accepted";
         continue;
       }
       // Every deal gave its no-trump observations, with row 1 strain 5.
-      EXPECT_EQ(Cumuls.EffectifsParLevees[1][1], c.N);
-      EXPECT_EQ(Cumuls.EffectifsParLevees[2][1], c.N);
+      EXPECT_EQ(cumuls->EffectifsParLevees[1][1], c.N);
+      EXPECT_EQ(cumuls->EffectifsParLevees[2][1], c.N);
     } catch (const ErreurEvaluation& e) {
       if (c.message.empty()) {
         ADD_FAILURE() << "refused: " << e.what();
@@ -122,13 +131,12 @@ TEST(ReferenceMalformee, ChaqueFichierAbimeEstCompteOuRefuseAvecSonMessage) {
   ASSERT_EQ(::symlink("/dev/zero", zeros.c_str()), 0);
 #endif
   try {
-    LitLignesReference(zeros, 1);
+    TLignesReference lues;
+    LitLignesReference(zeros, 1, lues, Idiome::Anglais);
     ADD_FAILURE() << "accepted";
   } catch (const ErreurEvaluation& e) {
     EXPECT_EQ(e.what(), "Cannot read the file " + zeros + " (cannot open: not a regular file but a character device).");
   }
-  Langue = "";
-  ChangeLangue();
 }
 
 }  // namespace

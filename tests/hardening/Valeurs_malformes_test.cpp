@@ -14,6 +14,7 @@
 #include "Parametres.h"
 #include "Textes.h"
 #include "Valeurs.h"
+#include "support/Session.h"
 
 namespace korvalo {
 namespace {
@@ -51,6 +52,8 @@ struct Cas {
 
 
 TEST(ValeursMalformees, ChaqueFichierAbimeEstAccepteOuRefuseAvecSonMessage) {
+  test::SessionDeTest s;
+  TValeurs& ValeursSystemes = s.ValeursSystemes;
   const long m = LigneMoyenne(2, 1, 9);
   const std::string ligneM = std::to_string(m);
   const std::vector<Cas> cas = {
@@ -98,14 +101,12 @@ TEST(ValeursMalformees, ChaqueFichierAbimeEstAccepteOuRefuseAvecSonMessage) {
   };
   DossierTemporaire dossier;
   const std::string chemin = dossier.Fichier(NOM_FICHIER_VALEURS);
-  Langue = "anglais";
-  ChangeLangue();
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     EcritOctets(chemin, c.octets);
     for (TValeursSysteme& v : ValeursSystemes) v = TValeursSysteme{};
     try {
-      LireValeursDesComptesDePoints(chemin);
+      LireValeursDesComptesDePoints(chemin, ValeursSystemes);
       if (!c.message.empty()) {
         ADD_FAILURE() << "accepted";
         continue;
@@ -121,16 +122,16 @@ TEST(ValeursMalformees, ChaqueFichierAbimeEstAccepteOuRefuseAvecSonMessage) {
       EXPECT_EQ(e.what(), AvecChemin(c.message, chemin));
       // The user's message names the same file and line.
       const std::string lieu = chemin + ", line " + std::to_string(e.ligne) + ": ";
-      EXPECT_EQ(MessageErreurFichier(e).rfind(lieu, 0), 0u) << MessageErreurFichier(e);
+      EXPECT_EQ(MessageErreurFichier(e, Idiome::Anglais).rfind(lieu, 0), 0u) << MessageErreurFichier(e, Idiome::Anglais);
     }
   }
-  Langue = "";
-  ChangeLangue();
-  for (TValeursSysteme& v : ValeursSystemes) v = TValeursSysteme{};
 }
 
 // An unreadable line's message names the fault found, not a list of possible ones.
 TEST(MessagesLigneInvalide, NommentLeDefautTrouve) {
+  test::SessionDeTest s;
+  TValeurs& ValeursSystemes = s.ValeursSystemes;
+  TParametres& ParametresSystemes = s.ParametresSystemes;
   struct Cas {
     const char* nom;
     std::string octets;
@@ -150,29 +151,27 @@ TEST(MessagesLigneInvalide, NommentLeDefautTrouve) {
     SCOPED_TRACE(c.nom);
     EcritOctets(chemin, c.octets);
     try {
-      LireValeursDesComptesDePoints(chemin);
+      LireValeursDesComptesDePoints(chemin, ValeursSystemes);
       ADD_FAILURE() << "accepted";
     } catch (const ErreurFichier& e) {
       const long ligne = c.octets[1] == '\r' && c.octets[2] != '\n' ? 1 : 2;
-      Langue = "";
-      EXPECT_EQ(MessageErreurFichier(e), chemin + ", ligne " + std::to_string(ligne) + " : " + c.francais);
-      Langue = "anglais";
-      EXPECT_EQ(MessageErreurFichier(e), chemin + ", line " + std::to_string(ligne) + ": " + c.anglais);
-      Langue = "";
+      EXPECT_EQ(MessageErreurFichier(e, Idiome::Francais),
+                chemin + ", ligne " + std::to_string(ligne) + " : " + c.francais);
+      EXPECT_EQ(MessageErreurFichier(e, Idiome::Anglais), chemin + ", line " + std::to_string(ligne) + ": " + c.anglais);
     }
   }
   // Text after a parameters file's last line is no unreadable line.
   const std::string parametres = dossier.Fichier("ParametresDesComptesDePoints.txt");
-  ParametresParDefaut();
-  EnregistrerParametresDesComptesDePoints(parametres, '.');
+  ParametresParDefaut(ParametresSystemes);
+  EnregistrerParametresDesComptesDePoints(parametres, '.', ParametresSystemes);
   {
     std::ofstream(parametres, std::ios::binary | std::ios::app) << "M\r\n";
   }
   try {
-    LireParametresDesComptesDePoints(parametres);
+    LireParametresDesComptesDePoints(parametres, ParametresSystemes);
     ADD_FAILURE() << "accepted";
   } catch (const ErreurFichier& e) {
-    EXPECT_EQ(MessageErreurFichier(e), parametres + ", ligne 79 : texte après la dernière ligne attendue.");
+    EXPECT_EQ(MessageErreurFichier(e, Idiome::Francais), parametres + ", ligne 79 : texte après la dernière ligne attendue.");
   }
 }
 

@@ -19,6 +19,7 @@ prefixe="$racine/dest/usr"
 for f in bin/korvalo bin/korvalo-cli \
          share/korvalo/Images/XGA/Joker.bmp share/korvalo/Images/SXGA/email.bmp \
          share/korvalo/Help/Aide_KV_Fr.pdf share/korvalo/Help/Aide_KV_An.pdf \
+         share/korvalo/Help/Analyse_KV_Fr.pdf share/korvalo/Help/Analyse_KV_An.pdf \
          share/korvalo/data/FichierReference.txt \
          share/applications/korvalo.desktop share/icons/hicolor/64x64/apps/korvalo.png \
          share/man/man1/korvalo.1.gz share/man/man1/korvalo-cli.1.gz \

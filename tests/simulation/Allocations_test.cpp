@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <memory>
 #include <new>
 
 #include "support/DossierTemporaire.h"
@@ -32,16 +33,18 @@ namespace korvalo {
 namespace {
 
 TEST(Allocations, EvalueDonneNAlloueRien) {
-  InitialiseTables();
-  ParametresParDefaut();
+  TParametres parametres;
+  ParametresParDefaut(parametres);
   test::DossierTemporaire dossier;
   const std::string chemin = dossier.Fichier("FichierReference.txt");
   std::mt19937_64 g(3);
   std::string texte;
   for (int i = 0; i < 500; ++i) texte += FormateLigneReference(test::DonneReferenceAleatoire(g)) + "\r\n";
   test::EcritOctets(chemin, texte);
-  LitLignesReference(chemin, 500);
-  RemetAZero(Cumuls);
+  TLignesReference lues;
+  LitLignesReference(chemin, 500, lues, Idiome::Francais);
+  auto cumuls = std::make_unique<TCumuls>();
+  RemetAZero(*cumuls);
 
   // The counter itself works.
   const long avantTemoin = Allocations;
@@ -49,9 +52,9 @@ TEST(Allocations, EvalueDonneNAlloueRien) {
   ASSERT_EQ(Allocations - avantTemoin, 1);
 
   for (char lettre : {'F', 'A', 'B', 'Z', 'K', 'C'}) {
-    LettreRun = lettre;
+    const TParametresSysteme& P = ParametresDe(parametres, lettre);
     const long avant = Allocations;
-    for (int d = 1; d <= 500; ++d) EvalueDonne(d);
+    for (int d = 1; d <= 500; ++d) EvalueDonne(lues, d, lettre, P, *cumuls, Idiome::Francais);
     EXPECT_EQ(Allocations - avant, 0) << lettre;
   }
 }

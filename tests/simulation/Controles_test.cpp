@@ -19,7 +19,6 @@ struct Cas {
 
 class Controles : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { InitialiseTables(); }
 };
 
 TEST_F(Controles, Table) {

@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "support/DossierTemporaire.h"
+#include "support/Session.h"
 #include "Evaluation.h"
 #include "support/Fixture.h"
 #include "Parametres.h"
@@ -23,18 +24,11 @@ using test::Fixture;
 using test::DossierTemporaire;
 using test::EcritOctets;
 
-class Evaluation : public ::testing::Test {
+class Evaluation : public ::testing::Test, protected test::SessionDeTest {
  protected:
-  static void SetUpTestSuite() { InitialiseTables(); }
   void SetUp() override {
-    Langue = "";
-    ChangeLangue();
-    for (TValeursSysteme& v : ValeursSystemes) v = TValeursSysteme{};
-    NouvellesValeurs = TValeursSysteme{};
-    SystemeEvalue = 0;
-    for (int s = 1; s <= 3; ++s) ParametresSystemes[s] = TParametresSysteme{};  // 'M', every slot 0
   }
-  void TearDown() override { ParametresParDefaut(); }
+  // A fresh session: every parameter record 'M', every slot 0.
   DossierTemporaire dossier;
   std::string chemin = dossier.Fichier("FichierReference.txt");
 };
@@ -43,7 +37,7 @@ TEST_F(Evaluation, ObservationsDeLaDonneC) {
   TCumuls* cumuls = new TCumuls;
   RemetAZero(*cumuls);
   TObservationsDonne o;
-  CompteDonne(Fixture()[2], 'F', *cumuls, &o);
+  CompteDonne(Fixture()[2], 'F', ParametresDe(ParametresSystemes, 'F'), *cumuls, &o);
   ASSERT_EQ(o.NbFits, 4);
   const TFitObserve attendus[] = {
       {1, 1, 19, 11, 2, 30, 12}, {1, 2, 20, 11, 2, 31, 11}, {2, 3, 8, 0, 0, 8, 6}, {2, 4, 9, 0, 0, 9, 5}};
@@ -74,7 +68,7 @@ TEST_F(Evaluation, ObservationsDeLaDonneC) {
 TEST_F(Evaluation, FixtureCalculeeALaMain) {
   EcritOctets(chemin, Fichier(Fixture()));
   std::vector<int> progressions;
-  EvalueSysteme(1, 4, chemin, [&](int d, const std::vector<std::string>&) { progressions.push_back(d); });
+  EvalueSysteme(session, 1, 4, chemin, Idiome::Francais, [&](int d, const std::vector<std::string>&) { progressions.push_back(d); });
   EXPECT_EQ(progressions, std::vector<int>{2});
   EXPECT_EQ(SystemeEvalue, 1);
   const TValeursSysteme& v = NouvellesValeurs;
@@ -123,7 +117,7 @@ TEST_F(Evaluation, FixtureCalculeeALaMain) {
   EXPECT_EQ(v.NbObservations[3][27], 0);
 
   // The report after the run, with nothing stored yet for system 1.
-  const std::vector<std::string> l = Comparaison_old_new(1);
+  const std::vector<std::string> l = Comparaison_old_new(ValeursSystemes[1], NouvellesValeurs, 1, Idiome::Francais);
   const std::string vide = "  ---    ";
   EXPECT_EQ(l[7], "  SEF_old   " + vide + vide + vide + vide + vide + vide + vide);
   EXPECT_EQ(l[10], "  SEF_new   " + vide + "28,00    29,50    " + vide + vide + "39,00    " + vide);
@@ -134,8 +128,8 @@ TEST_F(Evaluation, FixtureCalculeeALaMain) {
                        "     4");
 
   // Adopted, then shown by AfficheValeurs: 28 points and 27 points.
-  AdopteNouvellesValeurs();
-  const std::vector<std::string> a = AfficheValeurs(1);
+  AdopteNouvellesValeurs(ValeursSystemes, NouvellesValeurs, SystemeEvalue);
+  const std::vector<std::string> a = AfficheValeurs(ValeursSystemes[1], 1, Idiome::Francais);
   EXPECT_EQ(a[3], "   Valeurs du système  SEF calculées sur un échantillon de 4 donnes aléatoires.");
   const std::string vide7 = "   --   --   --   --   --   --   --";
   EXPECT_EQ(a[10 + 5 * (28 - 10)], "    28  " + std::string("  100  100   50   --   --   --   --") + "     2" + "  " +
@@ -154,7 +148,7 @@ TEST_F(Evaluation, LesSoixanteCinquanteBornesDesPoints) {
   FitDe(ParametresSystemes[2], 0) = 20;
   RemetAZero(*cumuls);
   TObservationsDonne o;
-  CompteDonne(a, 'A', *cumuls, &o);
+  CompteDonne(a, 'A', ParametresDe(ParametresSystemes, 'A'), *cumuls, &o);
   ASSERT_EQ(o.NbFits, 2);
   EXPECT_EQ(o.Fits[0].PHS1, 18);
   EXPECT_EQ(o.Fits[0].PHS2, 32);
@@ -167,7 +161,7 @@ TEST_F(Evaluation, LesSoixanteCinquanteBornesDesPoints) {
   // South's 11 the no-trump total 61 is recorded as 50.
   ParametresSystemes[3].BonusAs = 20;
   RemetAZero(*cumuls);
-  CompteDonne(Fixture()[2], 'B', *cumuls, &o);
+  CompteDonne(Fixture()[2], 'B', ParametresDe(ParametresSystemes, 'B'), *cumuls, &o);
   EXPECT_EQ(o.PHL1, 50);
   EXPECT_EQ(o.PHL3, 11);
   EXPECT_EQ(o.PHo1, 20);
@@ -185,7 +179,7 @@ TEST_F(Evaluation, LePremierSiegeCompteUnFitExact) {
   auto cumuls = std::make_unique<TCumuls>();
   RemetAZero(*cumuls);
   TObservationsDonne o;
-  CompteDonne(e, 'A', *cumuls, &o);
+  CompteDonne(e, 'A', ParametresDe(ParametresSystemes, 'A'), *cumuls, &o);
   ASSERT_EQ(o.NbFits, 2);
   EXPECT_EQ(o.Fits[0].PHS1, 15);  // 16 less one for AKQ32, no fit value
   EXPECT_EQ(o.Fits[0].PHS2, 22);  // 12 + 10
@@ -198,7 +192,7 @@ TEST_F(Evaluation, LePremierSiegeCompteUnFitExact) {
 TEST_F(Evaluation, UneDonneSansProgression) {
   EcritOctets(chemin, Fichier(Fixture()));
   int appels = 0;
-  EvalueSysteme(4, 1, chemin, [&](int, const std::vector<std::string>&) { ++appels; });
+  EvalueSysteme(session, 4, 1, chemin, Idiome::Francais, [&](int, const std::vector<std::string>&) { ++appels; });
   EXPECT_EQ(appels, 0);
   EXPECT_EQ(NouvellesValeurs.NbDonnes, 1);
   EXPECT_EQ(SystemeEvalue, 4);
@@ -211,14 +205,14 @@ TEST_F(Evaluation, UneErreurNeTouchePasAuxNouvellesValeurs) {
   EcritOctets(chemin, texte);
   NouvellesValeurs.NbDonnes = 777;
   SystemeEvalue = 6;
-  EXPECT_THROW(EvalueSysteme(1, 4, chemin), ErreurEvaluation);
+  EXPECT_THROW(EvalueSysteme(session, 1, 4, chemin, Idiome::Francais), ErreurEvaluation);
   EXPECT_EQ(NouvellesValeurs.NbDonnes, 777);
   EXPECT_EQ(SystemeEvalue, 6);
   // Too few lines: refused before any deal is scored.
   EcritOctets(chemin, Fichier(donnes));
   RemetAZero(Cumuls);
   Cumuls.Effectifs[1][1][1] = 5;
-  EXPECT_THROW(EvalueSysteme(1, 5, chemin), ErreurEvaluation);
+  EXPECT_THROW(EvalueSysteme(session, 1, 5, chemin, Idiome::Francais), ErreurEvaluation);
   EXPECT_EQ(Cumuls.Effectifs[1][1][1], 5);
   EXPECT_EQ(NouvellesValeurs.NbDonnes, 777);
 }
@@ -226,7 +220,7 @@ TEST_F(Evaluation, UneErreurNeTouchePasAuxNouvellesValeurs) {
 class Invariants : public Evaluation {};
 
 TEST_F(Invariants, SurDesDonnesAleatoires) {
-  ParametresParDefaut();
+  ParametresParDefaut(ParametresSystemes);
   std::mt19937_64 g(20261211);
   std::vector<TDonneReference> donnes;
   for (int i = 0; i < 2500; ++i) donnes.push_back(test::DonneReferenceAleatoire(g));
@@ -242,29 +236,32 @@ TEST_F(Invariants, SurDesDonnesAleatoires) {
   auto cumuls = std::make_unique<TCumuls>();
   for (char lettre : {'F', 'A', 'B'})
     for (const TDonneReference& d : donnes) {
+      const TParametresSysteme& P = ParametresDe(ParametresSystemes, lettre);
       TObservationsDonne o;
-      CompteDonne(d, lettre, *cumuls, &o);
+      CompteDonne(d, lettre, P, *cumuls, &o);
       for (int f = 0; f < o.NbFits; ++f) {
         const TFitObserve& fit = o.Fits[f];
         const int premier = fit.Camp, second = fit.Camp + 2, i = fit.Couleur;
         const int L1 = Longueur[d.Mains[premier][i]];
-        FaitCouleurLongue(d.Mains, second);
-        const int PS2 = EvalueMainAvecFit(d.Mains[second], L1, lettre, second, i);
-        FaitCouleurLongue(d.Mains, premier);
-        int PS1 = EvalueMainAvecFit(d.Mains[premier], 8 - L1, lettre, premier, i);
+        int codes[5];
+        CalculeCouleurLongue(d.Mains, second, codes);
+        const int PS2 = EvalueMainAvecFit(d.Mains[second], L1, lettre, codes, i, P);
+        CalculeCouleurLongue(d.Mains, premier, codes);
+        int PS1 = EvalueMainAvecFit(d.Mains[premier], 8 - L1, lettre, codes, i, P);
         if (PS1 + PS2 > 50) PS1 = 50 - PS2;
         ASSERT_EQ(fit.PHS1, PS1);
         ASSERT_EQ(fit.PHS2, PS2);
       }
-      FaitCouleurLongue(d.Mains, 1);
+      int codes[5];
+      CalculeCouleurLongue(d.Mains, 1, codes);
       int PHo = 0;
-      ASSERT_EQ(o.PHL1, std::min(50, EvalueMain(d.Mains[1], 1, PHo, lettre)));
+      ASSERT_EQ(o.PHL1, std::min(50, EvalueMain(d.Mains[1], codes, PHo, lettre, P)));
       ASSERT_EQ(o.PHo1, PHo);
     }
 
   for (int s = 1; s <= 6; ++s) {
     std::vector<int> progressions;
-    EvalueSysteme(s, 2500, chemin, [&](int d, const std::vector<std::string>& lignes) {
+    EvalueSysteme(session, s, 2500, chemin, Idiome::Francais, [&](int d, const std::vector<std::string>& lignes) {
       progressions.push_back(d);
       EXPECT_EQ(lignes.size(), 24u);
     });
@@ -285,7 +282,7 @@ TEST_F(Invariants, SurDesDonnesAleatoires) {
       EXPECT_EQ(v.NbObservations[6][S], v.NbObservations[3][S] + v.NbObservations[4][S] + v.NbObservations[5][S])
           << s << " " << S;
     // The same run again gives the same values.
-    EvalueSysteme(s, 2500, chemin);
+    EvalueSysteme(session, s, 2500, chemin, Idiome::Francais);
     EXPECT_EQ(std::memcmp(&v, &NouvellesValeurs, sizeof v), 0) << s;
   }
 }

@@ -19,10 +19,7 @@ using test::EcritOctets;
 
 class Reference : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { InitialiseTables(); }
   void SetUp() override {
-    Langue = "";
-    ChangeLangue();
     std::mt19937_64 g(7);
     for (auto& l : lignes) l = FormateLigneReference(test::DonneReferenceAleatoire(g));
   }
@@ -30,9 +27,9 @@ class Reference : public ::testing::Test {
   std::string ErreurLecture(const std::string& octets, int N) {
     EcritOctets(chemin, octets);
     try {
-      LitLignesReference(chemin, N);
+      LitLignesReference(chemin, N, lues, langue);
     } catch (const ErreurEvaluation& e) {
-      EXPECT_TRUE(LignesReference.empty());
+      EXPECT_TRUE(lues.Lignes.empty());
       return e.what();
     }
     return "(no error)";
@@ -40,31 +37,33 @@ class Reference : public ::testing::Test {
   DossierTemporaire dossier;
   std::string chemin = dossier.Fichier("FichierReference.txt");
   std::string lignes[4];
+  TLignesReference lues;
+  Idiome langue = Idiome::Francais;  // of ErreurLecture's messages
 };
 
 TEST_F(Reference, FinsDeLigneAcceptees) {
-  // A BOM, LF or CR LF line ends, text after the 36th value, no final line end.
-  EcritOctets(chemin, "\xEF\xBB\xBF" + lignes[0] + "\r\n" + lignes[1] + "reste\n" + lignes[2]);
-  LitLignesReference(chemin, 3);
-  ASSERT_EQ(LignesReference.size(), 4u);
-  EXPECT_EQ(LignesReference[1], lignes[0]);
-  EXPECT_EQ(LignesReference[2], lignes[1] + "reste");
-  EXPECT_EQ(LignesReference[3], lignes[2]);
+  // A BOM, LF or CR LF line ends, no final line end.
+  EcritOctets(chemin, "\xEF\xBB\xBF" + lignes[0] + "\r\n" + lignes[1] + "\n" + lignes[2]);
+  LitLignesReference(chemin, 3, lues, Idiome::Francais);
+  ASSERT_EQ(lues.Lignes.size(), 4u);
+  EXPECT_EQ(lues.Lignes[1], lignes[0]);
+  EXPECT_EQ(lues.Lignes[2], lignes[1]);
+  EXPECT_EQ(lues.Lignes[3], lignes[2]);
   TDonneReference d;
-  for (int i = 1; i <= 3; ++i) EXPECT_NO_THROW(AnalyseDonne(i, d));
+  for (int i = 1; i <= 3; ++i) EXPECT_NO_THROW(AnalyseDonne(lues, i, d, Idiome::Francais));
 }
 
 TEST_F(Reference, SeulesLesNPremieresLignesComptent) {
   EcritOctets(chemin, lignes[0] + "\r\n" + lignes[1] + "\r\n" + std::string(5000, 'x') + "\r\n");
-  LitLignesReference(chemin, 2);
-  EXPECT_EQ(LignesReference.size(), 3u);
+  LitLignesReference(chemin, 2, lues, Idiome::Francais);
+  EXPECT_EQ(lues.Lignes.size(), 3u);
 }
 
 TEST_F(Reference, FichierTropCourt) {
   const std::string contenu = lignes[0] + "\r\n" + lignes[1] + "\r\n" + lignes[2] + "\r\n";
   EXPECT_EQ(ErreurLecture(contenu, 5),
             "Le fichier de référence " + chemin + " ne contient que 3 donnes, 5 demandées.");
-  Langue = "anglais";
+  langue = Idiome::Anglais;
   EXPECT_EQ(ErreurLecture(contenu, 5), "The reference file " + chemin + " holds only 3 deals, 5 were asked.");
   EXPECT_EQ(ErreurLecture("", 1), "The reference file " + chemin + " holds only 0 deals, 1 were asked.");
 }
@@ -87,7 +86,7 @@ TEST_F(Reference, UnPeripheriqueEstRefuseSansEtreLu) {
   ASSERT_EQ(::symlink("/dev/zero", zeros.c_str()), 0);
 #endif
   try {
-    LitLignesReference(zeros, 100000);
+    LitLignesReference(zeros, 100000, lues, Idiome::Francais);
     FAIL();
   } catch (const ErreurEvaluation& e) {
     EXPECT_EQ(e.what(), "Impossible de lire le fichier " + zeros + " (cannot open: not a regular file but a character device).");
@@ -97,7 +96,7 @@ TEST_F(Reference, UnPeripheriqueEstRefuseSansEtreLu) {
 TEST_F(Reference, FichierAbsentDitCommentEnFaireUn) {
   const std::string absent = dossier.Fichier("absent.txt");
   try {
-    LitLignesReference(absent, 10);
+    LitLignesReference(absent, 10, lues, Idiome::Francais);
     FAIL();
   } catch (const ErreurEvaluation& e) {
     const std::string m = e.what();
@@ -154,14 +153,13 @@ TEST_F(Reference, ErreursDeLigneNommentLigneEtChamp) {
   };
   for (const CasLigne& c : cas) {
     EcritOctets(chemin, lignes[1] + "\r\n" + c.ligne + "\r\n");
-    LitLignesReference(chemin, 2);
+    LitLignesReference(chemin, 2, lues, Idiome::Francais);
     TDonneReference donne;
-    EXPECT_NO_THROW(AnalyseDonne(1, donne));
+    EXPECT_NO_THROW(AnalyseDonne(lues, 1, donne, Idiome::Francais));
     for (bool anglais : {false, true}) {
       if (anglais && c.anglais.empty()) continue;
-      Langue = anglais ? "anglais" : "";
       try {
-        AnalyseDonne(2, donne);
+        AnalyseDonne(lues, 2, donne, anglais ? Idiome::Anglais : Idiome::Francais);
         ADD_FAILURE() << "accepted " << c.ligne;
       } catch (const ErreurEvaluation& e) {
         const std::string lieu = chemin + (anglais ? ", line 2" : ", ligne 2");
@@ -202,11 +200,13 @@ bool LectureSimple(std::string_view ligne, TDonneReference& d) {
     }
     pos = espace + 1;
   }
+  // Exactly 36 values: only the line end may follow.
+  const std::string_view reste = ligne.substr(pos);
+  if (!reste.empty() && reste != "\n" && reste != "\r" && reste != "\r\n") return false;
   return DonneComplete(d.Mains);
 }
 
 TEST(AnalyseLigne, MemeVerdictQueLaLectureSimple) {
-  InitialiseTables();
   std::mt19937_64 g(11);
   const std::string octets = std::string("0123456789 /:-\t\r\n\x7f") + "\x80\xff\xc3\xa9" + std::string(1, '\0');
   int acceptees = 0, refusees = 0;

@@ -1,6 +1,6 @@
 // Runs with their own parameters score deals at the same time: two threads
 // with different parameters give what each gives alone through the
-// program-wide parameters of the window.
+// parameters of a window's session.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -8,14 +8,17 @@
 
 #include "Parametres.h"
 #include "Simulation.h"
+#include "support/Session.h"
 
 namespace korvalo {
 namespace {
 
 std::vector<TDonneReference> DonnesLivrees(int n) {
-  const int lues = LitLignesReferenceAuPlus(std::string(KORVALO_SOURCE_DIR) + "/data/FichierReference.txt", n);
+  TLignesReference lignes;
+  const int lues =
+      LitLignesReferenceAuPlus(std::string(KORVALO_SOURCE_DIR) + "/data/FichierReference.txt", n, lignes, Idiome::Francais);
   std::vector<TDonneReference> donnes(static_cast<std::size_t>(lues));
-  for (int d = 1; d <= lues; ++d) AnalyseDonne(d, donnes[static_cast<std::size_t>(d - 1)]);
+  for (int d = 1; d <= lues; ++d) AnalyseDonne(lignes, d, donnes[static_cast<std::size_t>(d - 1)], Idiome::Francais);
   return donnes;
 }
 
@@ -34,18 +37,17 @@ std::uint64_t Serie(const std::vector<TDonneReference>& donnes, char lettre, con
   return EmpreinteCumuls(c);
 }
 
-// What the window's run gives: the program-wide parameters and codes.
+// What the window's run gives: the parameters of its session, its tallies.
 std::uint64_t Specifie(const std::vector<TDonneReference>& donnes, char lettre, const TParametresSysteme& p) {
-  const int s = NumeroSysteme(lettre);
-  if (s <= NB_SYSTEMES_PARAMETRIQUES) ParametresSystemes[s] = p;
-  TCumuls c;
-  RemetAZero(c);
-  for (const TDonneReference& d : donnes) CompteDonne(d, lettre, c);
-  return EmpreinteCumuls(c);
+  test::SessionDeTest s;
+  const int systeme = NumeroSysteme(lettre);
+  if (systeme <= NB_SYSTEMES_PARAMETRIQUES) s.ParametresSystemes[systeme] = p;
+  RemetAZero(s.Cumuls);
+  for (const TDonneReference& d : donnes) CompteDonne(d, lettre, ParametresDe(s.ParametresSystemes, lettre), s.Cumuls);
+  return EmpreinteCumuls(s.Cumuls);
 }
 
 TEST(Parallele, DeuxJeuxDeParametresALaFoisEgalentLeursRunsEnSerie) {
-  InitialiseTables();
   const std::vector<TDonneReference> donnes = DonnesLivrees(3000);
   ASSERT_EQ(donnes.size(), 3000u);
   std::mt19937 g(4242);
@@ -56,7 +58,8 @@ TEST(Parallele, DeuxJeuxDeParametresALaFoisEgalentLeursRunsEnSerie) {
 
   std::uint64_t attendu[4];
   for (int i = 0; i < 4; ++i) attendu[i] = Specifie(donnes, cas[i].lettre, cas[i].p);
-  ParametresParDefaut();
+  test::SessionDeTest fenetre;
+  ParametresParDefaut(fenetre.ParametresSystemes);
 
   std::uint64_t obtenu[4] = {};
   std::thread t1([&] {
@@ -67,10 +70,9 @@ TEST(Parallele, DeuxJeuxDeParametresALaFoisEgalentLeursRunsEnSerie) {
     obtenu[1] = Serie(donnes, cas[1].lettre, cas[1].p);
     obtenu[3] = Serie(donnes, cas[3].lettre, cas[3].p);
   });
-  // The window's state meanwhile: scoring through it changes nothing of theirs.
-  TCumuls fenetre;
-  RemetAZero(fenetre);
-  for (const TDonneReference& d : donnes) CompteDonne(d, 'F', fenetre);
+  // The window's run meanwhile changes nothing of theirs.
+  RemetAZero(fenetre.Cumuls);
+  for (const TDonneReference& d : donnes) CompteDonne(d, 'F', fenetre.ParametresSystemes[1], fenetre.Cumuls);
   t1.join();
   t2.join();
   for (int i = 0; i < 4; ++i) EXPECT_EQ(obtenu[i], attendu[i]) << "system " << cas[i].lettre;

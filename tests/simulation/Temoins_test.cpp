@@ -12,6 +12,7 @@
 #include "Parametres.h"
 #include "Rapports.h"
 #include "Simulation.h"
+#include "support/Session.h"
 #include "Textes.h"
 
 namespace korvalo {
@@ -44,10 +45,10 @@ void Compare(const std::string& nom, const std::string& obtenu) {
   ADD_FAILURE() << nom << " differs from line " << ligne;
 }
 
-TEST(Temoins, RapportsEtFichierDesValeurs) {
-  InitialiseTables();
-  ParametresParDefaut();
-  for (TValeursSysteme& v : ValeursSystemes) v = TValeursSysteme{};
+struct Temoins : ::testing::Test, protected test::SessionDeTest {};
+
+TEST_F(Temoins, RapportsEtFichierDesValeurs) {
+  ParametresParDefaut(ParametresSystemes);
   DossierTemporaire dossier;
   const std::string chemin = dossier.Fichier("FichierReference.txt");
   std::mt19937_64 g(424242);
@@ -55,29 +56,23 @@ TEST(Temoins, RapportsEtFichierDesValeurs) {
   for (int i = 0; i < 3000; ++i) texte += FormateLigneReference(test::DonneReferenceAleatoire(g)) + "\r\n";
   test::EcritOctets(chemin, texte);
 
-  Langue = "";
-  ChangeLangue();
   for (int s = 1; s <= 6; ++s) {
-    EvalueSysteme(s, 3000, chemin);
-    AdopteNouvellesValeurs();
-    Compare("AfficheValeurs_" + std::to_string(s) + ".txt", Texte(AfficheValeurs(s)));
+    EvalueSysteme(session, s, 3000, chemin, Idiome::Francais);
+    AdopteNouvellesValeurs(ValeursSystemes, NouvellesValeurs, SystemeEvalue);
+    Compare("AfficheValeurs_" + std::to_string(s) + ".txt", Texte(AfficheValeurs(ValeursSystemes[s], s, Idiome::Francais)));
   }
-  Compare("ComparaisonSystemes_fr.txt", Texte(ComparaisonSystemes()));
+  Compare("ComparaisonSystemes_fr.txt", Texte(ComparaisonSystemes(ValeursSystemes, Idiome::Francais)));
   for (int s = 1; s <= 6; ++s) {
     std::vector<std::string> progression;
-    EvalueSysteme(s, 2000, chemin, [&](int, const std::vector<std::string>& l) { progression = l; });
-    Compare("Comparaison_old_new_" + std::to_string(s) + ".txt", Texte(Comparaison_old_new(s)));
+    EvalueSysteme(session, s, 2000, chemin, Idiome::Francais, [&](int, const std::vector<std::string>& l) { progression = l; });
+    Compare("Comparaison_old_new_" + std::to_string(s) + ".txt", Texte(Comparaison_old_new(ValeursSystemes[s], NouvellesValeurs, s, Idiome::Francais)));
     if (s == 4) Compare("Progression_4.txt", Texte(progression));
   }
-  EnregistrerValeursDesComptesDePoints(dossier.Fichier("valeurs.txt"), ',');
+  EnregistrerValeursDesComptesDePoints(dossier.Fichier("valeurs.txt"), ',', ValeursSystemes);
   Compare("ValeursDesComptesDePoints.txt", test::LitOctets(dossier.Fichier("valeurs.txt")));
 
-  Langue = "anglais";
-  ChangeLangue();
-  Compare("ComparaisonSystemes_en.txt", Texte(ComparaisonSystemes()));
-  Compare("AfficheValeurs_3_en.txt", Texte(AfficheValeurs(3)));
-  Langue = "";
-  ChangeLangue();
+  Compare("ComparaisonSystemes_en.txt", Texte(ComparaisonSystemes(ValeursSystemes, Idiome::Anglais)));
+  Compare("AfficheValeurs_3_en.txt", Texte(AfficheValeurs(ValeursSystemes[3], 3, Idiome::Anglais)));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "support/DossierTemporaire.h"
+#include "support/Session.h"
 #include "FichierTexte.h"
 #include "Messages.h"
 #include "Textes.h"
@@ -27,10 +28,6 @@ long LigneMoyenneLevees(int s, int k, int S) { return DebutVariante(s, k) + 28 +
 long LigneEcartTypeLevees(int s, int k, int S) { return DebutVariante(s, k) + 28 + 17 * S + 15; }
 long LigneNbObservations(int s, int k, int S) { return DebutVariante(s, k) + 28 + 17 * S + 16; }
 
-void RemetValeursAZero() {
-  for (TValeursSysteme& v : ValeursSystemes) v = TValeursSysteme{};
-}
-
 // Values of every kind, with fractions that need several digits.
 void RemplitSysteme(TValeursSysteme& v, int graine) {
   v.NbDonnes = 100000;
@@ -48,14 +45,13 @@ void RemplitSysteme(TValeursSysteme& v, int graine) {
   }
 }
 
-class FichierValeurs : public ::testing::Test {
+class FichierValeurs : public ::testing::Test, protected test::SessionDeTest {
  protected:
-  void SetUp() override {
-    RemetValeursAZero();
-    Langue = "";
-    ChangeLangue();
+  void RemetValeursAZero() {
+    for (TValeursSysteme& v : ValeursSystemes) v = TValeursSysteme{};
   }
-  void TearDown() override { RemetValeursAZero(); }
+  void SetUp() override {
+  }
   DossierTemporaire dossier;
   std::string chemin = dossier.Fichier(NOM_FICHIER_VALEURS);
 };
@@ -68,7 +64,7 @@ TEST_F(FichierValeurs, SeulLeSysteme2Evalue) {
   ValeursSystemes[2].MoyenneLevees[6][30] = 10.5f;
   ValeursSystemes[2].EcartTypeLevees[6][30] = 1.25f;
   ValeursSystemes[2].NbObservations[6][30] = 4123;
-  EnregistrerValeursDesComptesDePoints(chemin, '.');
+  EnregistrerValeursDesComptesDePoints(chemin, '.', ValeursSystemes);
   const std::vector<std::string> l = LitLignes(chemin);
   ASSERT_EQ(l.size(), 32226u);
   const std::string octets = LitOctets(chemin);
@@ -87,7 +83,7 @@ TEST_F(FichierValeurs, SeulLeSysteme2Evalue) {
 
   RemetValeursAZero();
   ValeursSystemes[5].NbDonnes = 12;  // overwritten by the file
-  LireValeursDesComptesDePoints(chemin);
+  LireValeursDesComptesDePoints(chemin, ValeursSystemes);
   for (int s : {1, 3, 4, 5, 6}) EXPECT_EQ(ValeursSystemes[s].NbDonnes, 0) << s;
   EXPECT_EQ(ValeursSystemes[2].NbDonnes, 100000);
   EXPECT_EQ(ValeursSystemes[2].EcartType[3][9], 0.00001f);
@@ -97,16 +93,16 @@ TEST_F(FichierValeurs, SeulLeSysteme2Evalue) {
 TEST_F(FichierValeurs, EcrireLireEcrireDonneLesMemesOctets) {
   for (char separateur : {'.', ','}) {
     for (int s = 1; s <= 6; ++s) RemplitSysteme(ValeursSystemes[s], s);
-    EnregistrerValeursDesComptesDePoints(chemin, separateur);
+    EnregistrerValeursDesComptesDePoints(chemin, separateur, ValeursSystemes);
     const std::string premier = LitOctets(chemin);
     auto avant = std::make_unique<TValeursSysteme[]>(7);
     for (int s = 1; s <= 6; ++s) avant[s] = ValeursSystemes[s];
     RemetValeursAZero();
-    LireValeursDesComptesDePoints(chemin);
+    LireValeursDesComptesDePoints(chemin, ValeursSystemes);
     for (int s = 1; s <= 6; ++s) {
       EXPECT_EQ(std::memcmp(&avant[s], &ValeursSystemes[s], sizeof(TValeursSysteme)), 0) << s;
     }
-    EnregistrerValeursDesComptesDePoints(chemin, separateur);
+    EnregistrerValeursDesComptesDePoints(chemin, separateur, ValeursSystemes);
     EXPECT_EQ(LitOctets(chemin), premier) << separateur;
     EXPECT_NE(premier.find(std::string("0") + separateur + "00001"), std::string::npos);
     EXPECT_EQ(premier.find('e'), std::string::npos);
@@ -118,7 +114,7 @@ TEST_F(FichierValeurs, LesDeuxSeparateursSontLus) {
   l[static_cast<std::size_t>(LigneMoyenne(1, 1, 7) - 1)] = "12,5";
   l[static_cast<std::size_t>(LigneMoyenne(1, 1, 8) - 1)] = "12.25";
   EcritFichierAtomique(chemin, l);
-  LireValeursDesComptesDePoints(chemin);
+  LireValeursDesComptesDePoints(chemin, ValeursSystemes);
   EXPECT_EQ(ValeursSystemes[1].Moyenne[1][7], 12.5f);
   EXPECT_EQ(ValeursSystemes[1].Moyenne[1][8], 12.25f);
 }
@@ -152,7 +148,7 @@ TEST_F(FichierValeurs, LignesRefuseesNommeesAvecLeurNumero) {
     EcritFichierAtomique(chemin, l);
     RemetValeursAZero();
     try {
-      LireValeursDesComptesDePoints(chemin);
+      LireValeursDesComptesDePoints(chemin, ValeursSystemes);
       ADD_FAILURE() << "accepted " << c.texte << " at line " << c.ligne;
     } catch (const ErreurFichier& e) {
       EXPECT_EQ(e.genre, c.genre) << c.texte;
@@ -167,7 +163,7 @@ TEST_F(FichierValeurs, ApresUneErreurLesValeursLuesRestent) {
   l[static_cast<std::size_t>(LigneMoyenne(2, 1, 0) - 1)] = "x";
   EcritFichierAtomique(chemin, l);
   ValeursSystemes[3].NbDonnes = 55;
-  EXPECT_THROW(LireValeursDesComptesDePoints(chemin), ErreurFichier);
+  EXPECT_THROW(LireValeursDesComptesDePoints(chemin, ValeursSystemes), ErreurFichier);
   EXPECT_EQ(ValeursSystemes[1].NbDonnes, 7);
   EXPECT_EQ(ValeursSystemes[1].NbObservations[6][50], 7);
   EXPECT_EQ(ValeursSystemes[2].NbDonnes, 7);
@@ -180,11 +176,11 @@ TEST_F(FichierValeurs, RelectureEchoueeGardeLaMemoire) {
   l[32225] = "x";
   EcritFichierAtomique(chemin, l);
   ValeursSystemes[1].NbDonnes = 55;
-  EXPECT_THROW(RelireValeursDesComptesDePoints(chemin), ErreurFichier);
+  EXPECT_THROW(RelireValeursDesComptesDePoints(chemin, ValeursSystemes), ErreurFichier);
   EXPECT_EQ(ValeursSystemes[1].NbDonnes, 55);
   l[32225] = "8";
   EcritFichierAtomique(chemin, l);
-  RelireValeursDesComptesDePoints(chemin);
+  RelireValeursDesComptesDePoints(chemin, ValeursSystemes);
   EXPECT_EQ(ValeursSystemes[1].NbDonnes, 7);
   EXPECT_EQ(ValeursSystemes[6].NbObservations[6][50], 8);
 }
@@ -193,17 +189,16 @@ TEST_F(FichierValeurs, FichierTronque) {
   std::vector<std::string> l(5371, "0");
   EcritFichierAtomique(chemin, l);
   try {
-    LireValeursDesComptesDePoints(chemin);
+    LireValeursDesComptesDePoints(chemin, ValeursSystemes);
     FAIL();
   } catch (const ErreurFichier& e) {
     EXPECT_EQ(e.genre, ErreurFichier::Genre::FinPrematuree);
     EXPECT_EQ(e.ligne, 5372);
-    EXPECT_EQ(MessageErreurFichier(e), chemin + ", ligne 5372 : le fichier s'arrête avant sa dernière ligne.");
-    Langue = "anglais";
-    EXPECT_EQ(MessageErreurFichier(e), chemin + ", line 5372: the file ends before its last line.");
+    EXPECT_EQ(MessageErreurFichier(e, Idiome::Francais), chemin + ", ligne 5372 : le fichier s'arrête avant sa dernière ligne.");
+    EXPECT_EQ(MessageErreurFichier(e, Idiome::Anglais), chemin + ", line 5372: the file ends before its last line.");
   }
   EcritOctets(chemin, "");
-  EXPECT_THROW(LireValeursDesComptesDePoints(chemin), ErreurFichier);
+  EXPECT_THROW(LireValeursDesComptesDePoints(chemin, ValeursSystemes), ErreurFichier);
 }
 
 TEST_F(FichierValeurs, MessagesDesErreursDeLecture) {
@@ -211,23 +206,20 @@ TEST_F(FichierValeurs, MessagesDesErreursDeLecture) {
   l[9] = "douze";
   EcritFichierAtomique(chemin, l);
   try {
-    LireValeursDesComptesDePoints(chemin);
+    LireValeursDesComptesDePoints(chemin, ValeursSystemes);
     FAIL();
   } catch (const ErreurFichier& e) {
-    EXPECT_EQ(MessageErreurFichier(e), chemin + ", ligne 10 : « douze » n'est pas un nombre valide.");
-    Langue = "anglais";
-    EXPECT_EQ(MessageErreurFichier(e), chemin + ", line 10: \"douze\" is not a valid number.");
+    EXPECT_EQ(MessageErreurFichier(e, Idiome::Francais), chemin + ", ligne 10 : « douze » n'est pas un nombre valide.");
+    EXPECT_EQ(MessageErreurFichier(e, Idiome::Anglais), chemin + ", line 10: \"douze\" is not a valid number.");
   }
 }
 
 TEST_F(FichierValeurs, AdopteNouvellesValeurs) {
   RemplitSysteme(NouvellesValeurs, 4);
   SystemeEvalue = 4;
-  AdopteNouvellesValeurs();
+  AdopteNouvellesValeurs(ValeursSystemes, NouvellesValeurs, SystemeEvalue);
   EXPECT_EQ(std::memcmp(&ValeursSystemes[4], &NouvellesValeurs, sizeof(TValeursSysteme)), 0);
   EXPECT_EQ(ValeursSystemes[3].NbDonnes, 0);
-  NouvellesValeurs = TValeursSysteme{};
-  SystemeEvalue = 0;
 }
 
 }  // namespace

@@ -13,7 +13,6 @@ using namespace korvalo;
 namespace {
 struct Dds : ::testing::Test {
   static void SetUpTestSuite() {
-    InitialiseTables();
     ConfigureDds(1);
   }
 };

@@ -17,7 +17,6 @@ namespace {
 // manifests generate writes.
 struct Fusion : ::testing::Test {
   static void SetUpTestSuite() {
-    InitialiseTables();
     ConfigureDds(1);
   }
   DossierTemporaire dossier;
@@ -112,6 +111,24 @@ TEST_F(Fusion, RefuseEtNEcritRien) {
          return std::vector{a};
        },
        std::nullopt, "a.manifest: key \"lines\" disagrees with the shard"},
+      {"a first deal that is no number",
+       [&] {
+         const std::string a = Morceau("a", 1, 4);
+         Manifeste m = *LitManifeste(a);
+         m.Pose("first", "99999999999999999999");
+         EcritOctets(CheminManifeste(a), TexteManifeste(m));
+         return std::vector{a};
+       },
+       std::nullopt, "a.manifest: key \"first\" = \"99999999999999999999\" is not a whole number from 1 to "},
+      {"a first deal whose shard goes past the last number",
+       [&] {
+         const std::string a = Morceau("a", 1, 4);
+         Manifeste m = *LitManifeste(a);
+         m.Pose("first", "9223372036854775806");
+         EcritOctets(CheminManifeste(a), TexteManifeste(m));
+         return std::vector{a};
+       },
+       std::nullopt, "a.manifest: key \"first\" = 9223372036854775806 with 4 lines goes past deal"},
       {"no manifest and no --seed", [&] { return std::vector{Morceau("a", 1, 4, 1, false)}; }, std::nullopt,
        "a: no manifest (" + dossier.Fichier("a.manifest") + "): give --seed S to merge it"},
       {"no manifest and not a deal of the seed", [&] { return std::vector{Morceau("a", 1, 4, 1, false)}; }, 2,
@@ -125,5 +142,35 @@ TEST_F(Fusion, RefuseEtNEcritRien) {
     EXPECT_FALSE(std::filesystem::exists(dossier.Fichier("fusion.txt")));
     EXPECT_FALSE(std::filesystem::exists(dossier.Fichier("fusion.txt.manifest")));
     for (const auto& f : std::filesystem::directory_iterator(dossier.Chemin())) std::filesystem::remove(f.path());
+  }
+}
+
+// A refused merge leaves whatever is at its output path exactly as it was: a
+// link (dangling or not) stays a link, a file keeps its bytes.
+TEST_F(Fusion, UnRefusLaisseLaSortieTelleQuelle) {
+  namespace fs = std::filesystem;
+  const std::string sortie = dossier.Fichier("fusion.txt"), cible = dossier.Fichier("cible.txt");
+  const std::vector<std::pair<const char*, std::function<void()>>> cas = {
+      {"a dangling link", [&] { fs::create_symlink(dossier.Fichier("absent.txt"), sortie); }},
+      {"a link to a file", [&] { EcritOctets(cible, "mine\n"); fs::create_symlink(cible, sortie); }},
+      {"a file", [&] { EcritOctets(sortie, "mine\n"); }},
+  };
+  for (const auto& [nom, cree] : cas) {
+    SCOPED_TRACE(nom);
+    for (const auto& f : fs::directory_iterator(dossier.Chemin())) fs::remove(f.path());
+    cree();
+    const fs::file_status avant = fs::symlink_status(sortie);
+    const std::string lien = fs::is_symlink(avant) ? fs::read_symlink(sortie).string() : "";
+    std::string erreurs;
+    EXPECT_EQ(Lance({Morceau("a", 1, 4)}, erreurs), 1);
+    EXPECT_NE(erreurs.find("already exists"), std::string::npos) << erreurs;
+    EXPECT_EQ(fs::symlink_status(sortie).type(), avant.type());
+    if (!lien.empty()) {
+      EXPECT_EQ(fs::read_symlink(sortie).string(), lien);
+    }
+    if (fs::exists(sortie)) {
+      EXPECT_EQ(LitOctets(sortie), "mine\n");
+    }
+    EXPECT_FALSE(fs::exists(dossier.Fichier("absent.txt")));
   }
 }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "Dds.h"
+#include "Manifeste.h"
 #include "OutilsTests.h"
 
 using namespace korvalo;
@@ -11,7 +14,6 @@ using namespace korvalo::test;
 namespace {
 struct Generation : ::testing::Test {
   static void SetUpTestSuite() {
-    InitialiseTables();
     ConfigureDds(1);
   }
   DossierTemporaire dossier;
@@ -58,6 +60,7 @@ TEST_F(Generation, UnAjoutApresUneCoupureContinueExactement) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     const std::string chemin = dossier.Fichier("b.txt");
+    std::filesystem::remove(CheminManifeste(chemin));  // an unfinished file has none
     EcritOctets(chemin, dix.substr(0, c.coupe));
     std::string erreurs;
     ASSERT_EQ(Lance(chemin, 10, 2, true, erreurs), 0) << erreurs;
@@ -111,4 +114,67 @@ TEST_F(Generation, PremiereFaitCetteTrancheDUnSeulRun) {
   EXPECT_EQ(LitOctets(chemin), attendu);
   EXPECT_EQ(Lance(chemin, 6, 2, true, erreurs, 1, 4), 1);
   EXPECT_NE(erreurs.find("c.txt:1: this is not deal 4 of seed 1"), std::string::npos) << erreurs;
+}
+
+// A file whose tables may have changed is never certified again: --append on
+// a file with a stale manifest refuses, and without a manifest DDS solves the
+// first and the last five lines first; a file holding more lines than the
+// count is refused. Each time the file and its manifest are left as they are.
+TEST_F(Generation, UnAjoutNeCertifiePasUnFichierChange) {
+  // Line n (1-based) with the trick count of declarer N in spades changed.
+  auto changeLevee = [&](const std::string& texte, int n) {
+    std::vector<std::string> l = Lignes(texte);
+    std::string& ligne = l[static_cast<std::size_t>(n - 1)];
+    std::size_t p = 0;
+    for (int j = 0; j < 16; ++j) p = ligne.find(' ', p) + 1;
+    const std::size_t fin = ligne.find(' ', p);
+    const int v = std::stoi(ligne.substr(p, fin - p));
+    ligne.replace(p, fin - p, std::to_string(v == 13 ? 12 : v + 1));
+    std::string r;
+    for (const std::string& x : l) r += x + "\r\n";
+    return r;
+  };
+  const std::string huit = PremieresLignes(graine1, 8);
+  struct Cas {
+    const char* nom;
+    std::string contenu;
+    bool manifeste;  // a manifest written for the good file, then the file changed
+    long total;
+    int code;
+    const char* message;
+  };
+  const Cas cas[] = {
+      {"a complete file, unchanged", huit, true, 8, 0, ""},
+      {"a trick changed after the manifest", changeLevee(huit, 4), true, 8, 1,
+       "g.txt.manifest: key \"sha256\" disagrees with the file: it was changed after it was made (korvalo-donnes "
+       "verify"},
+      {"the same, asked to grow", changeLevee(huit, 4), true, 10, 1, "key \"sha256\" disagrees with the file"},
+      {"no manifest, the first line changed", changeLevee(huit, 1), false, 10, 1,
+       "g.txt:1: the trick table differs from DDS (declarer N in S: file "},
+      {"no manifest, a line of the last five changed", changeLevee(huit, 5), false, 10, 1,
+       "g.txt:5: the trick table differs from DDS"},
+      {"more lines than the count", huit, true, 5, 1, "g.txt: holds 8 lines, more than the 5 asked"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const std::string chemin = dossier.Fichier("g.txt");
+    std::filesystem::remove(CheminManifeste(chemin));
+    EcritOctets(chemin, huit);
+    if (c.manifeste) {
+      Manifeste m = NouveauManifeste("reference");
+      m.Pose("seed", "1");
+      m.Pose("first", "1");
+      m.Pose("count", "8");
+      EcritManifeste(chemin, m);
+    }
+    const std::string manifesteAvant = c.manifeste ? LitOctets(CheminManifeste(chemin)) : "";
+    EcritOctets(chemin, c.contenu);
+    std::string erreurs;
+    EXPECT_EQ(Lance(chemin, c.total, 200, true, erreurs), c.code) << erreurs;
+    if (c.code == 0) continue;
+    EXPECT_NE(erreurs.find(c.message), std::string::npos) << erreurs;
+    EXPECT_EQ(LitOctets(chemin), c.contenu);
+    if (c.manifeste) EXPECT_EQ(LitOctets(CheminManifeste(chemin)), manifesteAvant);
+    else EXPECT_FALSE(std::filesystem::exists(CheminManifeste(chemin)));
+  }
 }

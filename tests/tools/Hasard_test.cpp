@@ -10,7 +10,6 @@ using namespace korvalo;
 
 namespace {
 struct Hasard : ::testing::Test {
-  static void SetUpTestSuite() { InitialiseTables(); }
 };
 
 tcarreword Mains(const std::array<std::uint16_t, 16>& valeurs) {

@@ -14,7 +14,6 @@ using namespace korvalo::test;
 namespace {
 struct Manifestes : ::testing::Test {
   static void SetUpTestSuite() {
-    InitialiseTables();
     ConfigureDds(1);
   }
   DossierTemporaire dossier;

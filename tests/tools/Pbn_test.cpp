@@ -15,7 +15,6 @@ using namespace korvalo::test;
 namespace {
 struct Pbn : ::testing::Test {
   static void SetUpTestSuite() {
-    InitialiseTables();
     ConfigureDds(1);
   }
   DossierTemporaire dossier;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <set>
 
 #include "Dds.h"
@@ -15,7 +17,6 @@ using namespace korvalo::test;
 namespace {
 struct Plancher : ::testing::Test {
   static void SetUpTestSuite() {
-    InitialiseTables();
     ConfigureDds(1);
   }
   DossierTemporaire dossier;
@@ -74,6 +75,7 @@ TEST_F(Plancher, ReprisesEtMorceauxCommeUnSeulRun) {
   const std::string un = LitOctets(dossier.Fichier("un.txt"));
   for (const std::size_t coupe : {PremieresLignes(un, 2).size(), PremieresLignes(un, 4).size() + 25}) {
     SCOPED_TRACE(coupe);
+    std::filesystem::remove(dossier.Fichier("b.txt.manifest"));  // an unfinished file has none
     EcritOctets(dossier.Fichier("b.txt"), un.substr(0, coupe));
     ASSERT_EQ(Lance(dossier.Fichier("b.txt"), 2, 2, 3, true, erreurs, 4), 0) << erreurs;
     EXPECT_EQ(LitOctets(dossier.Fichier("b.txt")), un);

@@ -8,7 +8,6 @@ using namespace korvalo;
 
 namespace {
 struct Statistiques : ::testing::Test {
-  static void SetUpTestSuite() { InitialiseTables(); }
 };
 
 int Index(int a, int b, int c, int d) {

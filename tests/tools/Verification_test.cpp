@@ -14,7 +14,6 @@ using namespace korvalo::test;
 namespace {
 struct Verification : ::testing::Test {
   static void SetUpTestSuite() {
-    InitialiseTables();
     ConfigureDds(1);
   }
   DossierTemporaire dossier;
@@ -83,7 +82,17 @@ TEST_F(Verification, TrouveChaqueSorteDeLigneFautive) {
   };
   const Cas cas[] = {
       {"a good file", huit, 8, {}},
-      {"text after the 36th value is ignored", ChangeLigne(huit, 2, [](std::string l) { return l + "x 99 "; }), 0, {}},
+      {"text after the 36th value", ChangeLigne(huit, 2, [](std::string l) { return l + "x 99 "; }), 0,
+       {{2, "\"x 99 \" after the 36th value"}}},
+      {"a 37th value before the trick table",
+       ChangeLigne(huit, 3,
+                   [](std::string l) {
+                     std::size_t p = 0;
+                     for (int j = 0; j < 16; ++j) p = l.find(' ', p) + 1;
+                     return l.insert(p, "7 ");
+                   }),
+       0,
+       {{3, "after the 36th value"}}},
       {"bare LF line ends are accepted", EnLf(huit), 0, {}},
       {"a changed trick count",
        ChangeLigne(huit, 3, [](std::string l) { return ChangeChamp(l, 30, [](long v) { return v == 13 ? 12 : v + 1; }); }),

@@ -79,7 +79,7 @@ TEST_F(AnalyseTest, LEntreeOuvreUneFenetreNonModaleSansDeplacerLaDisposition) {
       ASSERT_NE(entree, nullptr);
       EXPECT_TRUE(entree->isVisible());
       EXPECT_EQ(entree->focusPolicy(), Qt::NoFocus);
-      EXPECT_EQ(entree->text(), QString::fromStdString(TexteFenetre(TA::BoutonEntree)));
+      EXPECT_EQ(entree->text(), QString::fromStdString(TexteFenetre(TA::BoutonEntree, IdiomeDe(langue))));
       // Readable: its text fits, inside the window, over no other control.
       EXPECT_LE(entree->fontMetrics().horizontalAdvance(entree->text()) + 8, entree->width());
       EXPECT_GE(entree->fontMetrics().height(), 12);
@@ -99,8 +99,8 @@ TEST_F(AnalyseTest, LEntreeOuvreUneFenetreNonModaleSansDeplacerLaDisposition) {
       EXPECT_TRUE(a->isVisible());
       EXPECT_TRUE(a->isWindow());
       EXPECT_EQ(a->windowModality(), Qt::NonModal);
-      EXPECT_EQ(a->windowTitle(), QString::fromStdString(TexteFenetre(TA::TitreFenetre)));
-      EXPECT_EQ(a->Onglets->count(), 5);
+      EXPECT_EQ(a->windowTitle(), QString::fromStdString(TexteFenetre(TA::TitreFenetre, IdiomeDe(langue))));
+      EXPECT_EQ(a->Onglets->count(), 6);
       // A second click shows the same window.
       Clique(entree);
       EXPECT_EQ(f->findChildren<QWidget*>(QStringLiteral("FenetreAnalyse")).size(), 1);
@@ -118,12 +118,9 @@ TEST_F(AnalyseTest, LeChangementDeLangueRenommeChaqueVue) {
   // Every text of the window, French to English.
   std::map<QString, QString> versAnglais;
   for (int i = 0; i < static_cast<int>(TA::NB); ++i) {
-    Langue = "francais";
-    const QString fr = QString::fromStdString(TexteFenetre(static_cast<TA>(i)));
-    Langue = "anglais";
-    versAnglais[fr] = QString::fromStdString(TexteFenetre(static_cast<TA>(i)));
+    const QString fr = QString::fromStdString(TexteFenetre(static_cast<TA>(i), Idiome::Francais));
+    versAnglais[fr] = QString::fromStdString(TexteFenetre(static_cast<TA>(i), Idiome::Anglais));
   }
-  Langue.clear();
   InstalleReference();
   TFenetreAnalyse* a = Ouvre();
   ASSERT_NE(a, nullptr);
@@ -151,8 +148,10 @@ TEST_F(AnalyseTest, LeChangementDeLangueRenommeChaqueVue) {
   // Tabs, the run's controls, each view's labels and export buttons.
   EXPECT_GE(traduits, 30);
   EXPECT_EQ(a->Onglets->tabText(0), "Scoreboard");
-  EXPECT_EQ(a->Onglets->tabText(4), "Fit");
-  EXPECT_EQ(a->Classement->Variante->itemText(0), QString::fromStdString(Textes[LibelleVariante1]).trimmed());
+  EXPECT_EQ(a->Onglets->tabText(3), "Make rates");
+  EXPECT_EQ(a->Onglets->tabText(5), "Fit");
+  EXPECT_EQ(a->Classement->Variante->itemText(0), NomVariante(1, Idiome::Anglais));
+  EXPECT_EQ(a->Seuils->Variante->itemText(0), NomVariante(1, Idiome::Anglais));
   EXPECT_EQ(Entree(Form1)->text(), "Analysis");
   // The tables' titles and tooltips come from the record descriptions.
   const auto& biais = Colonne(DescriptionPrecision(), "bias");
@@ -174,7 +173,7 @@ TEST_F(AnalyseTest, UnRunCompletTravailleSurLaCopieDesParametresPriseAuClic) {
   // An unsaved edit of the grid goes into the run.
   Form1->Choix[2][5]->setCurrentIndex(3);
   emit Form1->Choix[2][5]->activated(3);
-  ASSERT_EQ(Emplacement(ParametresSystemes[2], 5), 2.0f);
+  ASSERT_EQ(Emplacement(Form1->Session().ParametresSystemes[2], 5), 2.0f);
   a->NbDonnes->setValue(250);
   Clique(a->BoutonLancer);
   EXPECT_FALSE(a->BoutonLancer->isEnabled());
@@ -190,14 +189,21 @@ TEST_F(AnalyseTest, UnRunCompletTravailleSurLaCopieDesParametresPriseAuClic) {
   EXPECT_EQ(r->Passe.Identite.LignesUtilisees, 250);
   EXPECT_EQ(Emplacement(r->Entree.Parametres[2], 5), 2.0f);
   EXPECT_NE(Emplacement(r->Entree.Parametres[3], 5), 2.0f);
+  // One line, the whole identity behind the expander and in the tooltip.
+  EXPECT_TRUE(a->Identite->text().contains(QString::fromStdString(r->Passe.Identite.Sha256.substr(0, 12))));
+  EXPECT_FALSE(a->Identite->text().contains(QString::fromStdString(r->Passe.Identite.Sha256)));
+  EXPECT_TRUE(a->Identite->toolTip().contains(QString::fromStdString(r->Passe.Identite.Sha256)));
+  a->BoutonIdentite->click();
   EXPECT_TRUE(a->Identite->text().contains(QString::fromStdString(r->Passe.Identite.Sha256)));
+  a->BoutonIdentite->click();
 
   // The scoreboard table holds the library's numbers for the parameters of
   // the click, variant by variant, whatever the sort.
   TOptionsPasse options;
   for (int c = 0; c <= 3; ++c) options.Parametres[c] = r->Entree.Parametres[c];
   options.NbDonnes = 250;
-  const TPasseReference passe = PasseReference((dossierDonnees_ + "FichierReference.txt").toStdString(), options);
+  const TPasseReference passe = PasseReference((dossierDonnees_ + "FichierReference.txt").toStdString(), options,
+                                                Idiome::Francais);
   const TTableauPrecision attendu = CalculePrecision(passe.Observations, passe.Lettres);
   for (int k : {1, 2, 6}) {
     a->Classement->Variante->setCurrentIndex(k - 1);
@@ -245,19 +251,19 @@ TEST_F(AnalyseTest, UnRunCompletTravailleSurLaCopieDesParametresPriseAuClic) {
     }
   }
   // The deals view: the 50 largest errors, the first one drawn.
-  a->Onglets->setCurrentIndex(3);
+  a->Onglets->setCurrentWidget(a->Donnes);
   EXPECT_EQ(a->Donnes->Table->rowCount(), 50);
   EXPECT_FALSE(a->Donnes->Diagramme->Vide());
   // The edit made during the run marks the result stale.
   a->VerifiePerime();
   EXPECT_TRUE(a->Perime());
   EXPECT_TRUE(a->Etat->isVisible());
-  EXPECT_EQ(a->Etat->text(), QString::fromStdString(TexteFenetre(TA::Perime)));
+  EXPECT_EQ(a->Etat->text(), QString::fromStdString(TexteFenetre(TA::Perime, Idiome::Francais)));
   // Rerun: fresh again.
   Clique(a->BoutonLancer);
   a->Execution().Attend();
   EXPECT_FALSE(a->Perime());
-  EXPECT_FALSE(a->Etat->isVisible());
+  EXPECT_TRUE(a->Etat->text().isEmpty());
 }
 
 TEST_F(AnalyseTest, LAjustementSurLesDonnesDuRunPuisAppliquerDonneDesModificationsNonEnregistrees) {
@@ -269,7 +275,7 @@ TEST_F(AnalyseTest, LAjustementSurLesDonnesDuRunPuisAppliquerDonneDesModificatio
   a->Execution().Attend();
   ASSERT_NE(a->Resultat(), nullptr);
   ASSERT_TRUE(a->VueFit->BoutonAjuster->isEnabled());
-  const TParametresSysteme avant = ParametresSystemes[2];
+  const TParametresSysteme avant = Form1->Session().ParametresSystemes[2];
   const auto fichier = LignesFichier(dossierDonnees_ + "ParametresDesComptesDePoints.txt");
   a->VueFit->ChoixObjectif->setCurrentIndex(1);
   Clique(a->VueFit->BoutonAjuster);
@@ -283,18 +289,19 @@ TEST_F(AnalyseTest, LAjustementSurLesDonnesDuRunPuisAppliquerDonneDesModificatio
     return x.Honneurs == y.Honneurs;
   };
   // Nothing changes before Apply.
-  EXPECT_TRUE(memes(ParametresSystemes[2], avant));
+  EXPECT_TRUE(memes(Form1->Session().ParametresSystemes[2], avant));
   Clique(a->VueFit->BoutonAppliquer);
   for (int j = 1; j <= 25; ++j) {
+    // Shown as the editor's chooser shows it.
     const QString montre = a->VueFit->TableAjustement->item(j, 2)->text();
-    EXPECT_EQ(QString::number(static_cast<double>(Emplacement(ParametresSystemes[2], j))), montre) << j;
+    EXPECT_EQ(Form1->Choix[2][j]->currentText().trimmed(), montre) << j;
     // The grid shows the applied value.
-    EXPECT_EQ(IndiceChoix(j, Emplacement(ParametresSystemes[2], j)), Form1->Choix[2][j]->currentIndex()) << j;
+    EXPECT_EQ(IndiceChoix(j, Emplacement(Form1->Session().ParametresSystemes[2], j)), Form1->Choix[2][j]->currentIndex()) << j;
   }
   // Unsaved: the file is as it was, and the analysis is stale when a value changed.
   EXPECT_EQ(LignesFichier(dossierDonnees_ + "ParametresDesComptesDePoints.txt"), fichier);
   a->VerifiePerime();
-  EXPECT_EQ(a->Perime(), !memes(ParametresSystemes[2], avant));
+  EXPECT_EQ(a->Perime(), !memes(Form1->Session().ParametresSystemes[2], avant));
 }
 
 TEST_F(AnalyseTest, SurLesDonnesLivreesLaFenetreCalculeDesLOuverture) {
@@ -320,7 +327,7 @@ TEST_F(AnalyseTest, SurLesDonnesLivreesLaFenetreCalculeDesLOuverture) {
 TEST_F(AnalyseTest, AnnulerArreteLeRunSansDemiResultat) {
   InstalleReference();
   TForm1* f = CreeFenetre();
-  auto* a = new TFenetreAnalyse(f, RunSansFin);
+  auto* a = new TFenetreAnalyse(f, Idiome::Francais, RunSansFin);
   a->show();
   Clique(a->BoutonLancer);
   ASSERT_TRUE(a->Execution().EnCours());
@@ -334,7 +341,7 @@ TEST_F(AnalyseTest, AnnulerArreteLeRunSansDemiResultat) {
   a->Execution().Attend();
   EXPECT_FALSE(a->Execution().EnCours());
   EXPECT_EQ(a->Resultat(), nullptr);
-  EXPECT_EQ(a->Etat->text(), QString::fromStdString(TexteFenetre(TA::Annule)));
+  EXPECT_EQ(a->Etat->text(), QString::fromStdString(TexteFenetre(TA::Annule, Idiome::Francais)));
   EXPECT_FALSE(a->Identite->isVisible());
   EXPECT_EQ(a->Classement->Table->rowCount(), 0);
   EXPECT_TRUE(a->BoutonLancer->isEnabled());
@@ -347,16 +354,16 @@ TEST_F(AnalyseTest, UneAnalyseEnCoursNeChangePasLEvaluationDeLaFenetre) {
   TForm1* f = CreeFenetre();
   script_.Saisies = {"2", "400"};
   Clique(f->SpeedButton6);
-  const std::uint64_t seule = EmpreinteCumuls(Cumuls);
-  const TValeursSysteme valeursSeules = NouvellesValeurs;
-  const auto parametres = std::to_array(ParametresSystemes);
+  const std::uint64_t seule = EmpreinteCumuls(Form1->Session().Cumuls);
+  const TValeursSysteme valeursSeules = Form1->Session().NouvellesValeurs;
+  const auto parametres = std::to_array(Form1->Session().ParametresSystemes);
   script_.Confirmations = {false};
   Clique(f->Button1);
   ASSERT_FALSE(RapportOuvert);
 
   // The real run, again and again until cancelled, beside the main window's.
   std::atomic<int> tours{0};
-  auto* a = new TFenetreAnalyse(f, [&tours](const TEntreeAnalyse& e, const std::atomic<bool>& annule,
+  auto* a = new TFenetreAnalyse(f, Idiome::Francais, [&tours](const TEntreeAnalyse& e, const std::atomic<bool>& annule,
                                             const TProgressionAnalyse& p) {
     std::optional<TResultatAnalyse> r;
     while (!annule) {
@@ -368,13 +375,13 @@ TEST_F(AnalyseTest, UneAnalyseEnCoursNeChangePasLEvaluationDeLaFenetre) {
   Clique(a->BoutonLancer);
   script_.Saisies = {"2", "400"};
   Clique(f->SpeedButton6);
-  EXPECT_EQ(EmpreinteCumuls(Cumuls), seule);
-  EXPECT_EQ(std::memcmp(&NouvellesValeurs, &valeursSeules, sizeof valeursSeules), 0);
+  EXPECT_EQ(EmpreinteCumuls(Form1->Session().Cumuls), seule);
+  EXPECT_EQ(std::memcmp(&Form1->Session().NouvellesValeurs, &valeursSeules, sizeof valeursSeules), 0);
   EXPECT_TRUE(a->Execution().EnCours());
   a->Annule();
   a->Execution().Attend();
   EXPECT_GE(tours.load(), 1);
-  EXPECT_EQ(std::memcmp(ParametresSystemes, parametres.data(), sizeof parametres), 0);
+  EXPECT_EQ(std::memcmp(Form1->Session().ParametresSystemes, parametres.data(), sizeof parametres), 0);
   EXPECT_TRUE(RapportOuvert);  // the main window's report, untouched by the analysis
   script_.Confirmations = {false};
   Clique(f->Button1);
@@ -383,7 +390,7 @@ TEST_F(AnalyseTest, UneAnalyseEnCoursNeChangePasLEvaluationDeLaFenetre) {
 TEST_F(AnalyseTest, UnFichierDeReferenceAbsentEstDitSansResultat) {
   TForm1* f = CreeFenetre();
   QFile::remove(dossierDonnees_ + "FichierReference.txt");
-  auto* a = new TFenetreAnalyse(f);
+  auto* a = new TFenetreAnalyse(f, Idiome::Francais);
   Clique(a->BoutonLancer);
   a->Execution().Attend();
   EXPECT_EQ(a->Resultat(), nullptr);
@@ -444,7 +451,7 @@ TEST_F(AnalyseTest, LePlancherDesDonnesDuRunDonneLaPartExpliqueeEtSaLigne) {
   a->Classement->Variante->setCurrentIndex(0);
   // No floor set for these deals: an empty column and no line.
   for (int i = 0; i < 6; ++i) EXPECT_TRUE(a->Classement->Table->item(i, 12)->text().isEmpty());
-  const QString plancher = QString::fromStdString(TexteFenetre(TA::Plancher));
+  const QString plancher = QString::fromStdString(TexteFenetre(TA::Plancher, Idiome::Francais));
   auto ligneDuPlancher = [&] {
     for (QAbstractSeries* serie : a->Classement->Graphique->chart()->series())
       if (serie->name() == plancher) return true;
@@ -468,8 +475,8 @@ TEST_F(AnalyseTest, LePlancherDesDonnesDuRunDonneLaPartExpliqueeEtSaLigne) {
   }
   EcritFichierDonnees(QStringLiteral("FichierPlancher.txt"), QByteArray::fromStdString(texte));
   auto rien = [](long, const TDonneReference&) {};
-  const TIdentiteReference ref = LitFichierDonnes(reference, 0, {}, nullptr, rien);
-  const TIdentiteReference set = LitFichierDonnes(chemin, 0, {}, nullptr, rien);
+  const TIdentiteReference ref = LitFichierDonnes(reference, 0, {}, nullptr, rien, Idiome::Francais);
+  const TIdentiteReference set = LitFichierDonnes(chemin, 0, {}, nullptr, rien, Idiome::Francais);
   EcritFichierDonnees(QStringLiteral("FichierPlancher.txt.manifest"),
                       QByteArray::fromStdString("kind = floor\nsha256 = " + set.Sha256 + "\nlines = 6\nk = 2\n" +
                                                 "reference_sha256 = " + ref.Sha256 + "\n"));
@@ -478,7 +485,7 @@ TEST_F(AnalyseTest, LePlancherDesDonnesDuRunDonneLaPartExpliqueeEtSaLigne) {
   const auto r = a->Resultat();
   ASSERT_NE(r, nullptr);
   TTableauPrecision attendu = CalculePrecision(r->Passe.Observations, r->Passe.Lettres);
-  const auto p = PlancherAssocie(ref);
+  const auto p = PlancherAssocie(ref, Idiome::Francais);
   ASSERT_TRUE(p);
   EXPECT_NEAR(*p->SansAtout.Valeur.Valeur, std::sqrt(0.5), 1e-12);
   AppliquePlancher(attendu, *p);
@@ -497,12 +504,15 @@ TEST_F(AnalyseTest, LePlancherDesDonnesDuRunDonneLaPartExpliqueeEtSaLigne) {
 }
 
 TEST(DiagrammeDonne, MainsPointsEtCartes) {
-  EXPECT_EQ(CartesEnTexte(0), QStringLiteral("\u2014"));
-  EXPECT_EQ(CartesEnTexte(CARTE_AS | CARTE_DIX | 1 | 32), QStringLiteral("AT72"));
+  EXPECT_EQ(CartesEnTexte(0, Idiome::Francais), QStringLiteral("\u2014"));
+  EXPECT_EQ(CartesEnTexte(CARTE_AS | CARTE_DIX | 1 | 32, Idiome::Francais), QStringLiteral("A1072"));
+  EXPECT_EQ(CartesEnTexte(CARTE_AS | CARTE_DIX | 1 | 32, Idiome::Anglais), QStringLiteral("AT72"));
+  EXPECT_EQ(CartesEnTexte(0x1E00, Idiome::Anglais), QStringLiteral("AKQJ"));
+  EXPECT_EQ(CartesEnTexte(0x1E00, Idiome::Francais), QStringLiteral("ARDV"));
   TDonneReference donne;
   // Each seat holds one whole suit: North spades, East hearts...
   for (int p = 1; p <= 4; ++p) donne.Mains[p][p] = TOUTES_CARTES;
-  const TDiagramme d = FaitDiagramme(donne, 7, 4, ParametresSystemes[0]);
+  const TDiagramme d = FaitDiagramme(donne, 7, 4, TParametresSysteme{});
   EXPECT_EQ(d.Numero, 7);
   for (int p = 1; p <= 4; ++p) EXPECT_EQ(d.Hcp[p], 10) << p;
   TDiagrammeDonne vue;

@@ -96,7 +96,7 @@ QString EtatGrille(const TForm1* f) {
   for (int c = 1; c <= 3; ++c) {
     for (int i = 0; i < f->Echelles[c]->count(); ++i)
       etat += QString::number(f->Echelles[c]->item(i)->checkState());
-    etat += QLatin1Char(ParametresSystemes[c].Honneurs);
+    etat += QLatin1Char(f->Session().ParametresSystemes[c].Honneurs);
     for (int j = 1; j <= 25; ++j) etat += f->Choix[c][j]->currentText() + QLatin1Char('|');
   }
   return etat;
@@ -148,7 +148,7 @@ TEST_F(FenetreTest, UnClicDansLaGrilleGardeSonFocus) {
   f->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(f));
   CliqueCase(f->Echelles[2], 1);
-  EXPECT_EQ(ParametresSystemes[2].Honneurs, 'Z');
+  EXPECT_EQ(Form1->Session().ParametresSystemes[2].Honneurs, 'Z');
   EXPECT_EQ(QApplication::focusWidget(), f->Echelles[2]);
 }
 
@@ -195,7 +195,7 @@ TEST_F(FenetreTest, LaGrilleEstRepeinteApresLesDialoguesEtAvantLaPremiereDonne) 
   Clique(f->SpeedButton6);
   ASSERT_TRUE(espion.progressionVue);
   EXPECT_TRUE(espion.peintAvantProgression);
-  EXPECT_EQ(NouvellesValeurs.NbDonnes, 300);
+  EXPECT_EQ(Form1->Session().NouvellesValeurs.NbDonnes, 300);
 }
 
 }  // namespace

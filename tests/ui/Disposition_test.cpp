@@ -145,7 +145,8 @@ TEST(Grille, ValeursDesItemsParRang) {
 }
 
 TEST(Grille, LesDefautsMontrentLesItemsAttendus) {
-  ParametresParDefaut();
+  TParametresSysteme ParametresSystemes[NB_SYSTEMES_PARAMETRIQUES + 1];
+  ParametresParDefaut(ParametresSystemes);
   const char* attendus[26] = {nullptr, " 1", " 1", " 0", " 1", " 1", " 0", " 1", " 1", "-1",
                               " 0",    " 0", " 3", " 2", " 1", " 1", " 1", "-4", "-2", " 0",
                               " 2",    " 3", " 4", "-0.5", " 0", " 0"};

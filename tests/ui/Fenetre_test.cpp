@@ -3,13 +3,17 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QLocale>
 #include <QTimer>
 
 #include <cstring>
 #include <filesystem>
 
+#include "Dialogues.h"
 #include "Disposition.h"
 #include "Emplacements.h"
 #include "Encheres.h"
@@ -87,7 +91,7 @@ TEST_F(FenetreTest, PremierDemarrageCreeLeDossierLesParametresEtLaReference) {
   ASSERT_FALSE(livre.empty());
   EXPECT_EQ(QFileInfo(dossierDonnees_ + "FichierReference.txt").size(), QFileInfo(Q(livre)).size());
   EXPECT_FALSE(QFile::exists(dossierDonnees_ + "ValeursDesComptesDePoints.txt"));
-  for (int s = 1; s <= 6; ++s) EXPECT_EQ(ValeursSystemes[s].NbDonnes, 0);
+  for (int s = 1; s <= 6; ++s) EXPECT_EQ(Form1->Session().ValeursSystemes[s].NbDonnes, 0);
 }
 
 TEST_F(FenetreTest, LaFenetreEstFrancaiseEtAuRepos) {
@@ -101,7 +105,7 @@ TEST_F(FenetreTest, LaFenetreEstFrancaiseEtAuRepos) {
   EXPECT_EQ(f->Label1->text(), "L'EVALUATION  DES  COMPTES  DE  POINTS  AU  BRIDGE");
   EXPECT_EQ(f->Entetes[1]->text(), " Choix des paramètres de calcul des points");
   EXPECT_EQ(f->Libelles[2][11]->text(), " Malus 3 perdantes immédiates");
-  EXPECT_EQ(f->Libelles[2][11]->toolTip(), Q(Bulles[11]));
+  EXPECT_EQ(f->Libelles[2][11]->toolTip(), Q(TextesDe(Idiome::Francais).Bulles[11]));
   EXPECT_EQ(f->BitBtn1->text(), "Korvalo");
   EXPECT_EQ(f->Button1->text(), " Retour");
   EXPECT_FALSE(RapportOuvert);
@@ -155,8 +159,8 @@ TEST_F(FenetreTest, UnFichierDeParametresIllisibleEstGardeEtMisDeCoteAuPremierEn
   EXPECT_TRUE(message.contains("ParametresDesComptesDePoints.txt")) << message.toStdString();
   EXPECT_TRUE(message.contains("abc")) << message.toStdString();
   // The defaults, not half a file, and the file itself untouched.
-  EXPECT_EQ(ParametresSystemes[1].BonusSequenceDix, 0.5f);
-  EXPECT_EQ(ParametresSystemes[3].Malus4333, -0.5f);
+  EXPECT_EQ(Form1->Session().ParametresSystemes[1].BonusSequenceDix, 0.5f);
+  EXPECT_EQ(Form1->Session().ParametresSystemes[3].Malus4333, -0.5f);
   QFile f(dossierDonnees_ + "ParametresDesComptesDePoints.txt");
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), illisible);
@@ -183,7 +187,7 @@ TEST_F(FenetreTest, UnFichierDeValeursIllisibleLaisseChaqueSystemeNonEvalue) {
   CreeFenetre();
   ASSERT_EQ(script_.Informations.size(), 1u);
   EXPECT_TRUE(script_.Informations[0].contains("ValeursDesComptesDePoints.txt"));
-  for (int s = 1; s <= 6; ++s) EXPECT_EQ(ValeursSystemes[s].NbDonnes, 0) << s;
+  for (int s = 1; s <= 6; ++s) EXPECT_EQ(Form1->Session().ValeursSystemes[s].NbDonnes, 0) << s;
   script_.Confirmations = {true};
   Clique(Form1->SpeedButton3);
   EXPECT_TRUE(QFile::exists(dossierDonnees_ + "ValeursDesComptesDePoints.txt.illisible"));
@@ -223,7 +227,7 @@ TEST_F(FenetreTest, UnDossierDeDonneesImpossibleACreerLaisseLesDefautsEtNEcritRi
   TForm1* f = CreeFenetre();
   ASSERT_EQ(script_.Informations.size(), 1u);
   EXPECT_TRUE(script_.Informations[0].contains("bouchon")) << script_.Informations[0].toStdString();
-  EXPECT_EQ(ParametresSystemes[2].Fit[0], -4.0f);
+  EXPECT_EQ(Form1->Session().ParametresSystemes[2].Fit[0], -4.0f);
   EXPECT_EQ(f->Choix[2][17]->currentText(), "-4");
   script_.Confirmations = {true};
   Clique(f->SpeedButton3);
@@ -368,7 +372,7 @@ TEST_F(FenetreTest, UnRapportOuvertRefuseLesAutresSaufLeTableauDesEncheres) {
   Clique(f->SpeedButton7);  // comparison of the systems
   ASSERT_TRUE(RapportOuvert);
   const QString ouvert = f->Memo2->toPlainText();
-  EXPECT_EQ(f->Memo2->toPlainText().split('\n'), Lignes(ComparaisonSystemes()));
+  EXPECT_EQ(f->Memo2->toPlainText().split('\n'), Lignes(ComparaisonSystemes(Form1->Session().ValeursSystemes, Idiome::Francais)));
 
   for (TBoutonImage* bouton : {f->SpeedButton5, f->SpeedButton6, f->SpeedButton7}) {
     SCOPED_TRACE(bouton->objectName().toStdString());
@@ -384,7 +388,7 @@ TEST_F(FenetreTest, UnRapportOuvertRefuseLesAutresSaufLeTableauDesEncheres) {
   script_.Informations.clear();
   Clique(f->SpeedButton4);
   EXPECT_TRUE(script_.Informations.empty());
-  EXPECT_EQ(f->Memo2->toPlainText().split('\n'), Lignes(TableauEncheres()));
+  EXPECT_EQ(f->Memo2->toPlainText().split('\n'), Lignes(TableauEncheres(Idiome::Francais)));
   EXPECT_EQ(f->Memo2->geometry(), Rect(RectangleMemo(Disposition, 1, f->width())));
   EXPECT_EQ(f->Memo2->textCursor().position(), 0);
 }
@@ -421,38 +425,38 @@ TEST_F(FenetreTest, EvaluationDeQuelquesCentainesDeDonnesPuisOui) {
   ASSERT_TRUE(script_.Informations.empty()) << script_.Informations.front().toStdString();
   ASSERT_EQ(script_.Invites.size(), 2u);
   EXPECT_EQ(script_.Invites[1], "Entrez un nombre (max 100 000)");
-  EXPECT_EQ(SystemeEvalue, 2);
-  EXPECT_EQ(NouvellesValeurs.NbDonnes, 300);
+  EXPECT_EQ(Form1->Session().SystemeEvalue, 2);
+  EXPECT_EQ(Form1->Session().NouvellesValeurs.NbDonnes, 300);
   // The comparison of the stored and the new values, in mode 3.
-  EXPECT_EQ(f->Memo2->toPlainText().split('\n'), Lignes(Comparaison_old_new(2)));
+  EXPECT_EQ(f->Memo2->toPlainText().split('\n'), Lignes(Comparaison_old_new(Form1->Session().ValeursSystemes[2], Form1->Session().NouvellesValeurs, 2, Idiome::Francais)));
   EXPECT_EQ(f->Memo2->geometry(), Rect(RectangleMemo(Disposition, 3, f->width())));
   EXPECT_EQ(f->ActionRetour, &TForm1::DemandeEnregistrementParametresEtValeurs);
   EXPECT_EQ(f->Memo2->textCursor().position(), 0);
   // 300 deals: the progress is shown at deal 2 only.
   EXPECT_EQ(NbAffichagesProgression, 1);
-  EXPECT_EQ(ValeursSystemes[2].NbDonnes, 0);
+  EXPECT_EQ(Form1->Session().ValeursSystemes[2].NbDonnes, 0);
 
   script_.Confirmations = {true};
   Clique(f->Button1);
   ASSERT_EQ(script_.Questions.size(), 1u);
   EXPECT_EQ(script_.TitresQuestions[0], "Confirmation");
-  EXPECT_EQ(script_.Questions[0], Q(Textes[QuestionSauvegarde]) + QDir::toNativeSeparators(dossierDonnees_) +
-                                      Q(Textes[SuiteSauvegarde]));
-  EXPECT_TRUE(MemesValeurs(ValeursSystemes[2], NouvellesValeurs));
+  EXPECT_EQ(script_.Questions[0], Q(TextesDe(Idiome::Francais)[QuestionSauvegarde]) + QDir::toNativeSeparators(dossierDonnees_) +
+                                      Q(TextesDe(Idiome::Francais)[SuiteSauvegarde]));
+  EXPECT_TRUE(MemesValeurs(Form1->Session().ValeursSystemes[2], Form1->Session().NouvellesValeurs));
   EXPECT_FALSE(RapportOuvert);
   EXPECT_EQ(LignesFichier(dossierDonnees_ + "ParametresDesComptesDePoints.txt").size(), 78u);
   EXPECT_EQ(LignesFichier(dossierDonnees_ + "ValeursDesComptesDePoints.txt").size(), 32226u);
   // What was written reads back as the adopted values.
-  const TValeursSysteme adoptees = ValeursSystemes[2];
-  ValeursSystemes[2] = TValeursSysteme{};
-  LireValeursDesComptesDePoints((dossierDonnees_ + "ValeursDesComptesDePoints.txt").toStdString());
-  EXPECT_TRUE(MemesValeurs(ValeursSystemes[2], adoptees));
+  const TValeursSysteme adoptees = Form1->Session().ValeursSystemes[2];
+  Form1->Session().ValeursSystemes[2] = TValeursSysteme{};
+  LireValeursDesComptesDePoints((dossierDonnees_ + "ValeursDesComptesDePoints.txt").toStdString(), Form1->Session().ValeursSystemes);
+  EXPECT_TRUE(MemesValeurs(Form1->Session().ValeursSystemes[2], adoptees));
 
   // Its values can now be shown.
   script_.Saisies = {"2"};
   Clique(f->SpeedButton5);
   EXPECT_TRUE(script_.Informations.empty());
-  EXPECT_EQ(f->Memo2->toPlainText().split('\n'), Lignes(AfficheValeurs(2)));
+  EXPECT_EQ(f->Memo2->toPlainText().split('\n'), Lignes(AfficheValeurs(Form1->Session().ValeursSystemes[2], 2, Idiome::Francais)));
   EXPECT_EQ(f->Memo2->geometry(), Rect(RectangleMemo(Disposition, 2, f->width())));
 }
 
@@ -464,28 +468,28 @@ TEST_F(FenetreTest, NonRelitLesDeuxFichiersEtRafraichitLaGrille) {
   Clique(f->SpeedButton6);
   script_.Confirmations = {true};
   Clique(f->Button1);
-  ASSERT_EQ(ValeursSystemes[1].NbDonnes, 300);
-  const TValeursSysteme enregistrees = ValeursSystemes[1];
+  ASSERT_EQ(Form1->Session().ValeursSystemes[1].NbDonnes, 300);
+  const TValeursSysteme enregistrees = Form1->Session().ValeursSystemes[1];
 
   // Edits, a second run, and No.
   ChoisitItem(f->Choix[1][1], 0);
-  ASSERT_EQ(ParametresSystemes[1].BonusTroisHonneurs, 0.0f);
+  ASSERT_EQ(Form1->Session().ParametresSystemes[1].BonusTroisHonneurs, 0.0f);
   FenetreTest::CliqueCase(f->Echelles[2], 1);
-  ASSERT_EQ(ParametresSystemes[2].Honneurs, 'Z');
+  ASSERT_EQ(Form1->Session().ParametresSystemes[2].Honneurs, 'Z');
   script_.Saisies = {"1", "200"};
   Clique(f->SpeedButton6);
-  ASSERT_EQ(NouvellesValeurs.NbDonnes, 200);
+  ASSERT_EQ(Form1->Session().NouvellesValeurs.NbDonnes, 200);
   script_.Confirmations = {false};
   Clique(f->Button1);
   EXPECT_TRUE(script_.Informations.empty());
   EXPECT_FALSE(RapportOuvert);
   // The table and the grid show the files again.
-  EXPECT_EQ(ParametresSystemes[1].BonusTroisHonneurs, 1.0f);
-  EXPECT_EQ(ParametresSystemes[2].Honneurs, 'M');
+  EXPECT_EQ(Form1->Session().ParametresSystemes[1].BonusTroisHonneurs, 1.0f);
+  EXPECT_EQ(Form1->Session().ParametresSystemes[2].Honneurs, 'M');
   EXPECT_EQ(f->Choix[1][1]->currentText(), " 1");
   EXPECT_EQ(f->Echelles[2]->item(0)->checkState(), Qt::Checked);
   EXPECT_EQ(f->Echelles[2]->item(1)->checkState(), Qt::Unchecked);
-  EXPECT_TRUE(MemesValeurs(ValeursSystemes[1], enregistrees));
+  EXPECT_TRUE(MemesValeurs(Form1->Session().ValeursSystemes[1], enregistrees));
 }
 
 TEST_F(FenetreTest, NonSansFichierDeValeursLaisseLeSystemeNonEvalueSansErreur) {
@@ -496,7 +500,7 @@ TEST_F(FenetreTest, NonSansFichierDeValeursLaisseLeSystemeNonEvalueSansErreur) {
   script_.Confirmations = {false};
   Clique(f->Button1);
   EXPECT_TRUE(script_.Informations.empty());
-  for (int s = 1; s <= 6; ++s) EXPECT_EQ(ValeursSystemes[s].NbDonnes, 0);
+  for (int s = 1; s <= 6; ++s) EXPECT_EQ(Form1->Session().ValeursSystemes[s].NbDonnes, 0);
   EXPECT_FALSE(QFile::exists(dossierDonnees_ + "ValeursDesComptesDePoints.txt"));
   EXPECT_FALSE(RapportOuvert);
 }
@@ -508,12 +512,12 @@ TEST_F(FenetreTest, LeTableauDesEncheresRemplaceLeRapportDApresRun) {
   Clique(f->SpeedButton6);
   ASSERT_EQ(f->ActionRetour, &TForm1::DemandeEnregistrementParametresEtValeurs);
   Clique(f->SpeedButton4);
-  EXPECT_EQ(f->Memo2->toPlainText().split('\n'), Lignes(TableauEncheres()));
+  EXPECT_EQ(f->Memo2->toPlainText().split('\n'), Lignes(TableauEncheres(Idiome::Francais)));
   EXPECT_EQ(f->ActionRetour, &TForm1::Retourne);
   Clique(f->Button1);  // no question: the script would fail on one
   EXPECT_TRUE(script_.Questions.empty());
   EXPECT_FALSE(RapportOuvert);
-  EXPECT_EQ(ValeursSystemes[3].NbDonnes, 0);
+  EXPECT_EQ(Form1->Session().ValeursSystemes[3].NbDonnes, 0);
 }
 
 TEST_F(FenetreTest, EntreesRefuseesDeLEvaluation) {
@@ -538,7 +542,7 @@ TEST_F(FenetreTest, EntreesRefuseesDeLEvaluation) {
     ASSERT_EQ(script_.Informations.size(), 1u);
     EXPECT_EQ(script_.Informations[0], QString::fromUtf8(c.message));
     EXPECT_FALSE(RapportOuvert);
-    EXPECT_EQ(SystemeEvalue, 0);
+    EXPECT_EQ(Form1->Session().SystemeEvalue, 0);
   }
 }
 
@@ -553,7 +557,7 @@ TEST_F(FenetreTest, LaProgressionEstRepeinteADeuxPuisChaqueMillieme) {
   const QString titre = QString::fromUtf8(TitreProgression) + "Z  ";
   for (const char* d : {"     2", "  1000", "  2000"})
     EXPECT_TRUE(espion.titres.contains(titre + d + " /   2500")) << d << "\n" << espion.titres.join('\n').toStdString();
-  EXPECT_EQ(NouvellesValeurs.NbDonnes, 2500);
+  EXPECT_EQ(Form1->Session().NouvellesValeurs.NbDonnes, 2500);
 }
 
 TEST_F(FenetreTest, UnRunEchoueLaisseLesNouvellesValeursEtLeMode4) {
@@ -564,7 +568,7 @@ TEST_F(FenetreTest, UnRunEchoueLaisseLesNouvellesValeursEtLeMode4) {
   Clique(f->SpeedButton6);
   Clique(f->SpeedButton4);
   Clique(f->Button1);
-  const TValeursSysteme avant = NouvellesValeurs;
+  const TValeursSysteme avant = Form1->Session().NouvellesValeurs;
 
   // Line 5 loses a value.
   QByteArray donnes = DonnesRepetees(50);
@@ -583,8 +587,8 @@ TEST_F(FenetreTest, UnRunEchoueLaisseLesNouvellesValeursEtLeMode4) {
     ASSERT_EQ(script_.Informations.size(), 1u);
     EXPECT_TRUE(script_.Informations[0].contains("FichierReference.txt")) << script_.Informations[0].toStdString();
     EXPECT_TRUE(script_.Informations[0].contains(c.indice)) << script_.Informations[0].toStdString();
-    EXPECT_TRUE(MemesValeurs(NouvellesValeurs, avant));
-    EXPECT_EQ(SystemeEvalue, 1);
+    EXPECT_TRUE(MemesValeurs(Form1->Session().NouvellesValeurs, avant));
+    EXPECT_EQ(Form1->Session().SystemeEvalue, 1);
     // Mode 4 stays, and Return simply closes it.
     EXPECT_TRUE(RapportOuvert);
     EXPECT_EQ(f->Memo2->geometry(), Rect(RectangleMemo(Disposition, 4, f->width())));
@@ -614,14 +618,14 @@ TEST_F(FenetreTest, UnEnregistrementEchoueLaisseLaQuestionOuverte) {
   Clique(f->Button1);
   EXPECT_FALSE(RapportOuvert);
   EXPECT_EQ(LignesFichier(dossierDonnees_ + "ValeursDesComptesDePoints.txt").size(), 32226u);
-  EXPECT_EQ(ValeursSystemes[6].NbDonnes, 300);
+  EXPECT_EQ(Form1->Session().ValeursSystemes[6].NbDonnes, 300);
 }
 
 TEST_F(FenetreTest, NonAvecUnFichierDeParametresDevenuIllisibleGardeLaMemoire) {
   InstalleReference();
   TForm1* f = CreeFenetre();
   ChoisitItem(f->Choix[2][13], 4);
-  ASSERT_EQ(ParametresSystemes[2].Singleton, 4.0f);
+  ASSERT_EQ(Form1->Session().ParametresSystemes[2].Singleton, 4.0f);
   script_.Saisies = {"2", "100"};
   Clique(f->SpeedButton6);
   EcritFichierDonnees("ParametresDesComptesDePoints.txt", "M\r\nrien\r\n");
@@ -629,8 +633,8 @@ TEST_F(FenetreTest, NonAvecUnFichierDeParametresDevenuIllisibleGardeLaMemoire) {
   Clique(f->Button1);
   ASSERT_EQ(script_.Informations.size(), 1u);
   EXPECT_TRUE(script_.Informations[0].contains("rien"));
-  EXPECT_EQ(ParametresSystemes[2].Singleton, 4.0f);
-  EXPECT_EQ(ParametresSystemes[1].Honneurs, 'M');
+  EXPECT_EQ(Form1->Session().ParametresSystemes[2].Singleton, 4.0f);
+  EXPECT_EQ(Form1->Session().ParametresSystemes[1].Honneurs, 'M');
   EXPECT_EQ(f->Choix[2][13]->currentText(), " 4");
   EXPECT_FALSE(RapportOuvert);
 }
@@ -653,6 +657,112 @@ TEST_F(FenetreTest, EnregistrerDemandeConfirmation) {
   EXPECT_FALSE(RapportOuvert);
 }
 
+// Another program saved while the window was open: its blocks stay, and a
+// block both changed is the user's choice, shown side by side.
+TEST_F(FenetreTest, UnBlocChangeAilleursEstGardeOuChoisi) {
+  for (const bool garderFenetre : {true, false}) {
+    SCOPED_TRACE(garderFenetre ? "the window's kept" : "the file's kept");
+    RemetEtatGlobal();
+    script_.MessagesChoix.clear();
+    script_.DetailsChoix.clear();
+    QDir(dossierDonnees_).removeRecursively();
+    InstalleReference();
+    TForm1* f = CreeFenetre();
+    const QString chemin = dossierDonnees_ + "ParametresDesComptesDePoints.txt";
+    // The other program: block 2 slot 5 to 1,5 and block 3 slot 20 to 3, written with a comma.
+    std::vector<QString> lignes = LignesFichier(chemin);
+    lignes[26 + 5] = "1,5";
+    lignes[2 * 26 + 20] = "3";
+    QByteArray texte;
+    for (const QString& l : lignes) texte += l.toUtf8() + "\r\n";
+    EcritFichierDonnees("ParametresDesComptesDePoints.txt", texte);
+    ChoisitItem(f->Choix[3][20], 8);  // the window: Fit +1 trump 4
+    script_.Confirmations = {true};
+    script_.Choix = {garderFenetre};
+    Clique(f->SpeedButton3);
+    ASSERT_EQ(script_.MessagesChoix.size(), 1u);
+    EXPECT_TRUE(script_.MessagesChoix[0].contains("3 (Personnel B)")) << script_.MessagesChoix[0].toStdString();
+    const QStringList detail = script_.DetailsChoix[0].split('\n');
+    ASSERT_EQ(detail.size(), 27);
+    EXPECT_TRUE(detail[0].contains("fichier") && detail[0].contains("fenêtre")) << detail[0].toStdString();
+    EXPECT_TRUE(detail[21].startsWith("20 ")) << detail[21].toStdString();
+    EXPECT_TRUE(detail[21].simplified().endsWith("3 4 *")) << detail[21].toStdString();
+    EXPECT_FALSE(detail[20].endsWith("*")) << detail[20].toStdString();
+    const std::vector<QString> apres = LignesFichier(chemin);
+    EXPECT_EQ(apres[26 + 5], "1.5");  // the other program's block
+    EXPECT_EQ(apres[2 * 26 + 20], garderFenetre ? "4" : "3");
+    // The window now shows and holds what the file holds.
+    EXPECT_EQ(f->Session().ParametresSystemes[2].BonusLongueur, 1.5f);
+    EXPECT_EQ(Emplacement(f->Session().ParametresSystemes[3], 20), garderFenetre ? 4.0f : 3.0f);
+    EXPECT_EQ(f->Choix[3][20]->currentText().trimmed(), garderFenetre ? "4" : "3");
+    // A second save changes nothing and asks nothing.
+    script_.Confirmations = {true};
+    Clique(f->SpeedButton3);
+    EXPECT_EQ(LignesFichier(chemin), apres);
+    delete Form1;
+    Form1 = nullptr;
+  }
+}
+
+// The choice itself, as Qt shows it (offscreen): the message, both blocks in
+// a fixed-width table, and the two answers.
+TEST_F(FenetreTest, LeDialogueDeChoixMontreLesDeuxBlocs) {
+  Dialogues = DialoguesQt();
+  for (const int reponse : {0, 1}) {
+    QString vu;
+    QTimer::singleShot(0, [&] {
+      QWidget* boite = QApplication::activeModalWidget();
+      ASSERT_NE(boite, nullptr);
+      EXPECT_EQ(boite->objectName(), "DialogueChoix");
+      const auto* tableau = boite->findChild<QPlainTextEdit*>();
+      ASSERT_NE(tableau, nullptr);
+      vu = boite->findChild<QLabel*>()->text() + "|" + tableau->toPlainText();
+      EXPECT_TRUE(tableau->font().fixedPitch() || QFontInfo(tableau->font()).fixedPitch());
+      const QList<QPushButton*> boutons = boite->findChildren<QPushButton*>();
+      ASSERT_EQ(boutons.size(), 2);
+      for (QPushButton* b : boutons)
+        if (b->text() == (reponse == 0 ? "Garder celui de la fenêtre" : "Garder celui du fichier")) b->click();
+    });
+    const bool premier = BoiteChoix("Lequel garder ?", "fichier 3\nfenêtre 4", "Garder celui de la fenêtre",
+                                    "Garder celui du fichier");
+    EXPECT_EQ(premier, reponse == 0);
+    EXPECT_EQ(vu, "Lequel garder ?|fichier 3\nfenêtre 4");
+  }
+}
+
+// A parameters file whose last line was cut: said at start, and written over
+// only when the user says so.
+TEST_F(FenetreTest, UnFichierCoupeNEstEcraseQueSurConfirmation) {
+  InstalleReference();
+  QByteArray coupe;
+  for (int s = 0; s < 3; ++s) {
+    coupe += "M\r\n";
+    for (int k = 1; k <= 25; ++k) coupe += (s == 2 && k == 25) ? "-0" : "0\r\n";
+  }
+  EcritFichierDonnees("ParametresDesComptesDePoints.txt", coupe);
+  TForm1* f = CreeFenetre();
+  ASSERT_EQ(script_.Informations.size(), 1u);
+  EXPECT_TRUE(script_.Informations[0].contains("coupé")) << script_.Informations[0].toStdString();
+  const QString chemin = dossierDonnees_ + "ParametresDesComptesDePoints.txt";
+  script_.Confirmations = {true, false};  // save? yes; write over the cut file? no
+  Clique(f->SpeedButton3);
+  ASSERT_EQ(script_.Questions.size(), 2u);
+  EXPECT_TRUE(script_.Questions[1].contains("ParametresDesComptesDePoints.txt")) << script_.Questions[1].toStdString();
+  EXPECT_TRUE(script_.Questions[1].contains("coupé")) << script_.Questions[1].toStdString();
+  QFile fichier(chemin);
+  ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+  EXPECT_EQ(fichier.readAll(), coupe);
+  fichier.close();
+  EXPECT_FALSE(QFile::exists(dossierDonnees_ + "ValeursDesComptesDePoints.txt"));
+  script_.Confirmations = {true, true};
+  Clique(f->SpeedButton3);
+  EXPECT_EQ(LignesFichier(chemin).size(), 78u);
+  // Said once: the next save does not ask again.
+  script_.Confirmations = {true};
+  Clique(f->SpeedButton3);
+  EXPECT_EQ(script_.Questions.size(), 5u);
+}
+
 // ------------------------------------------------------------ grid
 
 TEST_F(FenetreTest, LesChoixStockentLeurValeurDansLaBonneColonne) {
@@ -668,12 +778,12 @@ TEST_F(FenetreTest, LesChoixStockentLeurValeurDansLaBonneColonne) {
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(std::to_string(c.c) + "," + std::to_string(c.j));
-    const TParametresSysteme autres[] = {ParametresSystemes[1], ParametresSystemes[2], ParametresSystemes[3]};
+    const TParametresSysteme autres[] = {Form1->Session().ParametresSystemes[1], Form1->Session().ParametresSystemes[2], Form1->Session().ParametresSystemes[3]};
     ChoisitItem(f->Choix[c.c][c.j], c.indice);
-    EXPECT_EQ(Emplacement(ParametresSystemes[c.c], c.j), c.valeur);
+    EXPECT_EQ(Emplacement(Form1->Session().ParametresSystemes[c.c], c.j), c.valeur);
     for (int s = 1; s <= 3; ++s) {
       if (s == c.c) continue;
-      EXPECT_EQ(std::memcmp(&ParametresSystemes[s], &autres[s - 1], sizeof autres[0]), 0) << "system " << s;
+      EXPECT_EQ(std::memcmp(&Form1->Session().ParametresSystemes[s], &autres[s - 1], sizeof autres[0]), 0) << "system " << s;
     }
   }
 }
@@ -688,14 +798,14 @@ TEST_F(FenetreTest, LeTexteTapeNeChangeNiLesItemsNiLaTable) {
   QTest::keyClick(choix->lineEdit(), Qt::Key_Return);
   f->Choix[1][2]->setFocus();
   QApplication::processEvents();
-  EXPECT_EQ(ParametresSystemes[1].BonusTroisHonneurs, 1.0f);
+  EXPECT_EQ(Form1->Session().ParametresSystemes[1].BonusTroisHonneurs, 1.0f);
   EXPECT_EQ(choix->count(), 3);
   choix->setFocus();
   choix->lineEdit()->selectAll();
   QTest::keyClicks(choix->lineEdit(), "9");
   QTest::keyClick(choix->lineEdit(), Qt::Key_Enter);
   EXPECT_EQ(choix->count(), 3);
-  EXPECT_EQ(ParametresSystemes[1].BonusTroisHonneurs, 1.0f);
+  EXPECT_EQ(Form1->Session().ParametresSystemes[1].BonusTroisHonneurs, 1.0f);
 }
 
 TEST_F(FenetreTest, ZarPetkovCochePuisRecliqueGardeZ) {
@@ -705,16 +815,16 @@ TEST_F(FenetreTest, ZarPetkovCochePuisRecliqueGardeZ) {
   CliqueCase(liste, 1);
   EXPECT_EQ(liste->item(0)->checkState(), Qt::Unchecked);
   EXPECT_EQ(liste->item(1)->checkState(), Qt::Checked);
-  EXPECT_EQ(ParametresSystemes[1].Honneurs, 'Z');
-  EXPECT_EQ(ParametresSystemes[2].Honneurs, 'M');
+  EXPECT_EQ(Form1->Session().ParametresSystemes[1].Honneurs, 'Z');
+  EXPECT_EQ(Form1->Session().ParametresSystemes[2].Honneurs, 'M');
   EXPECT_TRUE(liste->selectedItems().isEmpty());
   CliqueCase(liste, 1);
   EXPECT_EQ(liste->item(0)->checkState(), Qt::Unchecked);
   EXPECT_EQ(liste->item(1)->checkState(), Qt::Unchecked);
-  EXPECT_EQ(ParametresSystemes[1].Honneurs, 'Z');
+  EXPECT_EQ(Form1->Session().ParametresSystemes[1].Honneurs, 'Z');
   CliqueCase(liste, 0);
   EXPECT_EQ(liste->item(0)->checkState(), Qt::Checked);
-  EXPECT_EQ(ParametresSystemes[1].Honneurs, 'M');
+  EXPECT_EQ(Form1->Session().ParametresSystemes[1].Honneurs, 'M');
 }
 
 TEST_F(FenetreTest, UneValeurHorsListeEstAfficheeTelleQuelle) {
@@ -736,7 +846,7 @@ TEST_F(FenetreTest, ModifierDonneLAvis) {
   TForm1* f = CreeFenetre();
   Clique(f->SpeedButton2);
   ASSERT_EQ(script_.Informations.size(), 1u);
-  EXPECT_EQ(script_.Informations[0], Q(Textes[AvisModification]));
+  EXPECT_EQ(script_.Informations[0], Q(TextesDe(Idiome::Francais)[AvisModification]));
   EXPECT_FALSE(RapportOuvert);
 }
 
@@ -755,7 +865,7 @@ TEST_F(FenetreTest, ChangerDeLangueGardeLesChoixEtVideLeRapport) {
   EXPECT_EQ(f->SpeedButton5->text(), " Dispay the values of a count");
   EXPECT_EQ(f->Label1->text(), "THE  EVALUATION  OF  POINTS  ACCOUNTS  AT  BRIDGE");
   EXPECT_EQ(f->Libelles[1][11]->text(), " Malus 3  immediate losers");
-  EXPECT_EQ(f->Libelles[1][2]->toolTip(), Q(Bulles[2]));
+  EXPECT_EQ(f->Libelles[1][2]->toolTip(), Q(TextesDe(Idiome::Anglais).Bulles[2]));
   EXPECT_TRUE(f->Libelles[1][2]->toolTip().startsWith(" if 1 : "));
   EXPECT_EQ(f->Entetes[4]->text(), " System personnel B");
   EXPECT_EQ(f->Button1->text(), " Return");
@@ -764,8 +874,8 @@ TEST_F(FenetreTest, ChangerDeLangueGardeLesChoixEtVideLeRapport) {
   EXPECT_EQ(f->Echelles[3]->item(1)->checkState(), Qt::Checked);
   EXPECT_EQ(f->Echelles[1]->item(0)->checkState(), Qt::Checked);
   EXPECT_EQ(f->Choix[2][5]->currentText(), " 2");
-  EXPECT_EQ(ParametresSystemes[2].BonusLongueur, 2.0f);
-  EXPECT_EQ(ParametresSystemes[3].Honneurs, 'Z');
+  EXPECT_EQ(Form1->Session().ParametresSystemes[2].BonusLongueur, 2.0f);
+  EXPECT_EQ(Form1->Session().ParametresSystemes[3].Honneurs, 'Z');
   // The report stays open, empty.
   EXPECT_TRUE(RapportOuvert);
   EXPECT_TRUE(f->Memo2->isVisible());

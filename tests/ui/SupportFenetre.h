@@ -61,7 +61,6 @@ class EnvironnementQt : public testing::Environment {
     static char* argv[] = {nom, nullptr};
     application_ = std::make_unique<QApplication>(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvalo"));
-    InitialiseTables();
     InstalleSubstitutionsPolices();
   }
   void TearDown() override {
@@ -82,6 +81,8 @@ struct TScriptDialogues {
   std::vector<QString> Informations; // messages of the information boxes
   std::vector<QString> Questions;    // messages of the confirmation boxes
   std::vector<QString> TitresQuestions;
+  std::deque<bool> Choix;            // answers of the choice boxes (true: the first answer)
+  std::vector<QString> MessagesChoix, DetailsChoix;
 
   void Installe() {
     Dialogues.Saisie = [this](const QString&, const QString& invite, const QString& defaut) {
@@ -104,6 +105,17 @@ struct TScriptDialogues {
       }
       const bool r = Confirmations.front();
       Confirmations.pop_front();
+      return r;
+    };
+    Dialogues.Choix = [this](const QString& message, const QString& detail, const QString&, const QString&) {
+      MessagesChoix.push_back(message);
+      DetailsChoix.push_back(detail);
+      if (Choix.empty()) {
+        ADD_FAILURE() << "unexpected choice box: " << message.toStdString();
+        return false;
+      }
+      const bool r = Choix.front();
+      Choix.pop_front();
       return r;
     };
   }
@@ -136,14 +148,10 @@ class FenetreTest : public testing::Test {
     QDir::setCurrent(repertoireInitial_);
     EXPECT_TRUE(script_.Saisies.empty()) << "input answers left unused";
     EXPECT_TRUE(script_.Confirmations.empty()) << "confirmation answers left unused";
+    EXPECT_TRUE(script_.Choix.empty()) << "choice answers left unused";
   }
 
   static void RemetEtatGlobal() {
-    Langue.clear();
-    for (auto& p : ParametresSystemes) p = TParametresSysteme{};
-    for (auto& v : ValeursSystemes) v = TValeursSysteme{};
-    NouvellesValeurs = TValeursSysteme{};
-    SystemeEvalue = 0;
     RapportOuvert = false;
     ChargementDonnees = TChargement{};
     NbAffichagesProgression = 0;

@@ -1,7 +1,9 @@
 // The Fit view alone, offscreen, on the deals of the test result.
 
 #include "SupportVues.h"
+#include "Grille.h"
 #include "TextesFenetreAnalyse.h"
+#include "TextesFixes.h"
 #include "VueAjustement.h"
 
 namespace korvalo::test {
@@ -11,10 +13,6 @@ const auto* const environnement = testing::AddGlobalTestEnvironment(new Environn
 
 class VueAjustementTest : public VueTest {
  protected:
-  void SetUp() override {
-    VueTest::SetUp();
-    ParametresParDefaut();
-  }
   static std::shared_ptr<const std::vector<TDonneReference>> Donnes() {
     const auto r = ResultatDeTest();
     return {r, &r->Passe.Donnes};
@@ -24,7 +22,7 @@ class VueAjustementTest : public VueTest {
 TEST_F(VueAjustementTest, SansDonnesRienALancer) {
   TVueAjustement vue;
   EXPECT_FALSE(vue.BoutonAjuster->isEnabled());
-  EXPECT_TRUE(vue.EtatAjustement->text() == QString::fromStdString(TexteFenetre(TA::AjustementSansDonnes)));
+  EXPECT_TRUE(vue.EtatAjustement->text() == QString::fromStdString(TexteFenetre(TA::AjustementSansDonnes, Idiome::Francais)));
   vue.MontreDonnes(Donnes());
   EXPECT_TRUE(vue.BoutonAjuster->isEnabled());
 }
@@ -51,8 +49,13 @@ TEST_F(VueAjustementTest, UnAjustementPuisAppliquerRendLesValeursAjustees) {
   vue.BoutonAppliquer->click();
   EXPECT_EQ(systeme, 3);
   for (int j = 1; j <= 25; ++j)
-    EXPECT_EQ(vue.TableAjustement->item(j, 2)->text(), QString::number(static_cast<double>(Emplacement(appliques, j))))
+    EXPECT_EQ(vue.TableAjustement->item(j, 2)->text(),
+              QString::fromUtf8(ChoixDesRangs[j]->items[IndiceChoix(j, Emplacement(appliques, j))]).trimmed())
         << j;
+  // Said, and not twice.
+  EXPECT_FALSE(vue.BoutonAppliquer->isEnabled());
+  EXPECT_TRUE(vue.EtatAjustement->text().startsWith("Appliqué à Personnel B : ")) << vue.EtatAjustement->text().toStdString();
+  EXPECT_EQ(vue.ProgressionAjustement->format(), "terminé");
 }
 
 TEST_F(VueAjustementTest, AnnulerNeLaisseNiResultatNiAppliquer) {
@@ -70,7 +73,7 @@ TEST_F(VueAjustementTest, AnnulerNeLaisseNiResultatNiAppliquer) {
   EXPECT_EQ(vue.TableAjustement->rowCount(), 0);
   EXPECT_FALSE(vue.BoutonAppliquer->isEnabled());
   EXPECT_TRUE(vue.BoutonAjuster->isEnabled());
-  EXPECT_EQ(vue.EtatAjustement->text(), QString::fromStdString(TexteFenetre(TA::Annule)));
+  EXPECT_EQ(vue.EtatAjustement->text(), QString::fromStdString(TexteFenetre(TA::Annule, Idiome::Francais)));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// korvalo-aide --langue fr|en SOURCE.md OUTPUT.pdf: lays out a help source
+// korvalo-aide --langue fr|en [--titre TITLE] SOURCE.md OUTPUT.pdf: lays out a help source
 // (Balisage.h) as an A4 PDF with QTextDocument. The build runs it for both
 // languages; the texts of the window come from the text tables of that
 // language, so the guide and the program cannot disagree.
@@ -37,7 +37,7 @@ table.note { background-color: #eef3fb; margin-top: 3px; margin-bottom: 13px; }
 )";
 
 int Usage() {
-  std::fprintf(stderr, "usage: korvalo-aide --langue fr|en SOURCE.md OUTPUT.pdf\n");
+  std::fprintf(stderr, "usage: korvalo-aide --langue fr|en [--titre TITLE] SOURCE.md OUTPUT.pdf\n");
   return 2;
 }
 
@@ -47,14 +47,16 @@ int main(int argc, char** argv) {
   // Laying out text needs fonts but no screen.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication application(argc, argv);
-  if (argc != 5 || std::string(argv[1]) != "--langue") return Usage();
+  // --titre names the PDF of another guide than the user's.
+  const bool avecTitre = argc == 7 && std::string(argv[3]) == "--titre";
+  if ((argc != 5 && !avecTitre) || std::string(argv[1]) != "--langue") return Usage();
   const std::string langue = argv[2];
   if (langue != "fr" && langue != "en") return Usage();
-  const QString source = QString::fromLocal8Bit(argv[3]);
-  const QString sortie = QString::fromLocal8Bit(argv[4]);
+  const QString titre = avecTitre ? QString::fromUtf8(argv[4]) : QString();
+  const QString source = QString::fromLocal8Bit(argv[avecTitre ? 5 : 3]);
+  const QString sortie = QString::fromLocal8Bit(argv[avecTitre ? 6 : 4]);
 
-  korvalo::Langue = langue == "en" ? "anglais" : "francais";
-  korvalo::ChangeLangue();
+  const korvalo::Idiome idiome = langue == "en" ? korvalo::Idiome::Anglais : korvalo::Idiome::Francais;
 
   QFile fichier(source);
   if (!fichier.open(QIODevice::ReadOnly)) {
@@ -63,7 +65,7 @@ int main(int argc, char** argv) {
   }
   std::string html;
   try {
-    html = korvalo::VersHtml(fichier.readAll().toStdString(), source.toStdString());
+    html = korvalo::VersHtml(fichier.readAll().toStdString(), source.toStdString(), idiome);
   } catch (const korvalo::ErreurBalisage& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;
@@ -86,9 +88,10 @@ int main(int argc, char** argv) {
   {
     QPdfWriter pdf(&resultat);
     pdf.setCreator(QStringLiteral("Korvalo"));
-    pdf.setTitle(QString::fromUtf8(korvalo::Traduit({.francais = "Guide de Korvalo", .anglais = "Korvalo user guide"})));
+    pdf.setTitle(QString::fromUtf8(korvalo::Traduit({.francais = "Guide de Korvalo", .anglais = "Korvalo user guide"}, idiome)));
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     pdf.setResolution(300);
+    if (!titre.isEmpty()) pdf.setTitle(titre);
     document.print(&pdf);
   }
   if (resultat.pos() == 0 || !resultat.commit()) {
