@@ -10,9 +10,11 @@
 #include <chrono>
 #include <csignal>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include "FichierParametres.h"
 #include "FichierValeurs.h"
@@ -523,6 +525,7 @@ TEST_F(Cli, AjustementQuiNePeutEcrireGardeSonResultat) {
   }
 }
 
+#ifndef _WIN32  // a signal sent to a child process: POSIX only
 // Ctrl-C during a fit: the best values so far are printed, nothing is
 // written, and the exit status says it was stopped (130).
 TEST_F(Cli, AjustementInterrompuSortAvec130) {
@@ -557,6 +560,7 @@ TEST_F(Cli, AjustementInterrompuSortAvec130) {
   EXPECT_EQ(LitOctets(parametres), avant);
   EXPECT_FALSE(fs::exists(parametres + ".avant-ajustement"));
 }
+#endif
 
 // A data file whose last line has no line end may be cut inside a value
 // ("-0" of "-0,5"): korvalo-cli stops before anything, exit 1, the file untouched.

@@ -333,6 +333,7 @@ TEST_F(Dossier, EnregistrementFusionneLesBlocsChangesParAilleurs) {
   }
 }
 
+#ifndef _WIN32  // FIFOs: POSIX only
 // The parameters file replaced by a FIFO while a writer works: refused at
 // once with its name, never read (no hang), never written over.
 TEST_F(Dossier, EnregistrementRefuseUneFifoApparueEntreTemps) {
@@ -348,6 +349,7 @@ TEST_F(Dossier, EnregistrementRefuseUneFifoApparueEntreTemps) {
   EXPECT_FALSE(fs::exists(parametres + ".avant-ajustement"));
   EXPECT_TRUE(fs::is_fifo(parametres));
 }
+#endif
 
 }  // namespace
 }  // namespace korvalo
