@@ -39,7 +39,7 @@ DLL_MINGW=("$MINGW_GCC/libstdc++-6.dll" "$MINGW_GCC/libgcc_s_seh-1.dll" "$MINGW_
 # and TLS by the system's Schannel for the update check.
 PLUGINS_QT=(platforms/qwindows.dll styles/qwindowsvistastyle.dll tls/qschannelbackend.dll)
 # Windows' own DLLs the programs may import.
-DLL_SYSTEME='^(kernel32|user32|gdi32|shell32|ole32|oleaut32|advapi32|comdlg32|comctl32|msvcrt|ws2_32|bcrypt|crypt32|secur32|ncrypt|winmm|imm32|uxtheme|dwmapi|version|netapi32|userenv|iphlpapi|dnsapi|mpr|shlwapi|setupapi|d3d9|d3d11|d3d12|dxgi|dwrite|d2d1|wtsapi32|authz|shcore|winspool\.drv|api-ms-win-[a-z0-9-]+)\.dll$'
+DLL_SYSTEME='^(kernel32|user32|gdi32|shell32|ole32|oleaut32|advapi32|comdlg32|comctl32|msvcrt|ws2_32|bcrypt|crypt32|secur32|ncrypt|winmm|imm32|uxtheme|dwmapi|version|netapi32|userenv|iphlpapi|dnsapi|mpr|shlwapi|setupapi|d3d9|d3d11|d3d12|dxgi|dwrite|d2d1|wtsapi32|authz|shcore|winspool\.drv|winhttp|api-ms-win-[a-z0-9-]+)\.dll$'
 
 etape() { echo "== $*"; }
 

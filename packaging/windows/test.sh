@@ -38,12 +38,20 @@ nouveau_prefixe() {
 }
 
 arrete_wine() { wineserver -k 2>/dev/null || true; }
+
+# A persistent server, and Wine's own services started once with no output:
+# started by a test program instead, they would keep its output pipe open
+# and ctest would wait on it until its timeout.
+demarre_wine() {
+  wineserver -p >/dev/null 2>&1
+  wine cmd /c exit >/dev/null 2>&1 </dev/null || true
+}
 trap arrete_wine EXIT
 
 # ------------------------------------------------------------------ 1. suites
 etape "1. The Qt-free test suites under wine"
 nouveau_prefixe "$BUILD/wine-tests"
-wineserver -p >/dev/null 2>&1
+demarre_wine
 WINEPATH="$DLL_BUILD" ctest --test-dir "$BUILD" -j "$(nproc)" --output-on-failure --timeout 600 ||
   echec "test suites under wine"
 arrete_wine
@@ -52,10 +60,10 @@ arrete_wine
 etape "2. SetupKorvalo.exe /S into a fresh prefix"
 [ -f "$SETUP" ] || echec "no $SETUP: run packaging/windows/construit.sh"
 nouveau_prefixe "$BUILD/wine-installation"
-wineserver -p >/dev/null 2>&1
+demarre_wine
 wine "$SETUP" /S
-wineserver -w
-wineserver -p >/dev/null 2>&1
+arrete_wine
+demarre_wine
 PROGRAMME="$WINEPREFIX/drive_c/Program Files/Korvalo"
 for f in bin/korvalo.exe bin/korvalo-cli.exe bin/korvalo-donnes.exe bin/platforms/qwindows.dll bin/qt.conf \
          translations/qtbase_fr.qm share/korvalo/Help/Aide_KV_Fr.pdf share/korvalo/Help/Aide_KV_An.pdf \

@@ -486,9 +486,10 @@ TEST_F(Cli, AjustementsEtEnregistrementsConcurrentsGardentChaqueBloc) {
       }
       EXPECT_EQ(t.resultat.statut, 1);
       EXPECT_EQ(t.resultat.erreur.substr(t.resultat.erreur.rfind('\n', t.resultat.erreur.size() - 2) + 1),
-                parametres + " : le bloc 2 (Personnel A) a été changé par un autre programme depuis que celui-ci "
-                             "l'a lu ; rien n'est enregistré, les paramètres de ce programme sont dans " +
-                    parametres + ".conflit.\n");
+                Natif(parametres) + " : le bloc 2 (Personnel A) a été changé par un autre programme depuis que "
+                                    "celui-ci l'a lu ; rien n'est enregistré, les paramètres de ce programme sont "
+                                    "dans " +
+                    Natif(parametres) + ".conflit.\n");
       EXPECT_NE(t.resultat.sortie.find("\"write_error\": "), std::string::npos);
       EXPECT_EQ(bloc(LitLignes(parametres + ".conflit"), 2), valeurs);
     }
@@ -510,13 +511,13 @@ TEST_F(Cli, AjustementQuiNePeutEcrireGardeSonResultat) {
     const Resultat r = Lance({"--data-dir", dossier, "--lang", "en", "fit", "--system", "A", "--start", "defaults",
                               "--passes", "1", "--format", format, "--write"});
     EXPECT_EQ(r.statut, 1) << r.erreur;
-    EXPECT_NE(r.erreur.find("Cannot write the file " + parametres + ".avant-ajustement"), std::string::npos)
+    EXPECT_NE(r.erreur.find("Cannot write the file " + Natif(parametres) + ".avant-ajustement"), std::string::npos)
         << r.erreur;
     if (std::string(format) == "json") {
       EXPECT_EQ(ajustement::ValeursJson(r.sortie, "fitted").size(), 25u) << r.sortie;
       EXPECT_NE(r.sortie.find("\"written\": null,\n  \"write_error\": \"Cannot write the file "), std::string::npos);
     } else {
-      EXPECT_NE(r.sortie.find("Not written: Cannot write the file " + parametres + ".avant-ajustement"),
+      EXPECT_NE(r.sortie.find("Not written: Cannot write the file " + Natif(parametres) + ".avant-ajustement"),
                 std::string::npos)
           << r.sortie;
       EXPECT_NE(r.sortie.find("Bonus 2+ Aces"), std::string::npos) << r.sortie;
