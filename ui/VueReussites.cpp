@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "ModeleEnregistrements.h"
+#include "Reponses.h"
 #include "Simulation.h"
 #include "TextesFenetreTranches.h"
 
@@ -21,8 +22,10 @@ namespace {
 
 QString TT_(TT id) { return QString::fromStdString(TexteTranches(id)); }
 
-// A share of 0..1 as a percentage with one decimal.
-QString Pourcent(const std::optional<double>& x) { return x ? QString::number(100 * *x, 'f', 1) : QString(); }
+// A share of 0..1 as a percentage with one decimal, as the answers write numbers.
+QString Pourcent(const std::optional<double>& x) {
+  return x ? QString::fromStdString(NombreEnMots(100 * *x, 1)) : QString();
+}
 
 // The curves drawn: a system 1..6, or 0 for the side's HCP.
 struct TCourbe {
@@ -37,6 +40,8 @@ TVueReussites::TVueReussites(QWidget* parent) : QWidget(parent) {
   auto* l = new QVBoxLayout(this);
   Reponse = CreeReponse(this, QStringLiteral("ReponseReussites"));
   l->addWidget(Reponse);
+  CommentLire = new TCommentLire(this, TX::LireReussites);
+  l->addWidget(CommentLire);
   auto* haut = new QHBoxLayout;
   EtiquetteContrat = Etiquette(this, QStringLiteral("EtiquetteContrat"));
   Contrat = new QComboBox(this);
@@ -99,6 +104,7 @@ void TVueReussites::FaitLangue() {
   ParHcp->setText(TT_(TT::ParHcp));
   Contrat->setToolTip(QString::fromUtf8(Traduit(Colonne(DescriptionReussites(), "contract").Lecture)));
   Graphique->setToolTip(TT_(TT::BulleGraphique));
+  CommentLire->FaitLangue();
   ChoixVariantes();
   Exports.FaitLangue();
   Remplit();
