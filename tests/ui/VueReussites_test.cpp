@@ -94,13 +94,14 @@ TEST_F(VueReussitesTest, SurvolerUnPointMontreSaPartSonIntervalleEtSonN) {
   ASSERT_NE(sef, nullptr);
   emit sef->hovered(QPointF(l.Points, 100 * *l.Part.Valeur), true);
   const QString bulle = QToolTip::text();
-  for (const QString& attendu : {QString::number(l.n), QString::number(l.Faites), QString::fromStdString(NombreEnMots(100 * *l.Part.Bas, 1)),
-                                 QString::fromStdString(NombreEnMots(100 * *l.Part.Haut, 1)), QStringLiteral("Wilson")})
+  for (const QString& attendu :
+       {QString::number(l.n), QString::number(l.Faites),
+        QString::fromStdString(NombreEnMots(100 * *l.Part.Bas, 1, Idiome::Francais)),
+        QString::fromStdString(NombreEnMots(100 * *l.Part.Haut, 1, Idiome::Francais)), QStringLiteral("Wilson")})
     EXPECT_TRUE(bulle.contains(attendu)) << bulle.toStdString() << " / " << attendu.toStdString();
   QToolTip::hideText();
   // The other language relabels everything, and nothing without a result.
-  ChoisitLangue("anglais");
-  vue.FaitLangue();
+  vue.FaitLangue(Idiome::Anglais);
   EXPECT_EQ(vue.Table->horizontalHeaderItem(6)->text(), QStringLiteral("Makes"));
   EXPECT_TRUE(vue.Graphique->chart()->title().startsWith(QStringLiteral("Share of 3NT made"))) << vue.Graphique->chart()->title().toStdString();
   EXPECT_EQ(vue.Exports.Csv->text(), QStringLiteral("Table to CSV…"));
