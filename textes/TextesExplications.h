@@ -55,6 +55,7 @@ enum class TX : int {
   NomCourbes,
   NomSeuils,
   NomDonnes,
+  NomReussites,
   NB
 };
 

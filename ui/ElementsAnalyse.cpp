@@ -284,10 +284,13 @@ void Relabel(QComboBox* choix, const QStringList& items) {
 
 TBoutonsExport TBoutonsExport::Cree(QWidget* vue, QWidget* graphique, QTableWidget* table, const QString& nom) {
   TBoutonsExport b;
+  b.Contexte = std::make_shared<TContexteExport>();
+  b.Contexte->Nom = [nom] { return nom; };
   auto bouton = [&](QPushButton*& p, QWidget* source, TFormatExport format, const char* suffixe) {
     p = new QPushButton(vue);
     p->setObjectName(nom + QLatin1String(suffixe));
-    QObject::connect(p, &QPushButton::clicked, vue, [vue, source, format, nom] { Exporte(vue, source, format, nom); });
+    QObject::connect(p, &QPushButton::clicked, vue,
+                     [vue, source, format, contexte = b.Contexte] { Exporte(vue, source, format, *contexte); });
   };
   if (graphique) {
     bouton(b.Png, graphique, TFormatExport::Png, "Png");
