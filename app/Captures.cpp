@@ -64,15 +64,44 @@ double MemoireMio() {
 
 // Each view of the analysis window, full screen, in the language of the moment.
 bool CapturesAnalyse(korvalo::TFenetreAnalyse* a, const QString& sortie, const char* langue) {
-  const char* const noms[] = {"scoreboard", "courbes", "seuils", "donnes", "ajustement"};
+  const std::pair<QWidget*, const char*> vues[] = {{a->Classement, "scoreboard"}, {a->Courbes, "courbes"},
+                                                   {a->Seuils, "seuils"},         {a->Donnes, "donnes"},
+                                                   {a->VueFit, "ajustement"}};
   bool ok = true;
-  for (int i = 0; i < 5; ++i) {
-    a->Onglets->setCurrentIndex(i);
+  for (const auto& [vue, nom] : vues) {
+    a->Onglets->setCurrentWidget(vue);
     Attend(300);
-    const QString chemin = sortie + QStringLiteral("/analyse-%1-%2.png").arg(QLatin1String(noms[i]), QLatin1String(langue));
+    const QString chemin = sortie + QStringLiteral("/analyse-%1-%2.png").arg(QLatin1String(nom), QLatin1String(langue));
     const bool ecrit = a->grab().save(chemin, "PNG");
     std::printf("%s %s (%dx%d)\n", ecrit ? "wrote" : "could not write", qPrintable(chemin), a->width(), a->height());
     ok = ecrit && ok;
+  }
+  return ok;
+}
+
+// The slice bar and the Make rates view at each screen size, in the language
+// of the moment: the whole window with a slice and the natural rule on the
+// Make rates view, then the top of the window (run bar, slice bar, identity)
+// with a refused slice said under the bar.
+bool CapturesTranche(korvalo::TFenetreAnalyse* a, const QString& sortie, const char* langue) {
+  bool ok = true;
+  auto ecrit = [&ok](const QImage& image, const QString& chemin) {
+    const bool fait = image.save(chemin, "PNG");
+    std::printf("%s %s (%dx%d)\n", fait ? "wrote" : "could not write", qPrintable(chemin), image.width(), image.height());
+    ok = fait && ok;
+  };
+  const QString tranche = QStringLiteral("hcp=24..26 and split=..3 and shape=semibalanced and majorfit=no");
+  for (const QSize taille : {QSize(1920, 1080), QSize(1024, 768)}) {
+    a->setGeometry(QRect(QPoint(0, 0), taille));
+    a->Onglets->setCurrentWidget(a->Reussites);
+    Attend(300);
+    const QString suffixe = QStringLiteral("%1-%2x%3").arg(QLatin1String(langue)).arg(taille.width()).arg(taille.height());
+    ecrit(a->grab().toImage(), sortie + QStringLiteral("/analyse-reussites-%1.png").arg(suffixe));
+    a->Barre->Applique(QStringLiteral("hcp=24..26 or shape=semibalanced"));
+    Attend(300);
+    ecrit(a->grab(QRect(0, 0, a->width(), a->Onglets->geometry().top() + 30)).toImage(),
+          sortie + QStringLiteral("/analyse-tranche-%1.png").arg(suffixe));
+    a->Barre->Applique(tranche);
   }
   return ok;
 }
@@ -181,6 +210,23 @@ int main(int argc, char** argv) {
     ok = CapturesAnalyse(analyse, sortie, "fr") && ok;
     fenetre.SpeedButton10->click();
     ok = CapturesAnalyse(analyse, sortie, "en") && ok;
+    fenetre.SpeedButton9->click();
+    // The worked example of docs/tranches.md: 3NT with 24 to 26 HCP between
+    // two semi-balanced hands, no major fit, the points split within 3, the
+    // more balanced hand declaring.
+    // The time a change of slice, then of rule, takes to show: the last
+    // run's observations cut again, without reading the file.
+    chrono.restart();
+    analyse->Barre->Applique(QStringLiteral("hcp=24..26 and split=..3 and shape=semibalanced and majorfit=no"));
+    analyse->Execution().Attend();
+    const double tranche = chrono.restart() / 1000.0;
+    analyse->Barre->Declarant->setCurrentIndex(2);
+    analyse->Execution().Attend();
+    std::printf("slice: shown %.2f s after the change, rule %.2f s\n", tranche, chrono.elapsed() / 1000.0);
+    analyse->Reussites->ParHcp->setChecked(true);
+    ok = CapturesTranche(analyse, sortie, "fr") && ok;
+    fenetre.SpeedButton10->click();
+    ok = CapturesTranche(analyse, sortie, "en") && ok;
     fenetre.SpeedButton9->click();
   } else {
     ok = false;

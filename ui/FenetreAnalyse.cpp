@@ -386,7 +386,8 @@ void TFenetreAnalyse::MontreIdentite() {
                               .arg(QFileInfo(QString::fromStdString(resultat_->Entree.CheminReference)).fileName())
                               .arg(id.LignesUtilisees)
                               .arg(QString::fromStdString(id.Sha256.substr(0, 12)));
-    if (id.Tranche && !BoutonIdentite->isChecked()) texte += QStringLiteral(" · ") + PhraseTranche(*id.Tranche);
+    // The slice on a line of its own: the file's identity keeps its place.
+    if (id.Tranche && !BoutonIdentite->isChecked()) texte += QLatin1Char('\n') + PhraseTranche(*id.Tranche);
     if (precedent_) texte += QStringLiteral(" (%1)").arg(X(TX::Precedent));
     Identite->setText(T(TA::Identite) + texte);
     Identite->setToolTip(TexteIdentite(id));

@@ -215,11 +215,13 @@ void TVueReussites::Remplit() {
   x->setLabelFormat(QStringLiteral("%d"));
   x->setTickType(QValueAxis::TicksDynamic);
   x->setTickAnchor(0);
-  x->setTickInterval(smax - smin > 24 ? 5 : 2);
+  x->setTickInterval(smax - smin > 24 ? 5 : smax - smin > 12 ? 2 : 1);
+  // A label every 20 %: more are elided on a 768-pixel screen.
   y->setLabelFormat(QStringLiteral("%d"));
   y->setTickType(QValueAxis::TicksDynamic);
   y->setTickAnchor(0);
-  y->setTickInterval(10);
+  y->setTickInterval(20);
+  y->setMinorTickCount(1);
   bool premiereBande = true;
   for (const TCourbe& c : courbes) {
     if (c.Lignes.empty()) continue;
