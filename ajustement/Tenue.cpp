@@ -35,10 +35,8 @@ std::optional<double> Rmse(const std::vector<TObservation>& obs, int s, int k, s
   return EstimeRacineRapport(sommes).Valeur;
 }
 
-TCalcul Calcule(const std::vector<TDonneReference>& donnes, char lettre, const TParametresSysteme& P,
-                const TFiltre& filtre) {
-  const std::vector<TObservation> obs = ObservationsSysteme(donnes, lettre, P, filtre);
-  const int s = NumeroSysteme(lettre);
+// The measures of the points of column s (a system's number, or a count's column).
+TCalcul Calcule(const std::vector<TObservation>& obs, int s) {
   TCalcul c;
   c.Mesures.Rmse2 = Rmse(obs, s, 2, c.Sommes[0], c.Mesures.N2);
   c.Mesures.Rmse6 = Rmse(obs, s, 6, c.Sommes[1], c.Mesures.N6);
@@ -60,18 +58,29 @@ TCalcul Calcule(const std::vector<TDonneReference>& donnes, char lettre, const T
   return c;
 }
 
-}  // namespace
-
-TTenue MesureTenue(const std::vector<TDonneReference>& donnes, char lettre, const TParametresSysteme& depart,
-                   const TParametresSysteme& ajuste, const TFiltre& filtre) {
-  const TCalcul d = Calcule(donnes, lettre, depart, filtre);
-  const TCalcul a = Calcule(donnes, lettre, ajuste, filtre);
+TTenue Compare(const TCalcul& d, const TCalcul& a) {
   TTenue t;
   t.Depart = d.Mesures;
   t.Ajuste = a.Mesures;
   if (d.Mesures.Rmse2 && a.Mesures.Rmse2) t.dRmse2 = EstimeDifferenceRacines(a.Sommes[0], d.Sommes[0]);
   if (d.Mesures.Rmse6 && a.Mesures.Rmse6) t.dRmse6 = EstimeDifferenceRacines(a.Sommes[1], d.Sommes[1]);
   return t;
+}
+
+}  // namespace
+
+TTenue MesureTenue(const std::vector<TDonneReference>& donnes, char lettre, const TParametresSysteme& depart,
+                   const TParametresSysteme& ajuste, const TFiltre& filtre) {
+  const int s = NumeroSysteme(lettre);
+  return Compare(Calcule(ObservationsSysteme(donnes, lettre, depart, filtre), s),
+                 Calcule(ObservationsSysteme(donnes, lettre, ajuste, filtre), s));
+}
+
+TTenue MesureTenueCompte(const std::vector<TDonneReference>& donnes, const TRegleCompte& depart,
+                         const TRegleCompte& ajuste, const TFiltre& filtre) {
+  constexpr int colonne = NB_SYSTEMES + 1;
+  return Compare(Calcule(ObservationsDUnCompte(donnes, depart, filtre), colonne),
+                 Calcule(ObservationsDUnCompte(donnes, ajuste, filtre), colonne));
 }
 
 }  // namespace korvalo

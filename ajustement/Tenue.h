@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Ajustement.h"
+#include "Compte.h"
 #include "LigneReference.h"
 #include "Tranche.h"
 #include "Statistiques.h"
@@ -31,5 +32,9 @@ struct TTenue {
 // Only the observations of the filter's slice, with the tricks of its rule.
 TTenue MesureTenue(const std::vector<TDonneReference>& donnes, char lettre, const TParametresSysteme& depart,
                    const TParametresSysteme& ajuste, const TFiltre& filtre = {});
+
+// The same for a count's start and fitted rules (the engine's count evaluation).
+TTenue MesureTenueCompte(const std::vector<TDonneReference>& donnes, const TRegleCompte& depart,
+                         const TRegleCompte& ajuste, const TFiltre& filtre = {});
 
 }  // namespace korvalo

@@ -254,7 +254,7 @@ constexpr Bilingue LECTURE_WILSON_HAUT = {.francais = "Haut de l'intervalle de W
                                           .anglais = "High end of the Wilson 95 % interval (over observations)."};
 constexpr TColonne<LR> REUSSITES[] = {
     {"system", SYSTEME, 0, LECTURE_SYSTEME,
-     [](const LR& r) { return r.Ligne->Systeme ? Lettre(r.Ligne->Systeme) : V(); }},
+     [](const LR& r) { return r.Ligne->Systeme ? Cle(r.Ligne->Systeme, r.Ligne->Compte) : V(); }},
     {"variant", VARIANTE, 0, LECTURE_VARIANTE, [](const LR& r) { return Entier(r.Ligne->Variante); }},
     {"contract", {.francais = "Contrat", .anglais = "Contract"}, 0,
      {.francais = "Le contrat : 1NT, 3NT, 6NT, 7NT ; 4M (fits majeurs), 5m (fits mineurs), 6, 7 (tous les fits).",

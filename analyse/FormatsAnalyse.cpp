@@ -398,7 +398,7 @@ std::vector<std::string> ReussitesTexte(const TIdentiteReference& id, const TTab
     const auto& r = t.Lignes[i];
     if (i == 0 || r.Systeme != t.Lignes[i - 1].Systeme || r.Variante != t.Lignes[i - 1].Variante) {
       l.push_back("");
-      l.push_back((r.Systeme ? NomSysteme(r.Systeme) : std::string(TexteDeTranche(TexteTranche::ParHcp))) + ", " +
+      l.push_back((r.Systeme ? NomSysteme(r.Systeme, r.Compte) : std::string(TexteDeTranche(TexteTranche::ParHcp))) + ", " +
                   TexteDAnalyse(TexteAnalyse::Variante) + " " + Entier(r.Variante) + " (" +
                   (EtiquettesProgression[r.Variante] + 1) + ")");
       l.push_back(TexteDeTranche(TexteTranche::EnTeteReussites));

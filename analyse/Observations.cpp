@@ -227,6 +227,22 @@ std::vector<TObservation> ObservationsSysteme(const std::vector<TDonneReference>
   return obs;
 }
 
+std::vector<TObservation> ObservationsDUnCompte(const std::vector<TDonneReference>& donnes, const TRegleCompte& regle,
+                                               const TFiltre& filtre) {
+  // SEF lays the observations out (they do not depend on the count); the count fills its column.
+  TParametresSysteme p[NB_SYSTEMES_PARAMETRIQUES + 1];
+  const std::string lettres = "F";
+  const std::vector<TRegleCompte> comptes = {regle};
+  std::vector<TObservation> obs;
+  obs.reserve(donnes.size() * 5);
+  for (std::size_t d = 0; d < donnes.size(); ++d) {
+    const std::size_t debut = obs.size();
+    Ajoute(donnes[d], static_cast<std::int32_t>(d + 1), lettres, p, obs, comptes);
+    FiltreObservations(donnes[d], filtre, obs, debut);
+  }
+  return obs;
+}
+
 TIdentiteReference LitFichierDonnes(const std::string& chemin, long N, const ProgressionAnalyse& progression,
                                     const std::atomic<bool>* annulation, const TraitementDonne& traitement,
                                     bool* annulee) {

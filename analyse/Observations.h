@@ -149,6 +149,11 @@ TDescriptionTranche DecritTranche(const std::vector<TObservation>& observations,
 std::vector<TObservation> ObservationsSysteme(const std::vector<TDonneReference>& donnes, char lettre,
                                               const TParametresSysteme& parametres, const TFiltre& filtre = {});
 
+// The observations of one count on parsed deals, its points in the first
+// count column (index NB_SYSTEMES of Points): for refitting a count.
+std::vector<TObservation> ObservationsDUnCompte(const std::vector<TDonneReference>& donnes, const TRegleCompte& regle,
+                                               const TFiltre& filtre = {});
+
 // Checks a list of system letters (each of FABZKC once); returns the
 // letters in the order given, or an empty string when invalid.
 std::string LettresValides(const std::string& lettres);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Precision.h"
 #include "Simulation.h"
 
 namespace korvalo {
@@ -33,14 +34,15 @@ TEstimation Wilson(long faites, long n) {
 }
 
 TTableauReussites CalculeReussites(const std::vector<TObservation>& obs, const std::string& lettres,
-                                   const TContrat& contrat, RegleDeclarant regle, bool parHcp) {
+                                   const TContrat& contrat, RegleDeclarant regle, bool parHcp,
+                                   const std::vector<TNomCompte>& comptes) {
   TTableauReussites t;
   t.Contrat = contrat;
   t.Regle = regle;
   t.ParHcp = parHcp;
   const int besoin = contrat.Niveau + 6;
   auto ensemble = [&](char lettre, int k) {
-    const int s = NumeroSysteme(lettre);
+    const int s = NumeroColonne(lettre);
     long n[POINTS_MAX + 1] = {}, faites[POINTS_MAX + 1] = {};
     for (const TObservation& o : obs) {
       if (o.Variante != k || !(contrat.Couleurs >> o.Couleur & 1u)) continue;
@@ -49,7 +51,8 @@ TTableauReussites CalculeReussites(const std::vector<TObservation>& obs, const s
       faites[S] += o.Levees >= besoin;
     }
     for (int S = 0; S <= POINTS_MAX; ++S)
-      if (n[S] > 0) t.Lignes.push_back({lettre, k, S, n[S], faites[S], Wilson(faites[S], n[S])});
+      if (n[S] > 0)
+        t.Lignes.push_back({lettre, NomCompteDe(lettre, comptes), k, S, n[S], faites[S], Wilson(faites[S], n[S])});
   };
   const int premiere = contrat.SansAtout ? 1 : 6;
   if (parHcp) {
@@ -57,7 +60,8 @@ TTableauReussites CalculeReussites(const std::vector<TObservation>& obs, const s
     return t;
   }
   for (char lettre : lettres)
-    for (int k : contrat.SansAtout ? std::vector<int>{1, 2} : std::vector<int>{6}) ensemble(lettre, k);
+    for (int k : contrat.SansAtout ? std::vector<int>{1, 2} : std::vector<int>{6})
+      if (LettresDeVariante(std::string(1, lettre), k, comptes).size() == 1) ensemble(lettre, k);
   return t;
 }
 

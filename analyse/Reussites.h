@@ -25,7 +25,8 @@ std::optional<TContrat> ContratDe(const std::string& nom);
 TEstimation Wilson(long faites, long n);
 
 struct TLigneReussite {
-  char Systeme = 0;  // 0 for the rows by high-card points
+  char Systeme = 0;  // 0 for the rows by high-card points; a count's code 'a' ...
+  TNomCompte Compte; // the count's stem and names (empty Cle for a system)
   int Variante = 1;
   int Points = 0;
   long n = 0, Faites = 0;
@@ -40,8 +41,11 @@ struct TTableauReussites {
 };
 
 // Per system of `lettres` and variant of the contract (1 and 2, or 6), or
-// with `parHcp` one set by the side's HCP (variant 1 or 6).
+// with `parHcp` one set by the side's HCP (variant 1 or 6). Counts (codes
+// 'a' + i in lettres) are named by comptes[i]; one without NT observations
+// has no rows for an NT contract.
 TTableauReussites CalculeReussites(const std::vector<TObservation>& obs, const std::string& lettres,
-                                   const TContrat& contrat, RegleDeclarant regle, bool parHcp);
+                                   const TContrat& contrat, RegleDeclarant regle, bool parHcp,
+                                   const std::vector<TNomCompte>& comptes = {});
 
 }  // namespace korvalo

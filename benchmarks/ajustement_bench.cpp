@@ -1,12 +1,16 @@
 // The fit's fast path against the engine: one candidate evaluation on the
 // 50,000 training deals (fold 1 of the shipped file) and the evaluation run
-// of the same system on 50,000 deals, both from deals already read.
+// of the same system on 50,000 deals, both from deals already read. Then
+// whole searches side by side: Personnel B from its defaults, and a count
+// (honour points coarse to fine, and slots) from plain HCP, one thread each.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "Ajustement.h"
+#include "AjustementCompte.h"
 #include "Simulation.h"
 
 namespace korvalo {
@@ -75,6 +79,36 @@ void Comptage(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(CompteDonnes(premieres, numeros).Mains.size());
 }
 BENCHMARK(Comptage)->Unit(benchmark::kMillisecond);
+
+TOptionsAjustement OptionsRecherche() {
+  TOptionsAjustement o;
+  o.Objectif = ObjectifAjustement::LesDeux;
+  o.PassesMax = 10;
+  o.Fils = 1;
+  return o;
+}
+
+// The search of `fit --system B --start defaults` (without the held-out report).
+void RecherchePersonnelB(benchmark::State& state) {
+  const TDonneesBanc& d = Donnees();
+  long evaluations = 0;
+  for (auto _ : state) evaluations = Ajuste(d.pli1, d.defauts[3], OptionsRecherche()).Evaluations;
+  state.counters["evaluations"] = static_cast<double>(evaluations);
+}
+BENCHMARK(RecherchePersonnelB)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The search of `fit --count hcp`: 4 3 2 1 0 and no slot to start.
+void RechercheCompteHcp(benchmark::State& state) {
+  const TDonneesBanc& d = Donnees();
+  TRegleCompte hcp;
+  hcp.PointsPropres = true;
+  const int points[NB_HONNEURS_COMPTE] = {400, 300, 200, 100, 0};
+  std::copy(points, points + NB_HONNEURS_COMPTE, hcp.Points);
+  long evaluations = 0;
+  for (auto _ : state) evaluations = AjusteCompte(d.pli1, hcp, OptionsRecherche()).Evaluations;
+  state.counters["evaluations"] = static_cast<double>(evaluations);
+}
+BENCHMARK(RechercheCompteHcp)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 }  // namespace korvalo

@@ -17,6 +17,7 @@
 
 #include "Ajustement.h"
 #include "ChaineAjustement.h"
+#include "CommandeAjustementCompte.h"
 #include "DossierDonnees.h"
 #include "Emplacements.h"
 #include "Fichier.h"
@@ -30,6 +31,7 @@
 #include "TextesAjustement.h"
 #include "TextesFixes.h"
 #include "OptionsCli.h"
+#include "SortiesAjustement.h"
 
 namespace korvalo {
 
@@ -43,15 +45,6 @@ volatile std::sig_atomic_t InterruptionDemandee = 0;
 extern "C" void SurInterruption(int) {
   InterruptionDemandee = 1;
   std::signal(SIGINT, SIG_DFL);  // a second Ctrl-C ends the program at once
-}
-
-std::string Format(const char* modele, ...) {
-  char tampon[1024];
-  va_list args;
-  va_start(args, modele);
-  std::vsnprintf(tampon, sizeof tampon, modele, args);
-  va_end(args);
-  return tampon;
 }
 
 struct TArgumentsAjustement {
@@ -71,6 +64,11 @@ TArgumentsAjustement AnalyseArguments(const TArgumentsLus& lus) {
   TArgumentsAjustement a;
   a.dossier = lus.Valeur("--data-dir");
   if (!lus.A("--system")) RefuseArguments(TexteDAjustement(TexteAjustement::OptionManquante));
+  // --output, --simplify and CSV are fit --count's.
+  for (const char* option : {"--output", "--simplify"})
+    if (lus.A(option)) RefuseArguments(MessageArgumentInconnu(option));
+  if (lus.Valeur("--format") == "csv")
+    RefuseArguments(Format(TexteDAjustement(TexteAjustement::ValeurInvalide), "--format", "csv", "text, json"));
   a.systeme = lus.Texte("--system")[0];
   if (const auto o = lus.Valeur("--objective")) a.objectif = *ObjectifDeNom(*o);
   if (lus.A("--deals")) a.donnes = static_cast<long>(lus.Entier("--deals"));
@@ -90,17 +88,6 @@ void Ecrit(std::FILE* f, const std::string& texte) {
 
 // --- the report -----------------------------------------------------------
 
-std::string Nombre(const std::optional<double>& x, int decimales = 4) {
-  if (!x) return "-";
-  return Format("%.*f", decimales, *x);
-}
-
-// The fit's figures in JSON: ten significant digits, null when undefined.
-std::string ReelJson(const std::optional<double>& x) {
-  if (!x || !std::isfinite(*x)) return "null";
-  return Format("%.10g", *x);
-}
-
 std::string ValeurEmplacement(const TParametresSysteme& P, int e) {
   if (e == 0) return std::string(1, P.Honneurs == 'M' ? 'M' : 'Z');
   return EcritReel(Emplacement(P, e), '.');
@@ -114,18 +101,6 @@ std::string ParametresJson(const TParametresSysteme& P) {
   std::string r = "{\"scale\": \"" + ValeurEmplacement(P, 0) + "\", \"values\": [";
   for (int e = 1; e <= NB_PARAMETRES; ++e) r += (e > 1 ? ", " : "") + ValeurEmplacement(P, e);
   return r + "]}";
-}
-
-std::string TenueJson(const TMesuresTenues& m) {
-  std::string r = "{\"rmse_2\": " + ReelJson(m.Rmse2) + ", \"rmse_6\": " + ReelJson(m.Rmse6) + ", \"n_2\": " +
-                  std::to_string(m.N2) + ", \"n_6\": " + std::to_string(m.N6) + ", \"v_imps\": {";
-  for (int q = 0; q < NB_QUESTIONS_AJUSTEMENT; ++q)
-    r += std::string(q ? ", " : "") + "\"" + NomQuestion(q) + "\": " + ReelJson(m.V[q]);
-  r += "}, \"thresholds\": {";
-  for (int q = 0; q < NB_QUESTIONS_AJUSTEMENT; ++q)
-    r += std::string(q ? ", " : "") + "\"" + NomQuestion(q) + "\": " +
-         (m.Seuil[q] ? std::to_string(*m.Seuil[q]) : std::string("null"));
-  return r + "}}";
 }
 
 // The pipeline's record and what the command adds to it.
@@ -186,8 +161,8 @@ std::string Texte(const TRapport& r) {
   ligne(T(TexteAjustement::EnTeteMesures));
   auto rangee = [&](const std::string& nom, const std::optional<double>& a, const std::optional<double>& b,
                     const TEstimation* d) {
-    std::string l = Format("%-32s %10s  %10s", nom.c_str(), Nombre(a, 6).c_str(), Nombre(b, 6).c_str());
-    if (d) l += Format("  %10s  [%s, %s]", Nombre(d->Valeur, 6).c_str(), Nombre(d->Bas, 6).c_str(), Nombre(d->Haut, 6).c_str());
+    std::string l = Format("%-32s %10s  %10s", nom.c_str(), NombreAjustement(a, 6).c_str(), NombreAjustement(b, 6).c_str());
+    if (d) l += Format("  %10s  [%s, %s]", NombreAjustement(d->Valeur, 6).c_str(), NombreAjustement(d->Bas, 6).c_str(), NombreAjustement(d->Haut, 6).c_str());
     ligne(l);
   };
   rangee(T(TexteAjustement::ObjectifEntrainement), r.Resultat.ObjectifDepart, r.Resultat.ObjectifAjuste, nullptr);
@@ -306,6 +281,7 @@ int Ajustement(const TArgumentsAjustement& a, const PreparationDossier& prepare)
 }  // namespace
 
 int ExecuteCommandeAjustement(const TLigneDeCommande& ligne, const PreparationDossier& prepare) {
+  if (ligne.lus.A("--count")) return ExecuteAjustementCompte(ligne.lus, prepare);
   return Ajustement(AnalyseArguments(ligne.lus), prepare);
 }
 

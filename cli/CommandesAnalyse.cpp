@@ -181,9 +181,14 @@ int Reussites(const TArguments& a, const PreparationDonnees& prepare) {
   const TFiltre filtre = Filtre(a);
   const auto session = std::make_unique<TSession>();
   const std::string chemin = prepare(a.Valeur("--data-dir"), *session);
-  // By HCP the points of no system are needed; one is scored for the pass.
-  const TPasseReference passe = PasseReference(chemin, Options(a, parHcp ? std::string(1, lettres[0]) : lettres, session->ParametresSystemes));
-  const TTableauReussites t = CalculeReussites(passe.Observations, lettres, *contrat, filtre.Regle, parHcp);
+  // By HCP the points of no system or count are needed; one system is scored for the pass.
+  const TComptesDemandes comptes = parHcp ? TComptesDemandes{} : Comptes(a, chemin);
+  TOptionsPasse options =
+      Options(a, parHcp ? std::string(1, lettres[0]) : lettres, session->ParametresSystemes);
+  options.Comptes = comptes.Regles;
+  const TPasseReference passe = PasseReference(chemin, options);
+  const TTableauReussites t =
+      CalculeReussites(passe.Observations, AvecComptes(lettres, comptes), *contrat, filtre.Regle, parHcp, comptes.Noms);
   if (format == "csv") Ecrit(ReussitesCsv(passe.Identite, t));
   else if (format == "json") Ecrit(ReussitesJson(passe.Identite, t));
   else Ecrit(ReussitesTexte(passe.Identite, t));

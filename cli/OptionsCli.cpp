@@ -78,7 +78,7 @@ std::vector<TCommandeCli> Commandes() {
         Tranche(), Declarant()}},
       {{"counts"}, {}},
       {{"floor"}, {{"--file"}, {"--k"}, {"--format"}, Tranche(), Declarant()}},
-      {{"makes"}, {{"--deals"}, {"--systems"}, {"--format"}, Tranche(), Declarant(), {"--contract"}, {"--by"}}},
+      {{"makes"}, {{"--deals"}, {"--systems"}, {"--format"}, Tranche(), Declarant(), {"--contract"}, {"--by"}, {"--counts"}}},
       {{"fit"},
        {{"--system", true,
          [](const std::string& v) -> std::optional<std::string> {
@@ -88,8 +88,8 @@ std::vector<TCommandeCli> Commandes() {
         ChoixAjustement("--objective", {"nt", "suit", "both", "imps"}, "nt, suit, both, imps"),
         EntierAjustement("--deals", 1, NB_DONNES_MAX, "1..100000"),
         ChoixAjustement("--start", {"current", "defaults"}, "current, defaults"),
-        EntierAjustement("--passes", 0, 1000, "0..1000"), ChoixAjustement("--format", {"text", "json"}, "text, json"),
-        {"--write", false}, Tranche(), Declarant(), aide, h},
+        EntierAjustement("--passes", 0, 1000, "0..1000"), ChoixAjustement("--format", {"text", "csv", "json"}, "text, csv, json"),
+        {"--write", false}, {"--count"}, {"--output"}, {"--simplify", false}, Tranche(), Declarant(), aide, h},
        true},
   };
 }

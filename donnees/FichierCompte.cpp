@@ -412,4 +412,19 @@ std::vector<std::string> LignesCompte(const TCompte& c) {
 
 void EcritCompte(const std::string& chemin, const TCompte& compte) { EcritFichierAtomique(chemin, LignesCompte(compte)); }
 
+std::string ProprietaireNomCompte(const std::string& nom, const TBibliothequeComptes& b) {
+  const std::string n = Minuscules(nom);
+  for (const char* s : NOMS_SYSTEMES)
+    if (Minuscules(s) == n) return s;
+  for (const TCompte& c : b.Comptes)
+    if (Minuscules(c.Nom) == n || Minuscules(c.Name) == n) return c.Cle;
+  return "";
+}
+
+bool CreeCompte(const std::string& chemin, const TCompte& compte) {
+  std::string texte;
+  for (const std::string& l : LignesCompte(compte)) texte += l + "\n";
+  return CreeFichier(chemin, [&](const Ecrivain& ecrit) { ecrit(texte); });
+}
+
 }  // namespace korvalo

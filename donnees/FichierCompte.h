@@ -75,6 +75,10 @@ struct TBibliothequeComptes {
 // the data folder's Comptes/ (empty or missing: none).
 TBibliothequeComptes LitBibliothequeComptes(const std::string& dossierLivre, const std::string& dossierUtilisateur);
 
+// Who already has a count name (case ignored): a system's name, or the stem
+// of a count of the library; empty when it is free.
+std::string ProprietaireNomCompte(const std::string& nom, const TBibliothequeComptes& bibliotheque);
+
 // The shipped counts' stems, in the order of their table.
 const std::vector<std::string>& ClesComptesLivres();
 
@@ -85,6 +89,8 @@ std::string MessageRefusCompte(const TRefusCompte& refus);
 // and writing it atomically (never over an existing file unless remplace).
 std::vector<std::string> LignesCompte(const TCompte& compte);
 void EcritCompte(const std::string& chemin, const TCompte& compte);
+// The same, never over an existing file: false (nothing written) when one is there.
+bool CreeCompte(const std::string& chemin, const TCompte& compte);
 
 // Whether a stem is a valid count key.
 bool CleCompteValide(const std::string& cle);

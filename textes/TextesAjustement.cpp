@@ -44,7 +44,7 @@ constexpr LigneTexte<TexteAjustement> Traductions[] = {
       .anglais = "the option --system of fit takes A or B, not "}},
     {TexteAjustement::ValeurInvalide, {.francais = "valeur incorrecte pour %s : %s (attendu %s)", .anglais = "invalid value for %s: %s (expected %s)"}},
     {TexteAjustement::OptionRepetee, {.francais = "option donnée deux fois : ", .anglais = "option given twice: "}},
-    {TexteAjustement::OptionManquante, {.francais = "fit demande --system A ou --system B", .anglais = "fit needs --system A or --system B"}},
+    {TexteAjustement::OptionManquante, {.francais = "fit demande --system A, --system B ou --count COMPTE", .anglais = "fit needs --system A, --system B or --count COUNT"}},
 };
 
 static_assert(DansLOrdre(Traductions, TexteAjustement::Nombre), "one row per text, in the order of TexteAjustement");

@@ -339,7 +339,7 @@ std::vector<std::string> ValeursJson(const std::string& json, const std::string&
 
 TEST_F(Cli, AjustementArgumentsRefuses) {
   const std::pair<std::vector<std::string>, std::string> cas[] = {
-      {{"fit"}, "fit demande --system A ou --system B\n"},
+      {{"fit"}, "fit demande --system A, --system B ou --count COMPTE\n"},
       {{"fit", "--system", "C"}, "l'option --system de fit prend A ou B, pas C\n"},
       {{"fit", "--system", "3"}, "l'option --system de fit prend A ou B, pas 3\n"},
       {{"fit", "--system", "A", "--system", "B"}, "option donnée deux fois : --system\n"},
