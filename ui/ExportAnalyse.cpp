@@ -47,7 +47,8 @@ std::optional<QSize> DemandeTaille(QWidget* parent, QSize proposee) {
 }
 
 // Lays `vue` out at `taille` now: a chart places its titles, axes and
-// legend when its layout request is handled.
+// legend when its layout request is handled. The view is the one shown (its
+// export button was clicked): a hidden one keeps its resize for later.
 void Dimensionne(QWidget* vue, QSize taille) {
   vue->resize(taille);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
