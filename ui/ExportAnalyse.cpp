@@ -24,10 +24,10 @@ namespace korvalo {
 
 namespace {
 
-QString Texte(TX id) { return QString::fromStdString(TexteExplication(id)); }
 
 // Two spin boxes, in pixels.
-std::optional<QSize> DemandeTaille(QWidget* parent, QSize proposee) {
+std::optional<QSize> DemandeTaille(QWidget* parent, QSize proposee, Idiome langue) {
+  const auto Texte = [langue](TX id) { return QString::fromStdString(TexteExplication(id, langue)); };
   QDialog boite(parent);
   boite.setWindowTitle(Texte(TX::TailleExport));
   auto* formulaire = new QFormLayout(&boite);
@@ -61,7 +61,7 @@ std::function<QString(QWidget*, const QString&, const QString&)> ChoixFichierExp
       return QFileDialog::getSaveFileName(parent, QString(), suggestion, filtre);
     };
 
-std::function<std::optional<QSize>(QWidget*, QSize)> ChoixTailleExport = DemandeTaille;
+std::function<std::optional<QSize>(QWidget*, QSize, Idiome)> ChoixTailleExport = DemandeTaille;
 
 bool EcritFichierEntier(const QString& chemin, const QByteArray& contenu, QString& raison) {
   QSaveFile f(chemin);
@@ -163,7 +163,7 @@ QString AvecExtension(const QString& chemin, const QString& extension) {
   return chemin + QLatin1Char('.') + extension;
 }
 
-void Exporte(QWidget* parent, QWidget* source, TFormatExport format, const TContexteExport& contexte) {
+void Exporte(QWidget* parent, QWidget* source, TFormatExport format, const TContexteExport& contexte, Idiome langue) {
   const char* const extensions[] = {"png", "svg", "csv"};
   const char* const filtres[] = {"PNG (*.png)", "SVG (*.svg)", "CSV (*.csv)"};
   const int i = static_cast<int>(format);
@@ -171,7 +171,7 @@ void Exporte(QWidget* parent, QWidget* source, TFormatExport format, const TCont
   const QString nom = contexte.Nom ? contexte.Nom() : QString();
   std::optional<QSize> taille;
   if (format != TFormatExport::Csv) {
-    taille = ChoixTailleExport(parent, TAILLE_EXPORT_DEFAUT);
+    taille = ChoixTailleExport(parent, TAILLE_EXPORT_DEFAUT, langue);
     if (!taille) return;
   }
   QString chemin = ChoixFichierExport(parent, nom + QLatin1Char('.') + extension, QLatin1String(filtres[i]));
@@ -188,7 +188,7 @@ void Exporte(QWidget* parent, QWidget* source, TFormatExport format, const TCont
   }
   QString raison;
   if (!EcritFichierEntier(chemin, contenu, raison))
-    BoiteInformation(QString::fromStdString(TexteFenetre(TA::EcritureImpossible)).arg(chemin, raison));
+    BoiteInformation(QString::fromStdString(TexteFenetre(TA::EcritureImpossible, langue)).arg(chemin, raison));
 }
 
 }  // namespace korvalo

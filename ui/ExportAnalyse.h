@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "Bilingue.h"
+
 class QTableWidget;
 class QWidget;
 
@@ -27,9 +29,9 @@ struct TIdentiteReference;
 
 // The save dialog; tests replace it. An empty answer means cancelled.
 extern std::function<QString(QWidget* parent, const QString& suggestion, const QString& filtre)> ChoixFichierExport;
-// The image size dialog, offering `proposee`; tests replace it. nullopt:
-// cancelled.
-extern std::function<std::optional<QSize>(QWidget* parent, QSize proposee)> ChoixTailleExport;
+// The image size dialog, offering `proposee`, in `langue`; tests replace it.
+// nullopt: cancelled.
+extern std::function<std::optional<QSize>(QWidget* parent, QSize proposee, Idiome langue)> ChoixTailleExport;
 inline constexpr QSize TAILLE_EXPORT_DEFAUT(1600, 1000);
 
 // Writes the whole content or nothing; false with the reason in `raison`.
@@ -62,8 +64,8 @@ std::vector<std::string> EnTeteCsvVue(const TIdentiteReference* identite,
 
 enum class TFormatExport { Png, Svg, Csv };
 // Asks where (and, for an image, at what size), builds the bytes and writes
-// them; a failure is said in an information box. `source` is a chart view
-// (PNG, SVG) or a table (CSV).
-void Exporte(QWidget* parent, QWidget* source, TFormatExport format, const TContexteExport& contexte);
+// them; a failure is said in an information box in `langue`. `source` is a
+// chart view (PNG, SVG) or a table (CSV).
+void Exporte(QWidget* parent, QWidget* source, TFormatExport format, const TContexteExport& contexte, Idiome langue);
 
 }  // namespace korvalo

@@ -28,7 +28,7 @@ class ExportTest : public VueTest {
  protected:
   void TearDown() override {
     ChoixFichierExport = [](QWidget*, const QString&, const QString&) { return QString(); };
-    ChoixTailleExport = [](QWidget*, QSize) { return std::optional<QSize>(); };
+    ChoixTailleExport = [](QWidget*, QSize, Idiome) { return std::optional<QSize>(); };
     VueTest::TearDown();
   }
   QTemporaryDir dossier_;
@@ -80,19 +80,18 @@ TEST_F(ExportTest, ChaqueGraphiqueALaTailleDemandeeSousUnNomDeSaLangue) {
     return choisi;
   };
   QSize proposee;
-  ChoixTailleExport = [&proposee](QWidget*, QSize p) {
+  ChoixTailleExport = [&proposee](QWidget*, QSize p, Idiome) {
     proposee = p;
     return std::optional<QSize>(QSize(1234, 777));
   };
-  for (const char* langue : {"francais", "anglais"}) {
-    ChoisitLangue(langue);
-    classement.FaitLangue();
-    courbes.FaitLangue();
-    seuils.FaitLangue();
-    reussites.FaitLangue();
-    donnes.FaitLangue();
+  for (const Idiome langue : {Idiome::Francais, Idiome::Anglais}) {
+    classement.FaitLangue(langue);
+    courbes.FaitLangue(langue);
+    seuils.FaitLangue(langue);
+    reussites.FaitLangue(langue);
+    donnes.FaitLangue(langue);
     for (const Cas& c : cas) {
-      const QString nom = QString::fromStdString(TexteExplication(c.nom));
+      const QString nom = QString::fromStdString(TexteExplication(c.nom, langue));
       SCOPED_TRACE(nom.toStdString());
       const QSize avant = c.graphique->size();
       // The name typed without its extension: added.
@@ -121,7 +120,7 @@ TEST_F(ExportTest, ChaqueGraphiqueALaTailleDemandeeSousUnNomDeSaLangue) {
     }
   }
   // Cancelled at the size: nothing asked, nothing written.
-  ChoixTailleExport = [](QWidget*, QSize) { return std::optional<QSize>(); };
+  ChoixTailleExport = [](QWidget*, QSize, Idiome) { return std::optional<QSize>(); };
   choisi = dossier_.filePath(QStringLiteral("annule"));
   suggestion.clear();
   classement.Exports.Png->click();
