@@ -50,6 +50,21 @@ teste_sanitiseurs() {
     ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
 }
 
+# The tests that run threads (the analysis pass, the fitter's workers, two
+# evaluations at once, a pass while the language changes), again under
+# ThreadSanitizer (preset "tsan", build-tsan): only their targets are built.
+# Debian's Qt is not instrumented, so the window's tests stay out.
+TESTS_FILS=(analyse_passe analyse_langue_fils ajustement_recherche simulation_parallele)
+teste_fils() {
+  echo "== Threaded tests under ThreadSanitizer (build-tsan)"
+  cmake --preset tsan -DKORVALO_WERROR=OFF
+  cmake --build build-tsan -j "$(nproc)" --target "${TESTS_FILS[@]}"
+  local motif
+  motif="^($(IFS='|'; echo "${TESTS_FILS[*]}"))\."
+  TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+    ctest --test-dir build-tsan --output-on-failure -j "$(nproc)" -R "$motif" --no-tests=error
+}
+
 # The fuzz targets of the file readers, built with clang (preset "fuzz",
 # build-fuzz), each run a few seconds from its seed corpus.
 teste_fuzz() {
@@ -78,6 +93,7 @@ case "${1:-}" in
     ctest --test-dir build --output-on-failure -j "$(nproc)"
     teste_fuzz
     teste_sanitiseurs
+    teste_fils
     ;;
   *)
     echo "usage: $0 start|test" >&2

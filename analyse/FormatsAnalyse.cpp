@@ -53,10 +53,10 @@ std::string Intervalle(const TEstimation& e, int decimales) {
   return "[" + Cellule(e.Bas, decimales + 3, decimales) + " " + Cellule(e.Haut, decimales + 3, decimales) + "]";
 }
 
-std::string LibelleVerdict(const std::string& v) {
-  if (v == "better") return TexteDAnalyse(TexteAnalyse::VerdictMieux);
-  if (v == "worse") return TexteDAnalyse(TexteAnalyse::VerdictMoins);
-  if (v == "none") return TexteDAnalyse(TexteAnalyse::VerdictAucun);
+std::string LibelleVerdict(const std::string& v, Idiome langue) {
+  if (v == "better") return TexteDAnalyse(TexteAnalyse::VerdictMieux, langue);
+  if (v == "worse") return TexteDAnalyse(TexteAnalyse::VerdictMoins, langue);
+  if (v == "none") return TexteDAnalyse(TexteAnalyse::VerdictAucun, langue);
   return "-";
 }
 
@@ -69,9 +69,9 @@ std::string NomSysteme(char lettre) {
   return NomsSystemesAffichage[s] + (s == 1);
 }
 
-std::string NomSysteme(char lettre, const TNomCompte& compte) {
+std::string NomSysteme(char lettre, const TNomCompte& compte, Idiome langue) {
   if (compte.Cle.empty()) return NomSysteme(lettre);
-  return LangueAnglaise() ? compte.Name : compte.Nom;
+  return langue == Idiome::Anglais ? compte.Name : compte.Nom;
 }
 
 std::vector<std::string> LignesIdentiteCsv(const TIdentiteReference& id) {
@@ -145,31 +145,31 @@ std::string IdentiteJson(const TIdentiteReference& id) {
   return s + "}";
 }
 
-std::string AvisDonnesRepetees(const TIdentiteReference& id) {
+std::string AvisDonnesRepetees(const TIdentiteReference& id, Idiome langue) {
   if (id.DonnesRepetees == 0) return "";
   char texte[1024];
-  std::snprintf(texte, sizeof texte, TexteDAnalyse(TexteAnalyse::AvisDonnesRepetees), id.Chemin.c_str(),
+  std::snprintf(texte, sizeof texte, TexteDAnalyse(TexteAnalyse::AvisDonnesRepetees, langue), id.Chemin.c_str(),
                 id.DonnesRepetees);
   return texte;
 }
 
-std::vector<std::string> LignesIdentiteTexte(const TIdentiteReference& id) {
+std::vector<std::string> LignesIdentiteTexte(const TIdentiteReference& id, Idiome langue) {
   std::vector<std::string> l;
-  l.push_back(Gauche(TexteDAnalyse(TexteAnalyse::Fichier), 22) + id.Chemin);
-  l.push_back(Gauche(TexteDAnalyse(TexteAnalyse::Empreinte), 22) + id.Sha256);
-  std::string lignes = Gauche(TexteDAnalyse(TexteAnalyse::Lignes), 22) + Entier(id.Lignes);
+  l.push_back(Gauche(TexteDAnalyse(TexteAnalyse::Fichier, langue), 22) + id.Chemin);
+  l.push_back(Gauche(TexteDAnalyse(TexteAnalyse::Empreinte, langue), 22) + id.Sha256);
+  std::string lignes = Gauche(TexteDAnalyse(TexteAnalyse::Lignes, langue), 22) + Entier(id.Lignes);
   if (id.LignesUtilisees < id.Lignes)
-    lignes += ", " + std::string(TexteDAnalyse(TexteAnalyse::LignesUtilisees)) + " " + Entier(id.LignesUtilisees);
+    lignes += ", " + std::string(TexteDAnalyse(TexteAnalyse::LignesUtilisees, langue)) + " " + Entier(id.LignesUtilisees);
   l.push_back(lignes);
   if (id.DonnesRepetees > 0)
-    l.push_back(Gauche(TexteDAnalyse(TexteAnalyse::DonnesRepetees), 22) + Entier(id.DonnesRepetees));
-  std::string m = Gauche(TexteDAnalyse(TexteAnalyse::Manifeste), 22);
+    l.push_back(Gauche(TexteDAnalyse(TexteAnalyse::DonnesRepetees, langue), 22) + Entier(id.DonnesRepetees));
+  std::string m = Gauche(TexteDAnalyse(TexteAnalyse::Manifeste, langue), 22);
   switch (id.Manifeste) {
     case EtatManifeste::Absent:
-      l.push_back(m + TexteDAnalyse(TexteAnalyse::ManifesteAbsent));
+      l.push_back(m + TexteDAnalyse(TexteAnalyse::ManifesteAbsent, langue));
       break;
     case EtatManifeste::Perime:
-      l.push_back(m + TexteDAnalyse(TexteAnalyse::ManifestePerime));
+      l.push_back(m + TexteDAnalyse(TexteAnalyse::ManifestePerime, langue));
       break;
     case EtatManifeste::Valide: {
       std::string cles;
@@ -180,19 +180,19 @@ std::vector<std::string> LignesIdentiteTexte(const TIdentiteReference& id) {
     }
   }
   if (const auto& t = id.Tranche) {
-    l.push_back(Gauche(TexteDeTranche(TexteTranche::Tranche), 22) +
-                (t->Texte.empty() ? std::string(TexteDeTranche(TexteTranche::ToutesObservations)) : t->Texte));
+    l.push_back(Gauche(TexteDeTranche(TexteTranche::Tranche, langue), 22) +
+                (t->Texte.empty() ? std::string(TexteDeTranche(TexteTranche::ToutesObservations, langue)) : t->Texte));
     const TexteTranche regle = t->Regle == RegleDeclarant::Meilleur  ? TexteTranche::RegleMeilleure
                                : t->Regle == RegleDeclarant::Naturel ? TexteTranche::RegleNaturelle
                                                                      : TexteTranche::RegleFixe;
-    l.push_back(Gauche(TexteDeTranche(TexteTranche::Declarant), 22) + TexteDeTranche(regle));
+    l.push_back(Gauche(TexteDeTranche(TexteTranche::Declarant, langue), 22) + TexteDeTranche(regle, langue));
     if (t->AvecObservations) {
       std::string obs;
       for (int k = 1; k <= NB_VARIANTES; ++k)
         obs += (k > 1 ? ", " : "") + Entier(t->Observations[static_cast<std::size_t>(k)]);
-      l.push_back(std::string(22, ' ') + Insere(TexteDeTranche(TexteTranche::DansLaTranche), {Entier(t->Donnes), obs}));
+      l.push_back(std::string(22, ' ') + Insere(TexteDeTranche(TexteTranche::DansLaTranche, langue), {Entier(t->Donnes), obs}));
     } else {
-      l.push_back(std::string(22, ' ') + Insere(TexteDeTranche(TexteTranche::PairesDansLaTranche), {Entier(t->Donnes)}));
+      l.push_back(std::string(22, ' ') + Insere(TexteDeTranche(TexteTranche::PairesDansLaTranche, langue), {Entier(t->Donnes)}));
     }
   }
   return l;
@@ -208,14 +208,14 @@ std::vector<std::string> PrecisionJson(const TIdentiteReference& id, const TTabl
                                          {"pairs", ObjetsJson(DescriptionPairesPrecision(), t.Paires)}});
 }
 
-std::vector<std::string> PrecisionTexte(const TIdentiteReference& id, const TTableauPrecision& t) {
+std::vector<std::string> PrecisionTexte(const TIdentiteReference& id, const TTableauPrecision& t, Idiome langue) {
   std::vector<std::string> l;
-  l.push_back(TexteDAnalyse(TexteAnalyse::TitrePrecision));
-  for (auto& x : LignesIdentiteTexte(id)) l.push_back(x);
-  l.push_back(TexteDAnalyse(TexteAnalyse::MethodeIntervalles));
+  l.push_back(TexteDAnalyse(TexteAnalyse::TitrePrecision, langue));
+  for (auto& x : LignesIdentiteTexte(id, langue)) l.push_back(x);
+  l.push_back(TexteDAnalyse(TexteAnalyse::MethodeIntervalles, langue));
   for (int k = 1; k <= NB_VARIANTES; ++k) {
     l.push_back("");
-    l.push_back(std::string(TexteDAnalyse(TexteAnalyse::Variante)) + " " + Entier(k) + " (" +
+    l.push_back(std::string(TexteDAnalyse(TexteAnalyse::Variante, langue)) + " " + Entier(k) + " (" +
                 (EtiquettesProgression[k] + 1) + ")");
     std::vector<const TLignePrecision*> rang;
     std::optional<double> plancher;
@@ -224,8 +224,8 @@ std::vector<std::string> PrecisionTexte(const TIdentiteReference& id, const TTab
         rang.push_back(&r);
         if (r.Plancher) plancher = r.Plancher;
       }
-    if (plancher) l.push_back(Gauche(TexteDAnalyse(TexteAnalyse::Plancher), 27) + NombreCsv(plancher, 4));
-    l.push_back(TexteDAnalyse(plancher ? TexteAnalyse::EnTetePrecisionPlancher : TexteAnalyse::EnTetePrecision));
+    if (plancher) l.push_back(Gauche(TexteDAnalyse(TexteAnalyse::Plancher, langue), 27) + NombreCsv(plancher, 4));
+    l.push_back(TexteDAnalyse(plancher ? TexteAnalyse::EnTetePrecisionPlancher : TexteAnalyse::EnTetePrecision, langue));
     // Ranked by RMSE; rows without one last, in the order given.
     std::stable_sort(rang.begin(), rang.end(), [](const TLignePrecision* a, const TLignePrecision* b) {
       if (!a->Rmse.Valeur || !b->Rmse.Valeur) return a->Rmse.Valeur.has_value() && !b->Rmse.Valeur.has_value();
@@ -238,7 +238,7 @@ std::vector<std::string> PrecisionTexte(const TIdentiteReference& id, const TTab
       char n[16];
       std::snprintf(n, sizeof n, "%9ld", r->n);
       const auto c = [&](const char* cle, int largeur) { return Cellule(DescriptionPrecision(), *r, cle, largeur); };
-      l.push_back(num + GaucheNom(NomSysteme(r->Systeme, r->Compte), 16) + n + c("rmse", 9) + "  " +
+      l.push_back(num + GaucheNom(NomSysteme(r->Systeme, r->Compte, langue), 16) + n + c("rmse", 9) + "  " +
                   Intervalle(r->Rmse, Colonne(DescriptionPrecision(), "rmse").Decimales) + c("mae", 9) + c("r", 9) +
                   c("exact", 9) + c("within1", 9) + c("b", 9) + (plancher ? c("explained", 11) : std::string()));
     }
@@ -246,13 +246,13 @@ std::vector<std::string> PrecisionTexte(const TIdentiteReference& id, const TTab
     for (const auto& p : t.Paires) {
       if (p.Variante != k) continue;
       if (!titre) {
-        l.push_back(TexteDAnalyse(TexteAnalyse::PairesPrecision));
-        l.push_back(TexteDAnalyse(TexteAnalyse::EnTetePaires));
+        l.push_back(TexteDAnalyse(TexteAnalyse::PairesPrecision, langue));
+        l.push_back(TexteDAnalyse(TexteAnalyse::EnTetePaires, langue));
         titre = true;
       }
-      l.push_back("  " + GaucheNom(NomSysteme(p.SystemeA, p.CompteA), 17) + GaucheNom(NomSysteme(p.SystemeB, p.CompteB), 17) +
+      l.push_back("  " + GaucheNom(NomSysteme(p.SystemeA, p.CompteA, langue), 17) + GaucheNom(NomSysteme(p.SystemeB, p.CompteB, langue), 17) +
                   Cellule(p.Difference.Valeur, 10, 5) + "  " + Intervalle(p.Difference, 5) + "  " +
-                  LibelleVerdict(p.Verdict));
+                  LibelleVerdict(p.Verdict, langue));
     }
   }
   return l;
@@ -287,11 +287,11 @@ std::vector<std::string> SeuilsJson(const TIdentiteReference& id, const TTableau
   return DocumentJson(IdentiteJson(id), {{"rows", lignes}, {"pairs", ObjetsJson(DescriptionPairesSeuils(), t.Paires)}});
 }
 
-std::vector<std::string> SeuilsTexte(const TIdentiteReference& id, const TTableauSeuils& t) {
+std::vector<std::string> SeuilsTexte(const TIdentiteReference& id, const TTableauSeuils& t, Idiome langue) {
   std::vector<std::string> l;
-  l.push_back(TexteDAnalyse(TexteAnalyse::TitreSeuils));
-  for (auto& x : LignesIdentiteTexte(id)) l.push_back(x);
-  l.push_back(TexteDAnalyse(TexteAnalyse::MethodeSeuils));
+  l.push_back(TexteDAnalyse(TexteAnalyse::TitreSeuils, langue));
+  for (auto& x : LignesIdentiteTexte(id, langue)) l.push_back(x);
+  l.push_back(TexteDAnalyse(TexteAnalyse::MethodeSeuils, langue));
   for (bool vul : {false, true})
     for (int q = 0; q < NB_QUESTIONS; ++q)
       for (int k : VariantesDe(q)) {
@@ -305,18 +305,18 @@ std::vector<std::string> SeuilsTexte(const TIdentiteReference& id, const TTablea
           return *a->Vcf.Valeur > *b->Vcf.Valeur;
         });
         l.push_back("");
-        l.push_back(std::string(TexteDAnalyse(TexteAnalyse::Question)) + " " + Questions[q].Nom + ", " +
-                    TexteDAnalyse(vul ? TexteAnalyse::Vulnerable : TexteAnalyse::NonVulnerable) + ", " +
-                    TexteDAnalyse(TexteAnalyse::Variante) + " " + Entier(k) + " (" + (EtiquettesProgression[k] + 1) +
+        l.push_back(std::string(TexteDAnalyse(TexteAnalyse::Question, langue)) + " " + Questions[q].Nom + ", " +
+                    TexteDAnalyse(vul ? TexteAnalyse::Vulnerable : TexteAnalyse::NonVulnerable, langue) + ", " +
+                    TexteDAnalyse(TexteAnalyse::Variante, langue) + " " + Entier(k) + " (" + (EtiquettesProgression[k] + 1) +
                     ")");
-        l.push_back(TexteDAnalyse(TexteAnalyse::EnTeteSeuils));
+        l.push_back(TexteDAnalyse(TexteAnalyse::EnTeteSeuils, langue));
         int i = 0;
         for (const TLigneSeuil* r : rang) {
           char num[16], n[16];
           std::snprintf(num, sizeof num, "%3d  ", ++i);
           std::snprintf(n, sizeof n, "%9ld", r->n);
           const auto c = [&](const char* cle, int largeur) { return Cellule(DescriptionSeuils(), *r, cle, largeur); };
-          l.push_back(num + GaucheNom(NomSysteme(r->Systeme, r->Compte), 16) + n + c("xstar", 5) + c("v", 7) + c("vcf", 9) + "  " +
+          l.push_back(num + GaucheNom(NomSysteme(r->Systeme, r->Compte, langue), 16) + n + c("xstar", 5) + c("v", 7) + c("vcf", 9) + "  " +
                       Intervalle(r->Vcf, Colonne(DescriptionSeuils(), "vcf").Decimales) + c("vmax", 9) +
                       c("efficiency", 8) + c("xstar_tpp", 7) + c("v_tpp", 8));
         }
@@ -324,13 +324,13 @@ std::vector<std::string> SeuilsTexte(const TIdentiteReference& id, const TTablea
         for (const auto& p : t.Paires) {
           if (p.Vulnerable != vul || p.Question != q || p.Variante != k) continue;
           if (!titre) {
-            l.push_back(TexteDAnalyse(TexteAnalyse::PairesSeuils));
-            l.push_back(TexteDAnalyse(TexteAnalyse::EnTetePaires));
+            l.push_back(TexteDAnalyse(TexteAnalyse::PairesSeuils, langue));
+            l.push_back(TexteDAnalyse(TexteAnalyse::EnTetePaires, langue));
             titre = true;
           }
-          l.push_back("  " + GaucheNom(NomSysteme(p.SystemeA, p.CompteA), 17) + GaucheNom(NomSysteme(p.SystemeB, p.CompteB), 17) +
+          l.push_back("  " + GaucheNom(NomSysteme(p.SystemeA, p.CompteA, langue), 17) + GaucheNom(NomSysteme(p.SystemeB, p.CompteB, langue), 17) +
                       Cellule(p.Difference.Valeur, 10, 5) + "  " + Intervalle(p.Difference, 5) + "  " +
-                      LibelleVerdict(p.Verdict));
+                      LibelleVerdict(p.Verdict, langue));
         }
       }
   return l;
@@ -352,12 +352,12 @@ std::vector<std::string> PlancherJson(const TResultatPlancher& p) {
   return DocumentJson(IdentiteJson(p.Identite), {{"rows", ObjetsJson(DescriptionPlancher(), LignesPlancher(p))}});
 }
 
-std::vector<std::string> PlancherTexte(const TResultatPlancher& p) {
+std::vector<std::string> PlancherTexte(const TResultatPlancher& p, Idiome langue) {
   std::vector<std::string> l;
-  l.push_back(TexteDAnalyse(TexteAnalyse::TitrePlancher));
-  for (auto& x : LignesIdentiteTexte(p.Identite)) l.push_back(x);
+  l.push_back(TexteDAnalyse(TexteAnalyse::TitrePlancher, langue));
+  for (auto& x : LignesIdentiteTexte(p.Identite, langue)) l.push_back(x);
   l.push_back("");
-  l.push_back(TexteDAnalyse(TexteAnalyse::EnTetePlancher));
+  l.push_back(TexteDAnalyse(TexteAnalyse::EnTetePlancher, langue));
   const int decimales = Colonne(DescriptionPlancher(), "floor").Decimales;
   for (const TLignePlancher& f : LignesPlancher(p)) {
     char debut[64];
@@ -385,23 +385,24 @@ std::vector<std::string> ReussitesJson(const TIdentiteReference& id, const TTabl
   return DocumentJson(IdentiteJson(id), {{"rows", ObjetsJson(DescriptionReussites(), LignesReussites(t))}});
 }
 
-std::vector<std::string> ReussitesTexte(const TIdentiteReference& id, const TTableauReussites& t) {
+std::vector<std::string> ReussitesTexte(const TIdentiteReference& id, const TTableauReussites& t, Idiome langue) {
   std::vector<std::string> l;
-  l.push_back(TexteDeTranche(TexteTranche::TitreReussites));
-  for (auto& x : LignesIdentiteTexte(id)) l.push_back(x);
-  l.push_back(Gauche(TexteDeTranche(TexteTranche::Contrat), 22) + t.Contrat.Nom);
+  l.push_back(TexteDeTranche(TexteTranche::TitreReussites, langue));
+  for (auto& x : LignesIdentiteTexte(id, langue)) l.push_back(x);
+  l.push_back(Gauche(TexteDeTranche(TexteTranche::Contrat, langue), 22) + t.Contrat.Nom);
   if (t.Lignes.empty()) {
     l.push_back("");
-    l.push_back(TexteDeTranche(TexteTranche::AucuneObservation));
+    l.push_back(TexteDeTranche(TexteTranche::AucuneObservation, langue));
   }
   for (std::size_t i = 0; i < t.Lignes.size(); ++i) {
     const auto& r = t.Lignes[i];
     if (i == 0 || r.Systeme != t.Lignes[i - 1].Systeme || r.Variante != t.Lignes[i - 1].Variante) {
       l.push_back("");
-      l.push_back((r.Systeme ? NomSysteme(r.Systeme, r.Compte) : std::string(TexteDeTranche(TexteTranche::ParHcp))) + ", " +
-                  TexteDAnalyse(TexteAnalyse::Variante) + " " + Entier(r.Variante) + " (" +
+      l.push_back((r.Systeme ? NomSysteme(r.Systeme, r.Compte, langue)
+                             : std::string(TexteDeTranche(TexteTranche::ParHcp, langue))) +
+                  ", " + TexteDAnalyse(TexteAnalyse::Variante, langue) + " " + Entier(r.Variante) + " (" +
                   (EtiquettesProgression[r.Variante] + 1) + ")");
-      l.push_back(TexteDeTranche(TexteTranche::EnTeteReussites));
+      l.push_back(TexteDeTranche(TexteTranche::EnTeteReussites, langue));
     }
     const TLigneReussiteSortie sortie{&r, &t};
     const auto c = [&](const char* cle, int largeur) { return Cellule(DescriptionReussites(), sortie, cle, largeur); };

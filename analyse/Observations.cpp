@@ -245,19 +245,19 @@ std::vector<TObservation> ObservationsDUnCompte(const std::vector<TDonneReferenc
 
 TIdentiteReference LitFichierDonnes(const std::string& chemin, long N, const ProgressionAnalyse& progression,
                                     const std::atomic<bool>* annulation, const TraitementDonne& traitement,
-                                    bool* annulee) {
+                                    Idiome langue, bool* annulee) {
   TIdentiteReference identite;
   identite.Chemin = chemin;
   if (annulee) *annulee = false;
   if (const EtatChemin etat = EtatDe(chemin); etat == EtatChemin::Absent || etat == EtatChemin::LienCasse)
-    throw ErreurEvaluation(MessageReferenceIntrouvable(chemin));
+    throw ErreurEvaluation(MessageReferenceIntrouvable(chemin, langue));
   std::optional<TFichier> f;
   double tailleFichier = 0;
   try {
     f.emplace(TFichier::OuvreLecture(chemin, "cannot open"));
     tailleFichier = static_cast<double>(f->Taille());
   } catch (const ErreurFichier& e) {
-    throw ErreurEvaluation(MessageErreurFichier(e));
+    throw ErreurEvaluation(MessageErreurFichier(e, langue));
   }
 
   Sha256 sha;
@@ -273,10 +273,10 @@ TIdentiteReference LitFichierDonnes(const std::string& chemin, long N, const Pro
   // debut..fin: one line, with its line feed when it has one; the program's line rule.
   auto traite = [&](long numero, const char* debut, const char* fin) {
     const TLigne ligne = LigneSuivante(debut, fin);
-    if (ligne.defaut != DefautLigne::Aucun) throw ErreurEvaluation(MessageLigneIllisible(chemin, numero, ligne.defaut));
+    if (ligne.defaut != DefautLigne::Aucun) throw ErreurEvaluation(MessageLigneIllisible(chemin, numero, ligne.defaut, langue));
     TDonneReference donne;
     const ResultatLigne r = AnalyseLigneReference(ligne.texte, donne);
-    if (!r) throw ErreurEvaluation(MessageLigneReference(chemin, numero, r));
+    if (!r) throw ErreurEvaluation(MessageLigneReference(chemin, numero, r, langue));
     if (!vues.insert(Cle(donne.Mains)).second) ++identite.DonnesRepetees;
     traitement(numero, donne);
     traitees = numero;
@@ -289,7 +289,7 @@ TIdentiteReference LitFichierDonnes(const std::string& chemin, long N, const Pro
       lus = f->Lit(tampon.data(), BLOC);
     } catch (const ErreurFichier&) {
       throw ErreurEvaluation(
-          MessageErreurFichier(ErreurFichier(ErreurFichier::Genre::Ouverture, chemin, 0, "", "read error")));
+          MessageErreurFichier(ErreurFichier(ErreurFichier::Genre::Ouverture, chemin, 0, "", "read error"), langue));
     }
     if (lus == 0) break;
     lusTotal += static_cast<double>(lus);
@@ -309,7 +309,7 @@ TIdentiteReference LitFichierDonnes(const std::string& chemin, long N, const Pro
           reste.append(p, static_cast<std::size_t>(fin - p));
           // A line already too long is refused now: a file that never ends a line is not kept.
           if (reste.size() > LONGUEUR_MAX_LIGNE + 1)
-            throw ErreurEvaluation(MessageLigneIllisible(chemin, lignes + 1, DefautLigne::TropLongue));
+            throw ErreurEvaluation(MessageLigneIllisible(chemin, lignes + 1, DefautLigne::TropLongue, langue));
         }
         break;
       }
@@ -338,14 +338,14 @@ TIdentiteReference LitFichierDonnes(const std::string& chemin, long N, const Pro
 
   identite.Sha256 = sha.Hex();
   identite.Lignes = lignes;
-  if (lignes == 0 || (N > 0 && lignes < N)) throw ErreurEvaluation(MessageReferenceTropCourte(chemin, lignes, N > 0 ? N : 1));
+  if (lignes == 0 || (N > 0 && lignes < N)) throw ErreurEvaluation(MessageReferenceTropCourte(chemin, lignes, N > 0 ? N : 1, langue));
   identite.LignesUtilisees = traitees;
   LitManifeste(identite);
   if (progression) progression(traitees, 1.0);
   return identite;
 }
 
-TPasseReference PasseReference(const std::string& chemin, const TOptionsPasse& options) {
+TPasseReference PasseReference(const std::string& chemin, const TOptionsPasse& options, Idiome langue) {
   TPasseReference passe;
   passe.Lettres = LettresValides(options.Lettres);
   if (passe.Lettres.empty()) throw ErreurEvaluation("unknown system letters: " + options.Lettres);
@@ -361,7 +361,7 @@ TPasseReference PasseReference(const std::string& chemin, const TOptionsPasse& o
         if (options.GardeDonnes) passe.Donnes.push_back(donne);
         passe.NbDonnes = numero;
       },
-      &passe.Annulee);
+      langue, &passe.Annulee);
   if (options.Filtre.Actif()) passe.Identite.Tranche = DecritTranche(passe.Observations, options.Filtre);
   return passe;
 }

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "Bilingue.h"
 #include "Compte.h"
 #include "LigneReference.h"
 #include "Parametres.h"
@@ -119,15 +120,17 @@ struct TPasseReference {
 // Reads a file of reference lines in blocks, hashing every byte: calls
 // `traitement` with each of lines 1..N (0 = all) parsed, and returns the
 // file's identity (manifest read). Throws ErreurEvaluation naming the file and
-// line. With `annulation` set, stops after the current block (*annulee).
+// line, in `langue`. With `annulation` set, stops after the current block
+// (*annulee).
 using TraitementDonne = std::function<void(long numero, const TDonneReference& donne)>;
 TIdentiteReference LitFichierDonnes(const std::string& chemin, long N, const ProgressionAnalyse& progression,
                                     const std::atomic<bool>* annulation, const TraitementDonne& traitement,
-                                    bool* annulee = nullptr);
+                                    Idiome langue, bool* annulee = nullptr);
 
 // The pass. Throws ErreurEvaluation naming the file and line (missing file,
-// unreadable or malformed line, fewer lines than asked) or a bad letter.
-TPasseReference PasseReference(const std::string& chemin, const TOptionsPasse& options);
+// unreadable or malformed line, fewer lines than asked) in `langue`, or a bad
+// letter. Any thread may run it: its texts come from `langue` alone.
+TPasseReference PasseReference(const std::string& chemin, const TOptionsPasse& options, Idiome langue);
 
 // Appends the observations of one deal scored by the systems of `lettres`
 // (parameters as in TOptionsPasse), those of the slice only, with the tricks

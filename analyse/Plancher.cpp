@@ -67,7 +67,7 @@ std::string Cle(const TIdentiteReference& id, const std::string& nom) {
 
 }  // namespace
 
-TResultatPlancher CalculePlancher(const std::string& chemin, int K, const TFiltre& filtre) {
+TResultatPlancher CalculePlancher(const std::string& chemin, Idiome langue, int K, const TFiltre& filtre) {
   TResultatPlancher r;
   // K may come from the manifest, known valid only once the file is hashed:
   // the few values needed are kept per line and grouped afterwards.
@@ -91,7 +91,7 @@ TResultatPlancher CalculePlancher(const std::string& chemin, int K, const TFiltr
     }
     fits.push_back(f);
     mainsNS.push_back(ns);
-  });
+  }, langue);
   if (K <= 0) {
     const std::string k = r.Identite.Manifeste == EtatManifeste::Valide ? Cle(r.Identite, "k") : "";
     K = K_PLANCHER_DEFAUT;
@@ -100,7 +100,7 @@ TResultatPlancher CalculePlancher(const std::string& chemin, int K, const TFiltr
   if (r.Identite.Manifeste == EtatManifeste::Valide) r.ReferenceSha256 = Cle(r.Identite, "reference_sha256");
   const long lignes = static_cast<long>(nt.size());
   if (K < 2 || lignes % K != 0)
-    throw ErreurEvaluation(chemin + TexteDAnalyse(TexteAnalyse::PlancherNonMultiple) + std::to_string(K) + " (" +
+    throw ErreurEvaluation(chemin + TexteDAnalyse(TexteAnalyse::PlancherNonMultiple, langue) + std::to_string(K) + " (" +
                            std::to_string(lignes) + ")");
   r.K = K;
   r.M = lignes / K;
@@ -112,9 +112,9 @@ TResultatPlancher CalculePlancher(const std::string& chemin, int K, const TFiltr
     const std::size_t premiere = static_cast<std::size_t>(j * K);
     for (int x = 1; x < K; ++x)
       if (mainsNS[premiere + static_cast<std::size_t>(x)] != mainsNS[premiere])
-        throw ErreurEvaluation(chemin + TexteDAnalyse(TexteAnalyse::Ligne) +
+        throw ErreurEvaluation(chemin + TexteDAnalyse(TexteAnalyse::Ligne, langue) +
                                std::to_string(premiere + static_cast<std::size_t>(x) + 1) +
-                               TexteDAnalyse(TexteAnalyse::PlancherMainsNordSud) + std::to_string(premiere + 1));
+                               TexteDAnalyse(TexteAnalyse::PlancherMainsNordSud, langue) + std::to_string(premiere + 1));
     tcarreword ns{};
     for (int c = 1; c <= 4; ++c) {
       ns[1][c] = mainsNS[premiere][c - 1];
@@ -162,8 +162,8 @@ TResultatPlancher CalculePlancher(const std::string& chemin, int K, const TFiltr
   return r;
 }
 
-std::optional<TResultatPlancher> PlancherAssocie(const TIdentiteReference& reference, const std::string& autre,
-                                                 const TFiltre& filtre) {
+std::optional<TResultatPlancher> PlancherAssocie(const TIdentiteReference& reference, Idiome langue,
+                                                 const std::string& autre, const TFiltre& filtre) {
   namespace fs = std::filesystem;
   std::vector<std::string> lieux = {(fs::path(reference.Chemin).parent_path() / NOM_FICHIER_PLANCHER).string()};
   if (!autre.empty()) lieux.push_back(autre);
@@ -176,9 +176,9 @@ std::optional<TResultatPlancher> PlancherAssocie(const TIdentiteReference& refer
       for (const auto& [cle, valeur] : m->cles) nomme = nomme || (cle == "reference_sha256" && valeur == reference.Sha256);
     if (!nomme) continue;
     // A manifest that no longer matches its file (stale) is ignored with the set.
-    const TIdentiteReference id = LitFichierDonnes(chemin, 0, {}, nullptr, [](long, const TDonneReference&) {});
+    const TIdentiteReference id = LitFichierDonnes(chemin, 0, {}, nullptr, [](long, const TDonneReference&) {}, langue);
     if (id.Manifeste != EtatManifeste::Valide) continue;
-    TResultatPlancher r = CalculePlancher(chemin, 0, filtre);
+    TResultatPlancher r = CalculePlancher(chemin, langue, 0, filtre);
     if (r.Identite.Manifeste == EtatManifeste::Valide && r.ReferenceSha256 == reference.Sha256) return r;
   }
   return std::nullopt;

@@ -36,18 +36,19 @@ struct TResultatPlancher {
 
 // K from the manifest (key `k`) when K is 0, else 20. Throws ErreurEvaluation
 // naming the file and line (unreadable line, line count not a multiple of K,
-// North-South hands that differ within a pair).
+// North-South hands that differ within a pair) in `langue`.
 // With a slice, only the pairs whose North-South hands fall in it count (for
 // the suit floor, the pair-suits whose fit does), and a floor of fewer than
 // MIN_PAIRES_TRANCHE pairs is empty; the tricks are those of the filter's rule.
-TResultatPlancher CalculePlancher(const std::string& chemin, int K = 0, const TFiltre& filtre = {});
+TResultatPlancher CalculePlancher(const std::string& chemin, Idiome langue, int K = 0, const TFiltre& filtre = {});
 
 // The floor set beside a reference file (FichierPlancher.txt in its folder)
 // whose manifest is valid and names the reference's SHA-256; nullopt when
 // there is none or it belongs to other deals. `autre`: another place to look
 // (the shipped set), empty for none.
-std::optional<TResultatPlancher> PlancherAssocie(const TIdentiteReference& reference, const std::string& autre = "",
-                                                 const TFiltre& filtre = {});
+// A bad floor file is said in `langue`.
+std::optional<TResultatPlancher> PlancherAssocie(const TIdentiteReference& reference, Idiome langue,
+                                                 const std::string& autre = "", const TFiltre& filtre = {});
 
 // Fills Plancher and Explique of the rows: variants 1 and 2 the NT floor, 6
 // the suit floor, 3-5 none. Explained = (RMSE0² - RMSE²) / (RMSE0² - floor²).

@@ -150,7 +150,7 @@ std::string TexteNormalise(const TTranche& t) {
   return s;
 }
 
-std::string MessageTranche(const TErreurTranche& e) {
+std::string MessageTranche(const TErreurTranche& e, Idiome langue) {
   static constexpr Bilingue Modeles[] = {
       {.francais = "tranche : condition inconnue « %1 » (conditions : hcp, split, shape, fit, strain, majorfit, "
                    "controls)",
@@ -164,7 +164,7 @@ std::string MessageTranche(const TErreurTranche& e) {
       {.francais = "tranche : « %1 » sans condition qui le suive", .anglais = "slice: \"%1\" with no condition after it"},
   };
   const TCondition* c = ConditionDe(e.condition);
-  return Insere(Traduit(Modeles[static_cast<int>(e.genre)]), {e.condition, c ? Domaine(*c) : std::string()});
+  return Insere(Traduit(Modeles[static_cast<int>(e.genre)], langue), {e.condition, c ? Domaine(*c) : std::string()});
 }
 
 int HcpMain(const TMain& m) {

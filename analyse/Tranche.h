@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "Bilingue.h"
 #include "LigneReference.h"
 
 namespace korvalo {
@@ -67,7 +68,7 @@ TResultatTranche AnalyseTranche(const std::string& texte);
 std::string TexteNormalise(const TTranche& tranche);
 
 // The refusal in the current language, naming the condition.
-std::string MessageTranche(const TErreurTranche& erreur);
+std::string MessageTranche(const TErreurTranche& erreur, Idiome langue);
 
 // What the conditions look at on the side of one observation.
 struct TCote {

@@ -27,13 +27,13 @@ const TDonneesBanc& Donnees() {
     TDonneesBanc r;
     ParametresParDefaut(r.defauts);
     TLignesReference lignes;
-    const int n =
-        LitLignesReferenceAuPlus(std::string(KORVALO_SOURCE_DIR) + "/data/FichierReference.txt", 100000, lignes);
+    const int n = LitLignesReferenceAuPlus(std::string(KORVALO_SOURCE_DIR) + "/data/FichierReference.txt", 100000,
+                                           lignes, Idiome::Francais);
     r.donnes.resize(static_cast<std::size_t>(n));
     std::vector<TDonneReference> impaires;
     std::vector<std::int32_t> numeros;
     for (int i = 1; i <= n; ++i) {
-      AnalyseDonne(lignes, i, r.donnes[static_cast<std::size_t>(i - 1)]);
+      AnalyseDonne(lignes, i, r.donnes[static_cast<std::size_t>(i - 1)], Idiome::Francais);
       if (i % 2) {
         impaires.push_back(r.donnes[static_cast<std::size_t>(i - 1)]);
         numeros.push_back(i);

@@ -19,7 +19,6 @@ namespace {
 
 const std::string& Fichier() {
   static const std::string chemin = [] {
-    ChangeLangue();
     return TrouveFichierLivre("data/FichierReference.txt");
   }();
   return chemin;
@@ -32,14 +31,14 @@ TOptionsPasse Options() {
 }
 
 const TPasseReference& Passe() {
-  static const TPasseReference p = PasseReference(Fichier(), Options());
+  static const TPasseReference p = PasseReference(Fichier(), Options(), Idiome::Francais);
   return p;
 }
 
 // Read, hash, parse once, score six systems.
 void PasseSixSystemes(benchmark::State& state) {
   const TOptionsPasse o = Options();
-  for (auto _ : state) benchmark::DoNotOptimize(PasseReference(Fichier(), o).Observations.size());
+  for (auto _ : state) benchmark::DoNotOptimize(PasseReference(Fichier(), o, Idiome::Francais).Observations.size());
 }
 BENCHMARK(PasseSixSystemes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -66,14 +65,14 @@ TOptionsPasse OptionsTranche(bool tranche) {
 void PasseEtScoreboard(benchmark::State& state) {
   const TOptionsPasse o = OptionsTranche(state.range(0) != 0);
   for (auto _ : state)
-    benchmark::DoNotOptimize(CalculePrecision(PasseReference(Fichier(), o).Observations, "FABZKC").Lignes.size());
+    benchmark::DoNotOptimize(CalculePrecision(PasseReference(Fichier(), o, Idiome::Francais).Observations, "FABZKC").Lignes.size());
 }
 BENCHMARK(PasseEtScoreboard)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void PasseEtMakes(benchmark::State& state) {
   const TOptionsPasse o = OptionsTranche(state.range(0) != 0);
   for (auto _ : state)
-    benchmark::DoNotOptimize(CalculeReussites(PasseReference(Fichier(), o).Observations, "FABZKC", *ContratDe("3NT"),
+    benchmark::DoNotOptimize(CalculeReussites(PasseReference(Fichier(), o, Idiome::Francais).Observations, "FABZKC", *ContratDe("3NT"),
                                               o.Filtre.Regle, false)
                                  .Lignes.size());
 }
@@ -85,7 +84,7 @@ void SixEvaluations(benchmark::State& state) {
   auto session = std::make_unique<TSession>();
   ParametresParDefaut(session->ParametresSystemes);
   for (auto _ : state)
-    for (int s = 1; s <= NB_SYSTEMES; ++s) EvalueSysteme(*session, s, NB_DONNES_MAX, chemin);
+    for (int s = 1; s <= NB_SYSTEMES; ++s) EvalueSysteme(*session, s, NB_DONNES_MAX, chemin, Idiome::Francais);
 }
 BENCHMARK(SixEvaluations)->Unit(benchmark::kMillisecond)->Iterations(3);
 

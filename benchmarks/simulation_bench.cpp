@@ -31,7 +31,6 @@ TSession& Session() {
 // 100,000 random complete deals (made-up trick counts) in a temporary file.
 const std::string& Fichier() {
   static const std::string chemin = [] {
-    ChangeLangue();
     std::string modele = "/tmp/korvalo-bench-XXXXXX";
     const int fd = ::mkstemp(modele.data());
     std::mt19937_64 g(20261211);
@@ -48,14 +47,14 @@ const std::string& Fichier() {
 void Lecture(benchmark::State& state) {
   for (auto _ : state) {
     TLignesReference lues;
-    LitLignesReference(Fichier(), N, lues);
+    LitLignesReference(Fichier(), N, lues, Idiome::Francais);
   }
 }
 BENCHMARK(Lecture)->Unit(benchmark::kMillisecond);
 
 void Analyse(benchmark::State& state) {
   TLignesReference lues;
-  LitLignesReference(Fichier(), N, lues);
+  LitLignesReference(Fichier(), N, lues, Idiome::Francais);
   TDonneReference d;
   for (auto _ : state)
     for (int i = 1; i <= N; ++i) benchmark::DoNotOptimize(AnalyseLigneReference(lues.Lignes[i], d));
@@ -65,7 +64,7 @@ BENCHMARK(Analyse)->Unit(benchmark::kMillisecond);
 // The run without its file read: what a run costs once the lines are in memory.
 void Run(benchmark::State& state) {
   TLignesReference lues;
-  LitLignesReference(Fichier(), N, lues);
+  LitLignesReference(Fichier(), N, lues, Idiome::Francais);
   const int systeme = static_cast<int>(state.range(0));
   const char lettre = LettreSysteme(systeme);
   const TParametresSysteme& P = ParametresDe(Session().ParametresSystemes, lettre);
@@ -73,7 +72,7 @@ void Run(benchmark::State& state) {
   auto valeurs = std::make_unique<TValeursSysteme>();
   for (auto _ : state) {
     RemetAZero(cumuls);
-    for (int d = 1; d <= N; ++d) EvalueDonne(lues, d, lettre, P, cumuls);
+    for (int d = 1; d <= N; ++d) EvalueDonne(lues, d, lettre, P, cumuls, Idiome::Francais);
     CalculeValeurs(cumuls, N, *valeurs);
     benchmark::DoNotOptimize(valeurs->NbDonnes);
   }
@@ -85,7 +84,7 @@ BENCHMARK(Run)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
 void EvalueSystemeComplet(benchmark::State& state) {
   Fichier();
   for (auto _ : state)
-    EvalueSysteme(Session(), static_cast<int>(state.range(0)), N, Fichier(),
+    EvalueSysteme(Session(), static_cast<int>(state.range(0)), N, Fichier(), Idiome::Francais,
                   [](int, const std::vector<std::string>& l) { benchmark::DoNotOptimize(l.data()); });
 }
 BENCHMARK(EvalueSystemeComplet)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
@@ -93,9 +92,9 @@ BENCHMARK(EvalueSystemeComplet)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 void Rapports(benchmark::State& state) {
   for (auto _ : state) {
     const TSession& s = Session();
-    benchmark::DoNotOptimize(AfficheValeurs(s.ValeursSystemes[1], 1));
-    benchmark::DoNotOptimize(ComparaisonSystemes(s.ValeursSystemes));
-    benchmark::DoNotOptimize(Comparaison_old_new(s.ValeursSystemes[1], s.NouvellesValeurs, 1));
+    benchmark::DoNotOptimize(AfficheValeurs(s.ValeursSystemes[1], 1, Idiome::Francais));
+    benchmark::DoNotOptimize(ComparaisonSystemes(s.ValeursSystemes, Idiome::Francais));
+    benchmark::DoNotOptimize(Comparaison_old_new(s.ValeursSystemes[1], s.NouvellesValeurs, 1, Idiome::Francais));
   }
 }
 BENCHMARK(Rapports)->Unit(benchmark::kMicrosecond);

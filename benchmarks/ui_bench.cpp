@@ -42,7 +42,6 @@ void RepondParCode() {
   Dialogues.Confirmation = [](const QString&, const QString&, TBoutons) { return false; };
 }
 
-void RemetAZero() { Langue.clear(); }
 
 // From nothing on disk to the window on screen: the data folder, the 78-line
 // parameters file and the copy of the shipped reference deals are made on
@@ -52,7 +51,6 @@ void Demarrage(benchmark::State& state) {
     state.PauseTiming();
     auto dossier = std::make_unique<QTemporaryDir>();
     qputenv("APPDATA", (dossier->path() + "/AppData").toUtf8());
-    RemetAZero();
     state.ResumeTiming();
     auto fenetre = std::make_unique<TForm1>();
     fenetre->show();
@@ -82,7 +80,6 @@ void EcritCentMilleDonnes(const QString& chemin) {
 void EvaluationDepuisLaFenetre(benchmark::State& state) {
   QTemporaryDir dossier;
   qputenv("APPDATA", dossier.path().toUtf8());
-  RemetAZero();
   QDir().mkpath(dossier.path() + "/Korvalo");
   EcritCentMilleDonnes(dossier.path() + "/Korvalo/FichierReference.txt");
   TForm1 fenetre;

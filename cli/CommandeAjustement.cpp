@@ -56,19 +56,22 @@ struct TArgumentsAjustement {
   int passes = 10;
   bool ecrit = false;
   bool json = false;
+  Idiome langue = Idiome::Francais;
   TFiltre filtre;  // the observations fitted and reported
 };
 
 // The values were checked as they were read (OptionsCli.cpp).
-TArgumentsAjustement AnalyseArguments(const TArgumentsLus& lus) {
+TArgumentsAjustement AnalyseArguments(const TArgumentsLus& lus, Idiome langue) {
   TArgumentsAjustement a;
+  a.langue = langue;
   a.dossier = lus.Valeur("--data-dir");
-  if (!lus.A("--system")) RefuseArguments(TexteDAjustement(TexteAjustement::OptionManquante));
+  if (!lus.A("--system")) RefuseArguments(TexteDAjustement(TexteAjustement::OptionManquante, langue), langue);
   // --output, --simplify and CSV are fit --count's.
   for (const char* option : {"--output", "--simplify"})
-    if (lus.A(option)) RefuseArguments(MessageArgumentInconnu(option));
+    if (lus.A(option)) RefuseArguments(MessageArgumentInconnu(option, langue), langue);
   if (lus.Valeur("--format") == "csv")
-    RefuseArguments(Format(TexteDAjustement(TexteAjustement::ValeurInvalide), "--format", "csv", "text, json"));
+    RefuseArguments(
+        Format(TexteDAjustement(TexteAjustement::ValeurInvalide, langue), "--format", "csv", "text, json"), langue);
   a.systeme = lus.Texte("--system")[0];
   if (const auto o = lus.Valeur("--objective")) a.objectif = *ObjectifDeNom(*o);
   if (lus.A("--deals")) a.donnes = static_cast<long>(lus.Entier("--deals"));
@@ -146,12 +149,12 @@ std::string Json(const TRapport& r) {
   return s + "}\n";
 }
 
-std::string Texte(const TRapport& r) {
-  auto T = [](TexteAjustement t) { return TexteDAjustement(t); };
+std::string Texte(const TRapport& r, Idiome langue) {
+  auto T = [langue](TexteAjustement t) { return TexteDAjustement(t, langue); };
   std::string s;
   auto ligne = [&](const std::string& l) { s += l + "\n"; };
   ligne(Format(T(TexteAjustement::Titre), NomsSystemesAffichage[NumeroSysteme(r.Systeme)]));
-  for (const std::string& l : LignesIdentiteTexte(r.identite)) ligne(l);
+  for (const std::string& l : LignesIdentiteTexte(r.identite, langue)) ligne(l);
   ligne(Format(T(TexteAjustement::Donnes), r.Lignes, r.Pli1, r.Pli2));
   const char* fin = r.Resultat.Annule     ? T(TexteAjustement::Arrete)
                     : r.Resultat.Converge ? T(TexteAjustement::Converge)
@@ -179,7 +182,7 @@ std::string Texte(const TRapport& r) {
   ligne("");
   ligne(T(TexteAjustement::EnTeteParametres));
   for (int e = 0; e <= NB_PARAMETRES; ++e) {
-    const std::string nom = e == 0 ? T(TexteAjustement::Echelle) : Textes[e];
+    const std::string nom = e == 0 ? T(TexteAjustement::Echelle) : TextesDe(langue)[e];
     const bool change = Change(r.Resultat.Depart, r.Resultat.Ajustes, e);
     ligne(Format("%2d %-33s %6s  %6s  %s", e, nom.c_str(), ValeurEmplacement(r.Resultat.Depart, e).c_str(),
                  ValeurEmplacement(r.Resultat.Ajustes, e).c_str(), change ? T(TexteAjustement::Change) : ""));
@@ -221,8 +224,8 @@ int Ajustement(const TArgumentsAjustement& a, const PreparationDossier& prepare)
   lecture.NbDonnes = a.donnes;
   lecture.GardeDonnes = true;
   lecture.Filtre = a.filtre;
-  const TPasseReference passe = PasseReference(chemin, lecture);
-  if (const std::string avis = AvisDonnesRepetees(passe.Identite); !avis.empty()) Ecrit(stderr, avis + "\n");
+  const TPasseReference passe = PasseReference(chemin, lecture, a.langue);
+  if (const std::string avis = AvisDonnesRepetees(passe.Identite, a.langue); !avis.empty()) Ecrit(stderr, avis + "\n");
 
   TParametres defauts;
   ParametresParDefaut(defauts);
@@ -236,7 +239,7 @@ int Ajustement(const TArgumentsAjustement& a, const PreparationDossier& prepare)
   options.Annulation = &annulation;
   options.Progression = [&](const TProgressionAjustement& p) {
     if (InterruptionDemandee) annulation = true;
-    Ecrit(stderr, Format(TexteDAjustement(TexteAjustement::Progression), p.Passe, p.Emplacement, p.Objectif,
+    Ecrit(stderr, Format(TexteDAjustement(TexteAjustement::Progression, a.langue), p.Passe, p.Emplacement, p.Objectif,
                          p.Evaluations) +
                       "\n");
   };
@@ -244,7 +247,7 @@ int Ajustement(const TArgumentsAjustement& a, const PreparationDossier& prepare)
   void (*ancien)(int) = SIG_DFL;
   TEtapesAjustement etapes;
   etapes.ApresComptage = [&](long donnes) {
-    Ecrit(stderr, Format(TexteDAjustement(TexteAjustement::Comptage), donnes) + "\n");
+    Ecrit(stderr, Format(TexteDAjustement(TexteAjustement::Comptage, a.langue), donnes) + "\n");
     InterruptionDemandee = 0;
     ancien = std::signal(SIGINT, SurInterruption);
   };
@@ -262,14 +265,14 @@ int Ajustement(const TArgumentsAjustement& a, const PreparationDossier& prepare)
       r.ecrit = chemin;
       r.avant = chemin + SUFFIXE_AVANT;
     } catch (const ErreurConflitParametres& e) {
-      echec = MessageConflitParametres(e);
+      echec = MessageConflitParametres(e, a.langue);
     } catch (const ErreurFichier& e) {
-      echec = MessageErreurFichier(e);
+      echec = MessageErreurFichier(e, a.langue);
     }
     r.echec = echec;
   }
   r.secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
-  Ecrit(stdout, a.json ? Json(r) : Texte(r));
+  Ecrit(stdout, a.json ? Json(r) : Texte(r, a.langue));
   if (!echec.empty()) {
     Ecrit(stderr, echec + "\n");
     return 1;
@@ -281,8 +284,8 @@ int Ajustement(const TArgumentsAjustement& a, const PreparationDossier& prepare)
 }  // namespace
 
 int ExecuteCommandeAjustement(const TLigneDeCommande& ligne, const PreparationDossier& prepare) {
-  if (ligne.lus.A("--count")) return ExecuteAjustementCompte(ligne.lus, prepare);
-  return Ajustement(AnalyseArguments(ligne.lus), prepare);
+  if (ligne.lus.A("--count")) return ExecuteAjustementCompte(ligne.lus, prepare, ligne.langue);
+  return Ajustement(AnalyseArguments(ligne.lus, ligne.langue), prepare);
 }
 
 }  // namespace korvalo

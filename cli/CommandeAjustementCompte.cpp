@@ -50,29 +50,31 @@ struct TArgumentsCompte {
   int passes = 10;
   std::string format = "text";
   TFiltre filtre;
+  Idiome langue = Idiome::Francais;
 };
 
-std::string T(const Bilingue& b) { return Traduit(b); }
+std::string T(const Bilingue& b, Idiome langue) { return Traduit(b, langue); }
 
-[[noreturn]] void Refuse(const Bilingue& modele, std::initializer_list<std::string_view> valeurs) {
-  RefuseArguments(Insere(T(modele), valeurs));
+[[noreturn]] void Refuse(const Bilingue& modele, std::initializer_list<std::string_view> valeurs, Idiome langue) {
+  RefuseArguments(Insere(T(modele, langue), valeurs), langue);
 }
 
 // The values were checked as they were read (OptionsCli.cpp); what goes
 // with --count is checked here.
-TArgumentsCompte AnalyseArguments(const TArgumentsLus& lus) {
+TArgumentsCompte AnalyseArguments(const TArgumentsLus& lus, Idiome langue) {
   for (const char* option : {"--system", "--start", "--write"})
     if (lus.A(option))
       Refuse({.francais = "fit --count ne prend pas %1 (c'est une option de fit --system)",
               .anglais = "fit --count does not take %1 (an option of fit --system)"},
-             {option});
+             {option}, langue);
   TArgumentsCompte a;
+  a.langue = langue;
   a.dossier = lus.Valeur("--data-dir");
   a.compte = lus.Texte("--count");
   if (a.compte.empty() || a.compte == "all" || a.compte.find(',') != std::string::npos)
     Refuse({.francais = "--count prend un seul compte (un radical ou un fichier .compte), pas « %1 »",
             .anglais = "--count takes one count (a stem or a .compte file), not \"%1\""},
-           {a.compte});
+           {a.compte}, langue);
   a.sortie = lus.Valeur("--output");
   a.simplifie = lus.A("--simplify");
   if (const auto o = lus.Valeur("--objective")) a.objectif = *ObjectifDeNom(*o);
@@ -123,7 +125,7 @@ struct TSortie {
 };
 
 TSortie PrepareSortie(const std::string& chemin, const TCompte& origine, bool simplifie,
-                      const TBibliothequeComptes& bibliotheque) {
+                      const TBibliothequeComptes& bibliotheque, Idiome langue) {
   namespace fs = std::filesystem;
   const fs::path p(chemin);
   TSortie s;
@@ -132,25 +134,25 @@ TSortie PrepareSortie(const std::string& chemin, const TCompte& origine, bool si
   if (p.extension() != EXTENSION_COMPTE)
     Refuse({.francais = "--output : %1 : le nom du fichier doit finir par .compte",
             .anglais = "--output: %1: the file name must end in .compte"},
-           {chemin});
+           {chemin}, langue);
   if (!CleCompteValide(s.cle))
     Refuse({.francais = "--output : %1 : le radical doit être fait de minuscules, de chiffres et de « - », 24 au plus",
             .anglais = "--output: %1: the stem must be lower-case letters, digits and '-', at most 24"},
-           {chemin});
+           {chemin}, langue);
   const fs::path dossier = p.has_parent_path() ? p.parent_path() : fs::path(".");
   std::error_code ec;
   if (!fs::is_directory(dossier, ec))
     Refuse({.francais = "--output : %1 : le dossier %2 n'existe pas", .anglais = "--output: %1: the folder %2 does not exist"},
-           {chemin, dossier.string()});
+           {chemin, dossier.string()}, langue);
   const auto& livres = ClesComptesLivres();
   if (MemeDossier(dossier, DossierComptesLivres()) || std::find(livres.begin(), livres.end(), s.cle) != livres.end())
     Refuse({.francais = "--output : %1 prendrait la place du compte livré %2 ; choisissez un autre nom",
             .anglais = "--output: %1 would take the place of the shipped count %2; choose another name"},
-           {chemin, s.cle});
+           {chemin, s.cle}, langue);
   if (fs::exists(fs::symlink_status(p, ec)))
     Refuse({.francais = "--output : %1 existe déjà ; korvalo-cli ne remplace aucun fichier : choisissez un autre nom",
             .anglais = "--output: %1 already exists; korvalo-cli replaces no file: choose another name"},
-           {chemin});
+           {chemin}, langue);
   // Its names, free among the systems and the counts found; else its stem.
   NomsDuResultat(origine, simplifie, s.nom, s.name);
   if (!ProprietaireNomCompte(s.nom, bibliotheque).empty() || !ProprietaireNomCompte(s.name, bibliotheque).empty() ||
@@ -159,7 +161,7 @@ TSortie PrepareSortie(const std::string& chemin, const TCompte& origine, bool si
   if (const std::string qui = ProprietaireNomCompte(s.cle, bibliotheque); !qui.empty() && s.nom == s.cle)
     Refuse({.francais = "--output : %1 : le nom %2 est déjà celui de %3 ; choisissez un autre nom de fichier",
             .anglais = "--output: %1: the name %2 is already %3's; choose another file name"},
-           {chemin, s.cle, qui});
+           {chemin, s.cle, qui}, langue);
   return s;
 }
 
@@ -173,6 +175,7 @@ struct TRapport : TRapportAjustementCompte {
   bool sortieDemandee = false;
   std::string ecrit, echec;
   double secondes = 0;
+  Idiome langue = Idiome::Francais;  // of the text report
 };
 
 const char* const LETTRES_HONNEURS[] = {"A", "K", "Q", "J", "T"};
@@ -253,35 +256,35 @@ std::string Json(const TRapport& r) {
   return s + "}\n";
 }
 
-std::vector<std::string> TexteSimplification(const TSimplification& s) {
+std::vector<std::string> TexteSimplification(const TSimplification& s, Idiome langue) {
   std::vector<std::string> l;
   l.push_back(T({.francais = "Comptes plus simples (REQM sur le pli 2 ; écart au compte ajusté, intervalle à 95 %)",
-                 .anglais = "Simpler counts (RMSE on fold 2; change from the fitted count, 95 % interval)"}));
-  const std::string ecartTitre = T({.francais = "écart [95 %]", .anglais = "change [95 %]"});
-  l.push_back(Gauche(T({.francais = "niveau", .anglais = "level"}), 13) +
-              Gauche(T({.francais = "honneurs A R D V 10", .anglais = "honours A K Q J T"}), 25) +
+                 .anglais = "Simpler counts (RMSE on fold 2; change from the fitted count, 95 % interval)"}, langue));
+  const std::string ecartTitre = T({.francais = "écart [95 %]", .anglais = "change [95 %]"}, langue);
+  l.push_back(Gauche(T({.francais = "niveau", .anglais = "level"}, langue), 13) +
+              Gauche(T({.francais = "honneurs A R D V 10", .anglais = "honours A K Q J T"}, langue), 25) +
               Format("%8s  ", "k = 2") + Gauche(ecartTitre, 27) + Format("%8s  ", "k = 6") + Gauche(ecartTitre, 27) +
-              Gauche(T({.francais = "admis", .anglais = "allowed"}), 16) +
-              T({.francais = "cases (numéro=valeur)", .anglais = "slots (number=value)"}));
+              Gauche(T({.francais = "admis", .anglais = "allowed"}, langue), 16) +
+              T({.francais = "cases (numéro=valeur)", .anglais = "slots (number=value)"}, langue));
   auto ecart = [](const TEstimation& d) {
     if (!d.Valeur) return std::string("-");
     return Format("%+.4f [%+.4f, %+.4f]", *d.Valeur, d.Bas.value_or(0), d.Haut.value_or(0));
   };
-  auto niveau = [](const TNiveauSimplification& n) {
+  auto niveau = [langue](const TNiveauSimplification& n) {
     switch (n.Genre) {
-      case GenreNiveau::Quarts: return T({.francais = "quarts", .anglais = "quarters"});
-      case GenreNiveau::Demis: return T({.francais = "demis", .anglais = "halves"});
-      case GenreNiveau::Entiers: return T({.francais = "entiers", .anglais = "whole"});
+      case GenreNiveau::Quarts: return T({.francais = "quarts", .anglais = "quarters"}, langue);
+      case GenreNiveau::Demis: return T({.francais = "demis", .anglais = "halves"}, langue);
+      case GenreNiveau::Entiers: return T({.francais = "entiers", .anglais = "whole"}, langue);
       case GenreNiveau::SansCase:
-        return Insere(T({.francais = "case %1 = 0", .anglais = "slot %1 = 0"}), {std::to_string(n.Case)});
-      default: return T({.francais = "ajusté", .anglais = "fitted"});
+        return Insere(T({.francais = "case %1 = 0", .anglais = "slot %1 = 0"}, langue), {std::to_string(n.Case)});
+      default: return T({.francais = "ajusté", .anglais = "fitted"}, langue);
     }
   };
   for (const TNiveauSimplification& n : s.Niveaux) {
     const std::string admis = n.Genre == GenreNiveau::Ajuste ? ""
-                              : n.Admis ? T({.francais = "oui", .anglais = "yes"})
-                                        : T({.francais = "non", .anglais = "no"});
-    const std::string retenu = n.Retenu ? T({.francais = " (retenu)", .anglais = " (kept)"}) : "";
+                              : n.Admis ? T({.francais = "oui", .anglais = "yes"}, langue)
+                                        : T({.francais = "non", .anglais = "no"}, langue);
+    const std::string retenu = n.Retenu ? T({.francais = " (retenu)", .anglais = " (kept)"}, langue) : "";
     l.push_back(Gauche(niveau(n), 13) + Gauche(TexteHonneurs(n.Regle), 25) +
                 Format("%8s  %-26s %8s  %-26s ", NombreAjustement(n.Rmse2).c_str(), ecart(n.dRmse2).c_str(),
                        NombreAjustement(n.Rmse6).c_str(), ecart(n.dRmse6).c_str()) +
@@ -290,19 +293,20 @@ std::vector<std::string> TexteSimplification(const TSimplification& s) {
   l.push_back(Insere(T({.francais = "Admis : pour k = 2 et k = 6, l'intervalle de l'écart contient 0 ou ne dépasse pas "
                                     "%1 levée. Les cases partent de l'arrondi le plus simple admis, la moins coûteuse d'abord.",
                         .anglais = "Allowed: for k = 2 and k = 6, the change's interval holds 0 or stays at or below %1 "
-                                   "trick. The slots start from the simplest rounding allowed, the cheapest first."}),
-                     {T({.francais = "0,01", .anglais = "0.01"})}));
+                                   "trick. The slots start from the simplest rounding allowed, the cheapest first."}, langue),
+                     {T({.francais = "0,01", .anglais = "0.01"}, langue)}));
   return l;
 }
 
 std::string Texte(const TRapport& r) {
-  auto TA = [](TexteAjustement t) { return TexteDAjustement(t); };
+  const Idiome langue = r.langue;
+  auto TA = [langue](TexteAjustement t) { return TexteDAjustement(t, langue); };
   const TResultatAjustementCompte& x = r.Resultat;
   std::string s;
   auto ligne = [&](const std::string& l) { s += l + "\n"; };
-  const std::string nom = (LangueAnglaise() ? r.compte.Name : r.compte.Nom) + " (" + r.compte.Cle + ")";
+  const std::string nom = (langue == Idiome::Anglais ? r.compte.Name : r.compte.Nom) + " (" + r.compte.Cle + ")";
   ligne(Format(TA(TexteAjustement::Titre), nom.c_str()));
-  for (const std::string& l : LignesIdentiteTexte(r.identite)) ligne(l);
+  for (const std::string& l : LignesIdentiteTexte(r.identite, langue)) ligne(l);
   ligne(Format(TA(TexteAjustement::Donnes), r.Lignes, r.Pli1, r.Pli2));
   const char* fin = x.Annule ? TA(TexteAjustement::Arrete) : x.Converge ? TA(TexteAjustement::Converge)
                                                                          : TA(TexteAjustement::PassesEpuisees);
@@ -330,35 +334,35 @@ std::string Texte(const TRapport& r) {
   ligne(TA(TexteAjustement::MethodeIntervalles));
   ligne("");
   ligne(T({.francais = "honneur / emplacement                départ  ajusté",
-           .anglais = "honour / slot                         start  fitted"}));
+           .anglais = "honour / slot                         start  fitted"}, langue));
   const Bilingue honneurs[] = {{.francais = "As", .anglais = "Ace"},
                                {.francais = "Roi", .anglais = "King"},
                                {.francais = "Dame", .anglais = "Queen"},
                                {.francais = "Valet", .anglais = "Jack"},
                                {.francais = "Dix", .anglais = "Ten"}};
   for (int i = 0; i < NB_HONNEURS_COMPTE; ++i)
-    ligne(Format("%2s  %-32s %6s  %6s  %s", LETTRES_HONNEURS[i], T(honneurs[i]).c_str(), Honneur(x.Depart, i).c_str(),
+    ligne(Format("%2s  %-32s %6s  %6s  %s", LETTRES_HONNEURS[i], T(honneurs[i], langue).c_str(), Honneur(x.Depart, i).c_str(),
                  Honneur(x.Ajuste, i).c_str(), HonneurChange(x.Depart, x.Ajuste, i) ? TA(TexteAjustement::Change) : ""));
   for (int e = 1; e <= NB_PARAMETRES; ++e)
-    ligne(Format("%2d %-33s %6s  %6s  %s", e, Textes[e].c_str(), Case(x.Depart, e).c_str(), Case(x.Ajuste, e).c_str(),
+    ligne(Format("%2d %-33s %6s  %6s  %s", e, TextesDe(langue)[e], Case(x.Depart, e).c_str(), Case(x.Ajuste, e).c_str(),
                  CaseChange(x.Depart, x.Ajuste, e) ? TA(TexteAjustement::Change) : ""));
   ligne("");
   if (r.simplification) {
-    for (const std::string& l : TexteSimplification(*r.simplification)) ligne(l);
+    for (const std::string& l : TexteSimplification(*r.simplification, langue)) ligne(l);
     ligne("");
   }
   if (r.sortieDemandee) {
     if (!r.ecrit.empty())
-      ligne(Insere(T({.francais = "Compte écrit dans %1 :", .anglais = "Count written to %1:"}), {r.ecrit}));
+      ligne(Insere(T({.francais = "Compte écrit dans %1 :", .anglais = "Count written to %1:"}, langue), {r.ecrit}));
     else if (!r.echec.empty())
-      ligne(Insere(T({.francais = "Compte pas écrit : %1. Son fichier :", .anglais = "Count not written: %1. Its file:"}),
+      ligne(Insere(T({.francais = "Compte pas écrit : %1. Son fichier :", .anglais = "Count not written: %1. Its file:"}, langue),
                    {r.echec}));
     else
       ligne(T({.francais = "Compte pas écrit : la recherche a été arrêtée. Son fichier :",
-               .anglais = "Count not written: the search was stopped. Its file:"}));
+               .anglais = "Count not written: the search was stopped. Its file:"}, langue));
   } else {
     ligne(T({.francais = "Le fichier du compte (--output FICHIER.compte l'écrit) :",
-             .anglais = "The count's file (--output FILE.compte writes it):"}));
+             .anglais = "The count's file (--output FILE.compte writes it):"}, langue));
   }
   for (const std::string& l : LignesCompte(r.resultat)) ligne("    " + l);
   ligne("");
@@ -391,22 +395,22 @@ std::string Source(const TRapport& r, const TArgumentsCompte& a) {
 
 }  // namespace
 
-int ExecuteAjustementCompte(const TArgumentsLus& lus, const PreparationDossier& prepare) {
+int ExecuteAjustementCompte(const TArgumentsLus& lus, const PreparationDossier& prepare, Idiome langue) {
   const auto debut = std::chrono::steady_clock::now();
-  const TArgumentsCompte a = AnalyseArguments(lus);
+  const TArgumentsCompte a = AnalyseArguments(lus, langue);
   const auto session = std::make_unique<TSession>();
   TDossierPrepare prepare_ = prepare(a.dossier, *session);
   const std::string& dossier = prepare_.dossier;
-  const TComptesDemandes demande = ComptesDemandes(a.compte, dossier);
+  const TComptesDemandes demande = ComptesDemandes(a.compte, dossier, a.langue);
   const TCompte compte = demande.Comptes.front();
   if (compte.Regle.Sorte == SorteCompte::Ltc)
     Refuse({.francais = "--count %1 : le compte des perdantes n'a ni points d'honneurs ni cases à ajuster",
             .anglais = "--count %1: the Losing Trick Count has no honour points or slots to fit"},
-           {a.compte});
+           {a.compte}, langue);
   std::optional<TSortie> sortie;
   if (a.sortie)
     sortie = PrepareSortie(*a.sortie, compte, a.simplifie,
-                           LitBibliothequeComptes(DossierComptesLivres(), CheminComptes(dossier)));
+                           LitBibliothequeComptes(DossierComptesLivres(), CheminComptes(dossier)), a.langue);
 
   InstalleFichierReference(dossier);
   TOptionsPasse lecture;
@@ -414,8 +418,8 @@ int ExecuteAjustementCompte(const TArgumentsLus& lus, const PreparationDossier& 
   lecture.NbDonnes = a.donnes;
   lecture.GardeDonnes = true;
   lecture.Filtre = a.filtre;
-  const TPasseReference passe = PasseReference(dossier + NOM_FICHIER_REFERENCE, lecture);
-  if (const std::string avis = AvisDonnesRepetees(passe.Identite); !avis.empty()) Ecrit(stderr, avis + "\n");
+  const TPasseReference passe = PasseReference(dossier + NOM_FICHIER_REFERENCE, lecture, a.langue);
+  if (const std::string avis = AvisDonnesRepetees(passe.Identite, a.langue); !avis.empty()) Ecrit(stderr, avis + "\n");
 
   std::atomic<bool> annulation{false};
   TOptionsAjustement options;
@@ -425,20 +429,21 @@ int ExecuteAjustementCompte(const TArgumentsLus& lus, const PreparationDossier& 
   options.Annulation = &annulation;
   options.Progression = [&](const TProgressionAjustement& p) {
     if (InterruptionDemandee) annulation = true;
-    Ecrit(stderr, Format(TexteDAjustement(TexteAjustement::Progression), p.Passe, p.Emplacement, p.Objectif,
+    Ecrit(stderr, Format(TexteDAjustement(TexteAjustement::Progression, langue), p.Passe, p.Emplacement, p.Objectif,
                          p.Evaluations) +
                       "\n");
   };
   void (*ancien)(int) = SIG_DFL;
   TEtapesAjustement etapes;
   etapes.ApresComptage = [&](long donnes) {
-    Ecrit(stderr, Format(TexteDAjustement(TexteAjustement::Comptage), donnes) + "\n");
+    Ecrit(stderr, Format(TexteDAjustement(TexteAjustement::Comptage, langue), donnes) + "\n");
     InterruptionDemandee = 0;
     ancien = std::signal(SIGINT, SurInterruptionCompte);
   };
   etapes.ApresRecherche = [&] { std::signal(SIGINT, ancien == SIG_ERR ? SIG_DFL : ancien); };
 
   TRapport r;
+  r.langue = langue;
   static_cast<TRapportAjustementCompte&>(r) = AjusteEtMesureCompte(passe.Donnes, compte.Regle, options, etapes, a.filtre);
   r.identite = passe.Identite;
   r.compte = compte;
@@ -458,10 +463,10 @@ int ExecuteAjustementCompte(const TArgumentsLus& lus, const PreparationDossier& 
       if (CreeCompte(sortie->chemin, r.resultat)) r.ecrit = sortie->chemin;
       else
         r.echec = Insere(T({.francais = "%1 existe maintenant (écrit pendant la recherche) ; rien n'est remplacé",
-                            .anglais = "%1 exists now (written during the search); nothing is replaced"}),
+                            .anglais = "%1 exists now (written during the search); nothing is replaced"}, langue),
                          {sortie->chemin});
     } catch (const ErreurFichier& e) {
-      r.echec = MessageErreurFichier(e);
+      r.echec = MessageErreurFichier(e, a.langue);
     }
   }
   r.secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();

@@ -11,6 +11,6 @@ namespace korvalo {
 // written, after the report; 130 when stopped by Ctrl-C); bad arguments
 // throw Arret (2, the culprit named), data errors ErreurEvaluation,
 // ErreurFichier or Arret (1).
-int ExecuteAjustementCompte(const TArgumentsLus& lus, const PreparationDossier& prepare);
+int ExecuteAjustementCompte(const TArgumentsLus& lus, const PreparationDossier& prepare, Idiome langue);
 
 }  // namespace korvalo

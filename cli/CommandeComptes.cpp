@@ -56,7 +56,7 @@ std::string DossierComptesLivres() {
   return "";
 }
 
-TComptesDemandes ComptesDemandes(const std::string& valeur, const std::string& dossierDonnees) {
+TComptesDemandes ComptesDemandes(const std::string& valeur, const std::string& dossierDonnees, Idiome langue) {
   const TBibliothequeComptes b = Bibliotheque(dossierDonnees);
   std::vector<TCompte> choisis;
   for (const std::string& m : Morceaux(valeur)) {
@@ -67,12 +67,12 @@ TComptesDemandes ComptesDemandes(const std::string& valeur, const std::string& d
     if (EstFichier(m)) {
       TCompte c;
       TRefusCompte r;
-      if (!LitCompte(m, c, r)) throw Arret{SORTIE_DONNEES, MessageRefusCompte(r)};
+      if (!LitCompte(m, c, r)) throw Arret{SORTIE_DONNEES, MessageRefusCompte(r, langue)};
       // The library checks its own files' names against the systems'; a file given by path is checked here.
       for (const std::string* n : {&c.Nom, &c.Name})
         for (const char* systeme : NOMS_SYSTEMES)
           if (Minuscules(*n) == Minuscules(systeme))
-            throw Arret{SORTIE_DONNEES, MessageRefusCompte({c.Chemin, 0, RefusCompte::NomPris, *n, systeme, std::nullopt})};
+            throw Arret{SORTIE_DONNEES, MessageRefusCompte({c.Chemin, 0, RefusCompte::NomPris, *n, systeme, std::nullopt}, langue)};
       choisis.push_back(c);
       continue;
     }
@@ -83,32 +83,32 @@ TComptesDemandes ComptesDemandes(const std::string& valeur, const std::string& d
     }
     // A file of that stem that was refused: its reason is the answer.
     for (const TRefusCompte& r : b.Refus)
-      if (std::filesystem::path(r.Chemin).stem().string() == m) throw Arret{SORTIE_DONNEES, MessageRefusCompte(r)};
+      if (std::filesystem::path(r.Chemin).stem().string() == m) throw Arret{SORTIE_DONNEES, MessageRefusCompte(r, langue)};
     std::string cles;
     for (const TCompte& c : b.Comptes) cles += (cles.empty() ? "" : ", ") + c.Cle;
     RefuseArguments(Insere(Traduit({.francais = "Compte inconnu pour --counts : %1 (comptes trouvés : %2).",
-                                    .anglais = "Unknown count for --counts: %1 (counts found: %2)."}),
-                           {m, cles}));
+                                    .anglais = "Unknown count for --counts: %1 (counts found: %2)."}, langue),
+                           {m, cles}), langue);
   }
   TComptesDemandes d;
   for (const TCompte& c : choisis) {
     for (const TCompte& deja : d.Comptes) {
       if (deja.Cle == c.Cle)
         RefuseArguments(Insere(Traduit({.francais = "Le compte %1 est demandé deux fois.",
-                                        .anglais = "The count %1 is asked twice."}),
-                               {c.Cle}));
+                                        .anglais = "The count %1 is asked twice."}, langue),
+                               {c.Cle}), langue);
       // A file given by path is checked here against the others asked (the library checks its own).
       for (const std::string* n : {&c.Nom, &c.Name})
         if (Minuscules(*n) == Minuscules(deja.Nom) || Minuscules(*n) == Minuscules(deja.Name))
-          throw Arret{SORTIE_DONNEES, MessageRefusCompte({c.Chemin, 0, RefusCompte::NomPris, *n, deja.Cle, std::nullopt})};
+          throw Arret{SORTIE_DONNEES, MessageRefusCompte({c.Chemin, 0, RefusCompte::NomPris, *n, deja.Cle, std::nullopt}, langue)};
     }
     if (d.Comptes.size() >= static_cast<std::size_t>(NB_COMPTES_MAX))
-      RefuseArguments(Insere(Traduit({.francais = "Au plus %1 comptes à la fois.", .anglais = "At most %1 counts at a time."}),
-                             {std::to_string(NB_COMPTES_MAX)}));
+      RefuseArguments(Insere(Traduit({.francais = "Au plus %1 comptes à la fois.", .anglais = "At most %1 counts at a time."}, langue),
+                             {std::to_string(NB_COMPTES_MAX)}), langue);
     if (c.Remplace) {
       const std::string avis =
           Insere(Traduit({.francais = "Compte %1 : celui du dossier de données (%2) remplace le compte livré.",
-                          .anglais = "Count %1: the data folder's (%2) replaces the shipped count."}),
+                          .anglais = "Count %1: the data folder's (%2) replaces the shipped count."}, langue),
                  {c.Cle, c.Chemin}) +
           "\n";
       std::fwrite(avis.data(), 1, avis.size(), stderr);
@@ -120,24 +120,24 @@ TComptesDemandes ComptesDemandes(const std::string& valeur, const std::string& d
   return d;
 }
 
-std::vector<std::string> ListeComptes(const std::string& dossierDonnees) {
+std::vector<std::string> ListeComptes(const std::string& dossierDonnees, Idiome langue) {
   const TBibliothequeComptes b = Bibliotheque(dossierDonnees);
   std::vector<std::string> l;
-  const std::string source = Traduit({.francais = "  source : ", .anglais = "  source: "});
-  const std::string fichier = Traduit({.francais = "  fichier : ", .anglais = "  file: "});
+  const std::string source = Traduit({.francais = "  source : ", .anglais = "  source: "}, langue);
+  const std::string fichier = Traduit({.francais = "  fichier : ", .anglais = "  file: "}, langue);
   for (const TCompte& c : b.Comptes) {
     l.push_back(c.Cle + "  " + c.Nom + " / " + c.Name +
-                (c.Remplace ? Traduit({.francais = "  (remplace le compte livré)", .anglais = "  (replaces the shipped count)"})
+                (c.Remplace ? Traduit({.francais = "  (remplace le compte livré)", .anglais = "  (replaces the shipped count)"}, langue)
                             : ""));
     if (!c.Source.empty()) l.push_back(source + c.Source);
     l.push_back(fichier + c.Chemin);
   }
-  if (b.Comptes.empty()) l.push_back(Traduit({.francais = "Aucun compte trouvé.", .anglais = "No count found."}));
+  if (b.Comptes.empty()) l.push_back(Traduit({.francais = "Aucun compte trouvé.", .anglais = "No count found."}, langue));
   if (!b.Refus.empty()) {
-    l.push_back(Traduit({.francais = "Fichiers refusés :", .anglais = "Refused files:"}));
-    for (const TRefusCompte& r : b.Refus) l.push_back("  " + MessageRefusCompte(r));
+    l.push_back(Traduit({.francais = "Fichiers refusés :", .anglais = "Refused files:"}, langue));
+    for (const TRefusCompte& r : b.Refus) l.push_back("  " + MessageRefusCompte(r, langue));
   }
-  l.push_back(Insere(Traduit({.francais = "Vos comptes : %1", .anglais = "Your counts: %1"}), {CheminComptes(dossierDonnees)}));
+  l.push_back(Insere(Traduit({.francais = "Vos comptes : %1", .anglais = "Your counts: %1"}, langue), {CheminComptes(dossierDonnees)}));
   return l;
 }
 

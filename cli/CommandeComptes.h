@@ -1,7 +1,7 @@
 #pragma once
 // korvalo-cli's counts: `counts` lists every count found, and --counts
 // STEM|FILE[,...]|all picks the counts that scoreboard, thresholds and hands
-// judge beside the systems.
+// judge beside the systems. Their texts are in the language given.
 
 #include <string>
 #include <vector>
@@ -21,11 +21,11 @@ struct TComptesDemandes {
 // folder's Comptes/ (dossierDonnees ends with a separator). Throws Arret:
 // 2 for an unknown stem (with the stems found), 1 for a refused file.
 // A user count that takes a shipped one's place is said on stderr.
-TComptesDemandes ComptesDemandes(const std::string& valeur, const std::string& dossierDonnees);
+TComptesDemandes ComptesDemandes(const std::string& valeur, const std::string& dossierDonnees, Idiome langue);
 
 // `korvalo-cli counts`: every count found (stem, names, source, file), then
 // every refused file with its reason.
-std::vector<std::string> ListeComptes(const std::string& dossierDonnees);
+std::vector<std::string> ListeComptes(const std::string& dossierDonnees, Idiome langue);
 
 // The folder of the shipped counts (data/comptes beside the program); empty when none.
 std::string DossierComptesLivres();

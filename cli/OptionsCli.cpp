@@ -24,96 +24,102 @@ struct TCommandeCli {
   bool messagesAjustement = false;  // fit's own text for a repeated option
 };
 
-std::string ValeurInvalide(const std::string& option, const std::string& valeur, const char* attendu) {
+std::string ValeurInvalide(const std::string& option, const std::string& valeur, const char* attendu, Idiome langue) {
   char texte[1024];
-  std::snprintf(texte, sizeof texte, TexteDAjustement(TexteAjustement::ValeurInvalide), option.c_str(), valeur.c_str(),
-                attendu);
+  std::snprintf(texte, sizeof texte, TexteDAjustement(TexteAjustement::ValeurInvalide, langue), option.c_str(),
+                valeur.c_str(), attendu);
   return texte;
 }
 
 // One of `permises`, else fit's message naming `attendu`.
-TOption ChoixAjustement(const std::string& nom, std::vector<std::string> permises, const char* attendu) {
+TOption ChoixAjustement(const std::string& nom, std::vector<std::string> permises, const char* attendu,
+                        Idiome langue) {
   return {nom, true, [=](const std::string& v) -> std::optional<std::string> {
             for (const std::string& p : permises)
               if (v == p) return std::nullopt;
-            return ValeurInvalide(nom, v, attendu);
+            return ValeurInvalide(nom, v, attendu, langue);
           }};
 }
 
-TOption EntierAjustement(const std::string& nom, int bas, int haut, const char* attendu) {
+TOption EntierAjustement(const std::string& nom, int bas, int haut, const char* attendu, Idiome langue) {
   return {nom, true, [=](const std::string& v) -> std::optional<std::string> {
             if (EntierValide(v, bas - 1, haut + 1)) return std::nullopt;
-            return ValeurInvalide(nom, v, attendu);
+            return ValeurInvalide(nom, v, attendu, langue);
           }};
 }
 
 // --where: a slice, refused with its condition named; --declarer: a rule.
-TOption Tranche() {
-  return {"--where", true, [](const std::string& v) -> std::optional<std::string> {
+TOption Tranche(Idiome langue) {
+  return {"--where", true, [langue](const std::string& v) -> std::optional<std::string> {
             const TResultatTranche r = AnalyseTranche(v);
             if (r.tranche) return std::nullopt;
-            return MessageTranche(r.erreur);
+            return MessageTranche(r.erreur, langue);
           }};
 }
 
-TOption Declarant() {
-  return {"--declarer", true, [](const std::string& v) -> std::optional<std::string> {
+TOption Declarant(Idiome langue) {
+  return {"--declarer", true, [langue](const std::string& v) -> std::optional<std::string> {
             if (RegleDeclarantDe(v)) return std::nullopt;
-            return TexteDAnalyse(TexteAnalyse::ValeurOption) + std::string("--declarer") + DeuxPoints() + v +
-                   TexteDeTranche(TexteTranche::ValeurDeclarant);
+            return TexteDAnalyse(TexteAnalyse::ValeurOption, langue) + std::string("--declarer") + DeuxPoints(langue) + v +
+                   TexteDeTranche(TexteTranche::ValeurDeclarant, langue);
           }};
 }
 
 // The reports take --system, --deals and --save while reading; which of
 // them takes which is checked after (korvalo-cli.cpp). fit checks each value
-// as it comes.
-std::vector<TCommandeCli> Commandes() {
+// as it comes, its messages in `langue`.
+std::vector<TCommandeCli> Commandes(Idiome langue) {
   const TOption aide{"--help", false}, h{"-h", false};
   return {
       {{"evaluate", "values", "compare", "overbids", "hands", "bench", ""},
        {{"--system"}, {"--deals"}, {"--save", false}, {"--counts"}, aide, h}},
-      {{"scoreboard"}, {{"--deals"}, {"--systems"}, {"--format"}, {"--pairs", false}, {"--counts"}, Tranche(), Declarant()}},
+      {{"scoreboard"}, {{"--deals"}, {"--systems"}, {"--format"}, {"--pairs", false}, {"--counts"}, Tranche(langue), Declarant(langue)}},
       {{"thresholds"},
        {{"--deals"}, {"--systems"}, {"--vul"}, {"--format"}, {"--pairs", false}, {"--curves", false}, {"--counts"},
-        Tranche(), Declarant()}},
+        Tranche(langue), Declarant(langue)}},
       {{"counts"}, {}},
-      {{"floor"}, {{"--file"}, {"--k"}, {"--format"}, Tranche(), Declarant()}},
-      {{"makes"}, {{"--deals"}, {"--systems"}, {"--format"}, Tranche(), Declarant(), {"--contract"}, {"--by"}, {"--counts"}}},
+      {{"floor"}, {{"--file"}, {"--k"}, {"--format"}, Tranche(langue), Declarant(langue)}},
+      {{"makes"},
+       {{"--deals"}, {"--systems"}, {"--format"}, Tranche(langue), Declarant(langue), {"--contract"}, {"--by"}, {"--counts"}}},
       {{"fit"},
        {{"--system", true,
-         [](const std::string& v) -> std::optional<std::string> {
+         [langue](const std::string& v) -> std::optional<std::string> {
            if (v == "A" || v == "B") return std::nullopt;
-           return TexteDAjustement(TexteAjustement::SystemeInvalide) + v;
+           return TexteDAjustement(TexteAjustement::SystemeInvalide, langue) + v;
          }},
-        ChoixAjustement("--objective", {"nt", "suit", "both", "imps"}, "nt, suit, both, imps"),
-        EntierAjustement("--deals", 1, NB_DONNES_MAX, "1..100000"),
-        ChoixAjustement("--start", {"current", "defaults"}, "current, defaults"),
-        EntierAjustement("--passes", 0, 1000, "0..1000"), ChoixAjustement("--format", {"text", "csv", "json"}, "text, csv, json"),
-        {"--write", false}, {"--count"}, {"--output"}, {"--simplify", false}, Tranche(), Declarant(), aide, h},
+        ChoixAjustement("--objective", {"nt", "suit", "both", "imps"}, "nt, suit, both, imps", langue),
+        EntierAjustement("--deals", 1, NB_DONNES_MAX, "1..100000", langue),
+        ChoixAjustement("--start", {"current", "defaults"}, "current, defaults", langue),
+        EntierAjustement("--passes", 0, 1000, "0..1000", langue),
+        ChoixAjustement("--format", {"text", "csv", "json"}, "text, csv, json", langue),
+        {"--write", false}, {"--count"}, {"--output"}, {"--simplify", false}, Tranche(langue), Declarant(langue), aide, h},
        true},
   };
 }
 
 }  // namespace
 
-void RefuseArguments(const std::string& message) { throw Arret{SORTIE_ARGUMENTS, message + "\n" + MessageUsage()}; }
+void RefuseArguments(const std::string& message, Idiome langue) {
+  throw Arret{SORTIE_ARGUMENTS, message + "\n" + MessageUsage(langue)};
+}
 
-void ChoisitLangue(int argc, char** argv) {
+Idiome ChoisitLangue(int argc, char** argv) {
+  Idiome langue = Idiome::Francais;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     std::string l;
     if (a == "--lang" && i + 1 < argc) l = argv[i + 1];
     else if (a.rfind("--lang=", 0) == 0) l = a.substr(7);
     else continue;
-    if (l == "en") Langue = "anglais";
-    else if (l == "fr") Langue = "francais";
-    ChangeLangue();
-    if (l != "en" && l != "fr") throw Arret{SORTIE_ARGUMENTS, MessageLangueInconnue(l) + "\n" + MessageUsage()};
+    if (l == "en") langue = Idiome::Anglais;
+    else if (l == "fr") langue = Idiome::Francais;
+    else throw Arret{SORTIE_ARGUMENTS, MessageLangueInconnue(l, langue) + "\n" + MessageUsage(langue)};
   }
+  return langue;
 }
 
-TLigneDeCommande LitLigneDeCommande(int argc, char** argv) {
-  const std::vector<TCommandeCli> commandes = Commandes();
+TLigneDeCommande LitLigneDeCommande(int argc, char** argv, Idiome langue) {
+  const std::vector<TCommandeCli> commandes = Commandes(langue);
   const std::vector<TOption> communes = {{"--data-dir"}, {"--lang"}};
   auto prendUneValeur = [&](const std::string& a) {
     for (const TOption& o : communes)
@@ -126,6 +132,7 @@ TLigneDeCommande LitLigneDeCommande(int argc, char** argv) {
   // The command word, taken out of the arguments.
   std::vector<std::string> arguments(argv + 1, argv + argc);
   TLigneDeCommande l;
+  l.langue = langue;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     if (prendUneValeur(arguments[i])) ++i;
     else if (!arguments[i].empty() && arguments[i][0] != '-') {
@@ -152,16 +159,19 @@ TLigneDeCommande LitLigneDeCommande(int argc, char** argv) {
   if (lecture.faute) {
     const TFauteArgument& f = *lecture.faute;
     switch (f.genre) {
-      case TFauteArgument::Genre::Inconnu: RefuseArguments(MessageArgumentInconnu(f.argument));
-      case TFauteArgument::Genre::ValeurManquante: RefuseArguments(MessageValeurManquante(f.argument));
+      case TFauteArgument::Genre::Inconnu: RefuseArguments(MessageArgumentInconnu(f.argument, langue), langue);
+      case TFauteArgument::Genre::ValeurManquante:
+        RefuseArguments(MessageValeurManquante(f.argument, langue), langue);
       case TFauteArgument::Genre::Repete:
-        RefuseArguments(commande->messagesAjustement ? TexteDAjustement(TexteAjustement::OptionRepetee) + f.argument
-                                                     : MessageOptionRepetee(f.argument));
-      case TFauteArgument::Genre::ValeurRefusee: RefuseArguments(f.message);
+        RefuseArguments(commande->messagesAjustement
+                            ? TexteDAjustement(TexteAjustement::OptionRepetee, langue) + f.argument
+                            : MessageOptionRepetee(f.argument, langue),
+                        langue);
+      case TFauteArgument::Genre::ValeurRefusee: RefuseArguments(f.message, langue);
     }
   }
   l.lus = lecture.lus;
-  if (l.lus.A("--help") || l.lus.A("-h")) throw Arret{0, MessageUsage()};
+  if (l.lus.A("--help") || l.lus.A("-h")) throw Arret{0, MessageUsage(langue)};
   return l;
 }
 

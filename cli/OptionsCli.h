@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "Bilingue.h"
 #include "LigneDeCommande.h"
 
 namespace korvalo {
@@ -18,21 +19,23 @@ struct Arret {
   std::string message;
 };
 
-// Refuses the arguments: the message, then the usage; exit 2.
-[[noreturn]] void RefuseArguments(const std::string& message);
+// Refuses the arguments: the message, then the usage in `langue`; exit 2.
+[[noreturn]] void RefuseArguments(const std::string& message, Idiome langue);
 
 struct TLigneDeCommande {
   std::string commande;  // empty when none is given
   TArgumentsLus lus;     // --data-dir, --lang and the command's options
+  Idiome langue = Idiome::Francais;  // of every text of the command
 };
 
 // The command word is the first argument that is neither an option nor an
 // option's value. Throws Arret: 2 on the first fault, in the order of the
-// arguments; 0 with the usage for --help.
-TLigneDeCommande LitLigneDeCommande(int argc, char** argv);
+// arguments; 0 with the usage for --help; every text in `langue`.
+TLigneDeCommande LitLigneDeCommande(int argc, char** argv, Idiome langue);
 
 // --lang from the command line (read before anything else, so that every
-// message is in it); an unknown language is refused.
-void ChoisitLangue(int argc, char** argv);
+// message is in it): French unless it says en; an unknown language is
+// refused, in the language of the --lang before it.
+Idiome ChoisitLangue(int argc, char** argv);
 
 }  // namespace korvalo

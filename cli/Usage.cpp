@@ -4,7 +4,7 @@
 
 namespace korvalo {
 
-std::string MessageUsage() {
+std::string MessageUsage(Idiome langue) {
   return Traduit({
       .francais =
           "usage : korvalo-cli [--data-dir DOSSIER] [--lang fr|en] COMMANDE\n"
@@ -59,7 +59,7 @@ std::string MessageUsage() {
           "  scoreboard, thresholds, makes and hands also take [--counts STEM|FILE[,...]|all]\n"
           "  scoreboard, thresholds, makes, floor and fit also take [--where SLICE] [--declarer fixed|best|natural]\n"
           "      SLICE: conditions joined by \"and\": hcp=A..B split=A..B shape=balanced|semibalanced|unbalanced\n"
-          "      fit=A..B strain=major|minor|nt majorfit=yes|no controls=A..B"});
+          "      fit=A..B strain=major|minor|nt majorfit=yes|no controls=A..B"}, langue);
 }
 
 }  // namespace korvalo

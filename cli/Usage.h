@@ -1,10 +1,12 @@
 #pragma once
-// korvalo-cli's usage text, in the current language.
+// korvalo-cli's usage text, in the language handed in.
 
 #include <string>
 
+#include "Bilingue.h"
+
 namespace korvalo {
 
-std::string MessageUsage();
+std::string MessageUsage(Idiome langue);
 
 }  // namespace korvalo

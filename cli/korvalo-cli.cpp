@@ -41,6 +41,7 @@ struct Arguments {
   std::optional<std::string> donnes;
   std::optional<std::string> comptes;  // --counts (hands)
   bool enregistre = false;
+  Idiome langue = Idiome::Francais;
 };
 
 void Ecrit(std::FILE* f, const std::vector<std::string>& lignes) {
@@ -61,6 +62,7 @@ Arguments Analyse(const TLigneDeCommande& l) {
   a.systeme = l.lus.Valeur("--system");
   a.donnes = l.lus.Valeur("--deals");
   a.enregistre = l.lus.A("--save");
+  a.langue = l.langue;
   a.comptes = l.lus.Valeur("--counts");
 
   // Each command takes only its own options.
@@ -69,11 +71,13 @@ Arguments Analyse(const TLigneDeCommande& l) {
   const bool connue = systeme || a.commande == "compare" || a.commande == "overbids" || a.commande == "bench" ||
                       a.commande == "counts";
   if (!connue)
-    throw Arret{SORTIE_ARGUMENTS, (a.commande.empty() ? std::string() : MessageArgumentInconnu(a.commande) + "\n") +
-                                      MessageUsage()};
+    throw Arret{SORTIE_ARGUMENTS, (a.commande.empty() ? std::string() : MessageArgumentInconnu(a.commande, a.langue) + "\n") +
+                                      MessageUsage(a.langue)};
   if ((a.systeme && !systeme) || (a.donnes && !donnes) || (a.enregistre && a.commande != "evaluate"))
-    RefuseArguments(MessageArgumentInconnu(a.systeme && !systeme ? "--system" : a.donnes && !donnes ? "--deals" : "--save"));
-  if (a.comptes && a.commande != "hands") RefuseArguments(MessageArgumentInconnu("--counts"));
+    RefuseArguments(MessageArgumentInconnu(a.systeme && !systeme ? "--system" : a.donnes && !donnes ? "--deals" : "--save",
+                                           a.langue),
+                    a.langue);
+  if (a.comptes && a.commande != "hands") RefuseArguments(MessageArgumentInconnu("--counts", a.langue), a.langue);
   return a;
 }
 
@@ -81,7 +85,7 @@ Arguments Analyse(const TLigneDeCommande& l) {
 // option is a cancelled box, which answers "0".
 int Systeme(const Arguments& a) {
   const std::string texte = a.systeme.value_or(ReponseParDefaut);
-  if (!EntierValide(texte, 0, 7)) throw Arret{SORTIE_ARGUMENTS, Textes[NumeroTexte::ValeurIncorrecte]};
+  if (!EntierValide(texte, 0, 7)) throw Arret{SORTIE_ARGUMENTS, TextesDe(a.langue)[NumeroTexte::ValeurIncorrecte]};
   return std::stoi(texte);
 }
 
@@ -108,16 +112,16 @@ Demarrage Demarre(const Arguments& a, TSession& session) {
   d.chargement = ChargeDonnees(d.dossier, PolitiqueChargement::Arret, session.ParametresSystemes,
                                session.ValeursSystemes, SeparateurDecimalUtilisateur());
   // Never on with a partly read file: a last line without its end may be a cut value ("-0" of "-0,5").
-  if (d.chargement.parametresCoupes) throw Arret{SORTIE_DONNEES, MessageFichierCoupe(CheminParametres(d.dossier))};
-  if (d.chargement.valeursCoupees) throw Arret{SORTIE_DONNEES, MessageFichierCoupe(CheminValeurs(d.dossier))};
+  if (d.chargement.parametresCoupes) throw Arret{SORTIE_DONNEES, MessageFichierCoupe(CheminParametres(d.dossier), a.langue)};
+  if (d.chargement.valeursCoupees) throw Arret{SORTIE_DONNEES, MessageFichierCoupe(CheminValeurs(d.dossier), a.langue)};
   return d;
 }
 
 // The reference file of the folder, the shipped deals copied there first when
 // it has none; a repair of the copy there is said on stderr.
-std::string FichierReferenceDe(const std::string& dossier) {
+std::string FichierReferenceDe(const std::string& dossier, Idiome langue) {
   if (InstalleFichierReference(dossier) == InstallationReference::Completee)
-    EcritLigne(stderr, MessageReferenceCompletee(CheminReference(dossier)));
+    EcritLigne(stderr, MessageReferenceCompletee(CheminReference(dossier), langue));
   return CheminReference(dossier);
 }
 
@@ -128,9 +132,9 @@ int Evalue(const Arguments& a) {
   const auto proprietaire = std::make_unique<TSession>();
   TSession& session = *proprietaire;
   Demarrage d = Demarre(a, session);
-  EvalueSysteme(session, s, N, FichierReferenceDe(d.dossier),
+  EvalueSysteme(session, s, N, FichierReferenceDe(d.dossier, a.langue), a.langue,
                 [](int, const std::vector<std::string>& lignes) { Ecrit(stderr, lignes); });
-  Ecrit(stdout, Comparaison_old_new(session.ValeursSystemes[s], session.NouvellesValeurs, s));
+  Ecrit(stdout, Comparaison_old_new(session.ValeursSystemes[s], session.NouvellesValeurs, s, a.langue));
   if (a.enregistre) {
     AdopteNouvellesValeurs(session.ValeursSystemes, session.NouvellesValeurs, session.SystemeEvalue);
     EnregistreDonnees(d.dossier, session.ParametresSystemes, session.ValeursSystemes, session.SystemeEvalue,
@@ -145,15 +149,15 @@ int Valeurs(const Arguments& a) {
   const auto proprietaire = std::make_unique<TSession>();
   TSession& session = *proprietaire;
   Demarre(a, session);
-  if (session.ValeursSystemes[s].NbDonnes == 0) EcritLigne(stdout, Textes[NumeroTexte::SystemeNonEvalue]);
-  else Ecrit(stdout, AfficheValeurs(session.ValeursSystemes[s], s));
+  if (session.ValeursSystemes[s].NbDonnes == 0) EcritLigne(stdout, TextesDe(a.langue)[NumeroTexte::SystemeNonEvalue]);
+  else Ecrit(stdout, AfficheValeurs(session.ValeursSystemes[s], s, a.langue));
   return 0;
 }
 
 // hands --counts: each count's records after the system's, under a "# count STEM"
 // line, in the same format; honour points of its own with two decimals, and
 // for the LTC S alone ("-" for the hands' points, no NT line).
-void EcritMainsComptes(const TComptesDemandes& comptes, const TLignesReference& lues, int N) {
+void EcritMainsComptes(const TComptesDemandes& comptes, const TLignesReference& lues, int N, Idiome langue) {
   for (std::size_t c = 0; c < comptes.Comptes.size(); ++c) {
     const TCompte& compte = comptes.Comptes[c];
     const bool ltc = compte.Regle.Sorte == SorteCompte::Ltc;
@@ -170,7 +174,7 @@ void EcritMainsComptes(const TComptesDemandes& comptes, const TLignesReference& 
     };
     for (int d = 1; d <= N; ++d) {
       TDonneReference donne;
-      AnalyseDonne(lues, d, donne);
+      AnalyseDonne(lues, d, donne, langue);
       TObservationsCompte o;
       ObservationsCompte(donne, compte.Regle, o);
       for (int f = 0; f < o.Donne.NbFits; ++f) {
@@ -212,9 +216,9 @@ int Mains(const Arguments& a) {
   const auto proprietaire = std::make_unique<TSession>();
   TSession& session = *proprietaire;
   const std::string dossier = Demarre(a, session).dossier;
-  const std::string chemin = FichierReferenceDe(dossier);
+  const std::string chemin = FichierReferenceDe(dossier, a.langue);
   TLignesReference lues;
-  LitLignesReference(chemin, N, lues);
+  LitLignesReference(chemin, N, lues, a.langue);
   const char lettre = LettreSysteme(s);
   const TParametresSysteme& parametres = ParametresDe(session.ParametresSystemes, lettre);
   std::string texte;
@@ -225,7 +229,7 @@ int Mains(const Arguments& a) {
   };
   for (int d = 1; d <= N; ++d) {
     TDonneReference donne;
-    AnalyseDonne(lues, d, donne);
+    AnalyseDonne(lues, d, donne, a.langue);
     const TObservationsDonne o = ObserveDonne(donne, lettre, parametres);
     for (int f = 0; f < o.NbFits; ++f) {
       const TFitObserve& fit = o.Fits[f];
@@ -254,28 +258,28 @@ int Mains(const Arguments& a) {
     }
   }
   std::fwrite(texte.data(), 1, texte.size(), stdout);
-  if (a.comptes) EcritMainsComptes(ComptesDemandes(*a.comptes, dossier), lues, N);
+  if (a.comptes) EcritMainsComptes(ComptesDemandes(*a.comptes, dossier, a.langue), lues, N, a.langue);
   return 0;
 }
 
 // The six systems under the default parameters on the shipped deals: a
 // checksum of the tallies (a functional change moves it) and the time.
-int Mesure() {
+int Mesure(Idiome langue) {
   const std::string chemin = TrouveFichierLivre("data/FichierReference.txt");
-  if (chemin.empty()) throw ErreurEvaluation(MessageReferenceIntrouvable("data/FichierReference.txt"));
+  if (chemin.empty()) throw ErreurEvaluation(MessageReferenceIntrouvable("data/FichierReference.txt", langue));
   TLignesReference lues;
-  const int N = LitLignesReferenceAuPlus(chemin, NB_DONNES_MAX, lues);
-  if (N == 0) throw ErreurEvaluation(MessageReferenceTropCourte(chemin, 0, NB_DONNES_MAX));
+  const int N = LitLignesReferenceAuPlus(chemin, NB_DONNES_MAX, lues, langue);
+  if (N == 0) throw ErreurEvaluation(MessageReferenceTropCourte(chemin, 0, NB_DONNES_MAX, langue));
   TParametres defauts;
   ParametresParDefaut(defauts);
-  EcritLigne(stdout, MessageFichierMesure(chemin, N));
+  EcritLigne(stdout, MessageFichierMesure(chemin, N, langue));
   auto cumuls = std::make_unique<TCumuls>();
   auto valeurs = std::make_unique<TValeursSysteme>();
   for (int s = 1; s <= NB_SYSTEMES; ++s) {
     const auto debut = std::chrono::steady_clock::now();
     const char lettre = LettreSysteme(s);
     RemetAZero(*cumuls);
-    for (int d = 1; d <= N; ++d) EvalueDonne(lues, d, lettre, ParametresDe(defauts, lettre), *cumuls);
+    for (int d = 1; d <= N; ++d) EvalueDonne(lues, d, lettre, ParametresDe(defauts, lettre), *cumuls, langue);
     CalculeValeurs(*cumuls, N, *valeurs);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
     char ligne[128];
@@ -286,21 +290,22 @@ int Mesure() {
   return 0;
 }
 
-int Execute(int argc, char** argv) {
-  ChangeLangue();
-  ChoisitLangue(argc, argv);
-  const TLigneDeCommande ligne = LitLigneDeCommande(argc, argv);
+int Execute(int argc, char** argv, Idiome& langue) {
+  langue = ChoisitLangue(argc, argv);
+  const TLigneDeCommande ligne = LitLigneDeCommande(argc, argv, langue);
   if (const auto statut =
-          ExecuteCommandeAnalyse(ligne, [](const std::optional<std::string>& dossier, TSession& session) {
+          ExecuteCommandeAnalyse(ligne, [langue](const std::optional<std::string>& dossier, TSession& session) {
             Arguments a;
             a.dossier = dossier;
-            return FichierReferenceDe(Demarre(a, session).dossier);
+            a.langue = langue;
+            return FichierReferenceDe(Demarre(a, session).dossier, langue);
           }))
     return *statut;
   if (ligne.commande == "fit")
-    return ExecuteCommandeAjustement(ligne, [](const std::optional<std::string>& dossier, TSession& session) {
+    return ExecuteCommandeAjustement(ligne, [langue](const std::optional<std::string>& dossier, TSession& session) {
       Arguments a;
       a.dossier = dossier;
+      a.langue = langue;
       Demarrage d = Demarre(a, session);
       return TDossierPrepare{std::move(d.dossier), std::move(d.chargement)};
     });
@@ -308,21 +313,21 @@ int Execute(int argc, char** argv) {
   if (a.commande == "evaluate") return Evalue(a);
   if (a.commande == "values") return Valeurs(a);
   if (a.commande == "hands") return Mains(a);
-  if (a.commande == "bench") return Mesure();
+  if (a.commande == "bench") return Mesure(langue);
   // On the heap: the values of six systems are large.
   const auto proprietaire = std::make_unique<TSession>();
   TSession& session = *proprietaire;
   if (a.commande == "counts") {
-    Ecrit(stdout, ListeComptes(Demarre(a, session).dossier));
+    Ecrit(stdout, ListeComptes(Demarre(a, session).dossier, a.langue));
     return 0;
   }
   if (a.commande == "compare") {
     Demarre(a, session);
-    Ecrit(stdout, ComparaisonSystemes(session.ValeursSystemes));
+    Ecrit(stdout, ComparaisonSystemes(session.ValeursSystemes, langue));
     return 0;
   }
   Demarre(a, session);
-  Ecrit(stdout, TableauEncheres());
+  Ecrit(stdout, TableauEncheres(langue));
   return 0;
 }
 
@@ -336,22 +341,24 @@ int main(int argc, char** argv) {
   std::setvbuf(stdout, tampon, _IOFBF, sizeof tampon);
   int statut = SORTIE_DONNEES;
   std::string message;
+  // The language of the messages: French until --lang is read.
+  Idiome langue = Idiome::Francais;
   try {
-    statut = Execute(argc, argv);
+    statut = Execute(argc, argv, langue);
   } catch (const Arret& a) {
     statut = a.statut;
     message = a.message;
   } catch (const ErreurFichier& e) {
-    message = MessageErreurFichier(e);
+    message = MessageErreurFichier(e, langue);
   } catch (const ErreurConflitParametres& e) {
-    message = MessageConflitParametres(e);
+    message = MessageConflitParametres(e, langue);
   } catch (const std::exception& e) {
     message = e.what();
   }
   // A report that could not be written (a full disk, a closed pipe) is a failure, not a success.
   if ((std::fflush(stdout) != 0 || std::ferror(stdout)) && statut == 0) {
     statut = SORTIE_DONNEES;
-    if (message.empty()) message = MessageSortieImpossible(errno);
+    if (message.empty()) message = MessageSortieImpossible(errno, langue);
   }
   if (!message.empty()) {
     message += '\n';

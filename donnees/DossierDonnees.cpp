@@ -106,7 +106,7 @@ std::string NomBlocParametres(int systeme) {
   return std::to_string(systeme) + " (" + (systeme >= 1 && systeme <= 3 ? noms[systeme] : "?") + ")";
 }
 
-std::string MessageConflitParametres(const ErreurConflitParametres& e) {
+std::string MessageConflitParametres(const ErreurConflitParametres& e, Idiome langue) {
   std::string blocs;
   for (int s : e.systemes) blocs += (blocs.empty() ? "" : ", ") + NomBlocParametres(s);
   const Bilingue un = {.francais = "%1 : le bloc %2 a été changé par un autre programme depuis que celui-ci l'a "
@@ -118,7 +118,7 @@ std::string MessageConflitParametres(const ErreurConflitParametres& e) {
                                           "programme sont dans %3.",
                               .anglais = "%1: blocks %2 were changed by another program since this one read them; "
                                          "nothing is saved, this program's parameters are in %3."};
-  return Insere(Traduit(e.systemes.size() == 1 ? un : plusieurs),
+  return Insere(Traduit(e.systemes.size() == 1 ? un : plusieurs, langue),
                 {e.fichier, blocs, e.cote});
 }
 

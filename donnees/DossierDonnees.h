@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Bilingue.h"
 #include "Emplacements.h"
 #include "FichierParametres.h"
 #include "FichierValeurs.h"
@@ -78,8 +79,8 @@ class ErreurConflitParametres : public std::runtime_error {
 
 inline constexpr const char* SUFFIXE_CONFLIT = ".conflit";
 
-// The refusal in the current language, naming each block and the side file.
-std::string MessageConflitParametres(const ErreurConflitParametres& e);
+// The refusal in `langue`, naming each block and the side file.
+std::string MessageConflitParametres(const ErreurConflitParametres& e, Idiome langue);
 // A block by its number and system name: "2 (Personnel A)".
 std::string NomBlocParametres(int systeme);
 

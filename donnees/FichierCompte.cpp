@@ -310,63 +310,63 @@ TBibliothequeComptes LitBibliothequeComptes(const std::string& dossierLivre, con
   return b;
 }
 
-std::string MessageRefusCompte(const TRefusCompte& r) {
+std::string MessageRefusCompte(const TRefusCompte& r, Idiome langue) {
   std::string lieu = r.Chemin;
-  if (r.Ligne > 0) lieu += Traduit({.francais = ", ligne ", .anglais = ", line "}) + std::to_string(r.Ligne);
-  lieu += DeuxPoints();
-  const std::string t = Insere(Traduit({.francais = "« %1 »", .anglais = "\"%1\""}), {r.Trouve});
+  if (r.Ligne > 0) lieu += Traduit({.francais = ", ligne ", .anglais = ", line "}, langue) + std::to_string(r.Ligne);
+  lieu += DeuxPoints(langue);
+  const std::string t = Insere(Traduit({.francais = "« %1 »", .anglais = "\"%1\""}, langue), {r.Trouve});
   switch (r.Raison) {
     case RefusCompte::Illisible:
-      if (r.Fichier) return MessageErreurFichier(*r.Fichier);
-      return lieu + Traduit({.francais = "fichier illisible", .anglais = "unreadable file"}) +
+      if (r.Fichier) return MessageErreurFichier(*r.Fichier, langue);
+      return lieu + Traduit({.francais = "fichier illisible", .anglais = "unreadable file"}, langue) +
              (r.Detail.empty() ? "" : " (" + r.Detail + ")") + ".";
     case RefusCompte::TropGrand:
-      return lieu + Traduit({.francais = "fichier de plus de 64 Kio.", .anglais = "file over 64 KiB."});
+      return lieu + Traduit({.francais = "fichier de plus de 64 Kio.", .anglais = "file over 64 KiB."}, langue);
     case RefusCompte::NomFichier:
       return lieu + Insere(Traduit({.francais = "le nom %1 n'est pas fait de minuscules, chiffres et « - » (24 au plus).",
-                                    .anglais = "the name %1 is not lower-case letters, digits and \"-\" (at most 24)."}),
+                                    .anglais = "the name %1 is not lower-case letters, digits and \"-\" (at most 24)."}, langue),
                            {t});
     case RefusCompte::SansEgal:
       return lieu + Insere(Traduit({.francais = "%1 n'est pas de la forme « clé = valeur ».",
-                                    .anglais = "%1 is not of the form \"key = value\"."}),
+                                    .anglais = "%1 is not of the form \"key = value\"."}, langue),
                            {t});
     case RefusCompte::CleInconnue:
       return lieu + Insere(Traduit({.francais = "clé inconnue %1 (nom, name, source, sorte, honneurs, case.1 à case.25).",
-                                    .anglais = "unknown key %1 (nom, name, source, sorte, honneurs, case.1 to case.25)."}),
+                                    .anglais = "unknown key %1 (nom, name, source, sorte, honneurs, case.1 to case.25)."}, langue),
                            {t});
     case RefusCompte::CleRepetee:
       return lieu + Insere(Traduit({.francais = "la clé %1 est déjà donnée ligne %2.",
-                                    .anglais = "the key %1 is already given on line %2."}),
+                                    .anglais = "the key %1 is already given on line %2."}, langue),
                            {t, r.Detail});
     case RefusCompte::CleSansObjet:
       return lieu + Insere(Traduit({.francais = "%1 n'a pas de sens pour un compte ltc.",
-                                    .anglais = "%1 means nothing to an ltc count."}),
+                                    .anglais = "%1 means nothing to an ltc count."}, langue),
                            {t});
     case RefusCompte::CleManquante:
-      return lieu + Insere(Traduit({.francais = "la clé « %1 » manque.", .anglais = "the key \"%1\" is missing."}),
+      return lieu + Insere(Traduit({.francais = "la clé « %1 » manque.", .anglais = "the key \"%1\" is missing."}, langue),
                            {r.Detail});
     case RefusCompte::NombreInvalide:
       return lieu + Insere(Traduit({.francais = "%1 n'est pas un nombre (séparateur « . », deux décimales au plus).",
-                                    .anglais = "%1 is not a number (\".\" separator, at most two decimals)."}),
+                                    .anglais = "%1 is not a number (\".\" separator, at most two decimals)."}, langue),
                            {t});
     case RefusCompte::HorsLimites:
-      return lieu + Insere(Traduit({.francais = "la valeur %1 est hors de %2.", .anglais = "the value %1 is outside %2."}),
+      return lieu + Insere(Traduit({.francais = "la valeur %1 est hors de %2.", .anglais = "the value %1 is outside %2."}, langue),
                            {t, r.Detail});
     case RefusCompte::SorteInconnue:
       return lieu + Insere(Traduit({.francais = "sorte %1 inconnue (parametrique ou ltc).",
-                                    .anglais = "unknown sorte %1 (parametrique or ltc)."}),
+                                    .anglais = "unknown sorte %1 (parametrique or ltc)."}, langue),
                            {t});
     case RefusCompte::HonneursInvalides:
       return lieu + Insere(Traduit({.francais = "honneurs %1 : M, Z ou cinq nombres (as, roi, dame, valet, dix) attendus.",
-                                    .anglais = "honneurs %1: M, Z or five numbers (ace, king, queen, jack, ten) expected."}),
+                                    .anglais = "honneurs %1: M, Z or five numbers (ace, king, queen, jack, ten) expected."}, langue),
                            {t});
     case RefusCompte::NomTropLong:
-      return lieu + Insere(Traduit({.francais = "le nom %1 dépasse 24 caractères.", .anglais = "the name %1 is over 24 characters."}),
+      return lieu + Insere(Traduit({.francais = "le nom %1 dépasse 24 caractères.", .anglais = "the name %1 is over 24 characters."}, langue),
                            {t});
     case RefusCompte::NomVide:
-      return lieu + Insere(Traduit({.francais = "%1 est vide.", .anglais = "%1 is empty."}), {t});
+      return lieu + Insere(Traduit({.francais = "%1 est vide.", .anglais = "%1 is empty."}, langue), {t});
     case RefusCompte::NomPris:
-      return lieu + Insere(Traduit({.francais = "le nom %1 est déjà celui de %2.", .anglais = "the name %1 is already %2's."}),
+      return lieu + Insere(Traduit({.francais = "le nom %1 est déjà celui de %2.", .anglais = "the name %1 is already %2's."}, langue),
                            {t, r.Detail});
   }
   return lieu;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Bilingue.h"
 #include "Compte.h"
 #include "Fichier.h"
 
@@ -82,8 +83,8 @@ std::string ProprietaireNomCompte(const std::string& nom, const TBibliothequeCom
 // The shipped counts' stems, in the order of their table.
 const std::vector<std::string>& ClesComptesLivres();
 
-// The refusal in the current language: file, line and reason.
-std::string MessageRefusCompte(const TRefusCompte& refus);
+// The refusal in `langue`: file, line and reason.
+std::string MessageRefusCompte(const TRefusCompte& refus, Idiome langue);
 
 // The lines of a count file for a record (numbers with two decimals at most),
 // and writing it atomically (never over an existing file unless remplace).

@@ -11,16 +11,16 @@ namespace korvalo {
 
 // Reads lines 1..N; with `exige`, fewer lines than N is an error.
 int LitReference(const std::string& chemin, int N, bool exige, std::string& texte,
-                 std::vector<std::string_view>& lignes) {
+                 std::vector<std::string_view>& lignes, Idiome langue) {
   lignes.clear();
   texte.clear();
   if (const EtatChemin etat = EtatDe(chemin); etat == EtatChemin::Absent || etat == EtatChemin::LienCasse)
-    throw ErreurEvaluation(MessageReferenceIntrouvable(chemin));
+    throw ErreurEvaluation(MessageReferenceIntrouvable(chemin, langue));
   std::optional<TFichier> f;
   try {
     f.emplace(TFichier::OuvreLecture(chemin, "cannot open"));
   } catch (const ErreurFichier& e) {
-    throw ErreurEvaluation(MessageErreurFichier(e));
+    throw ErreurEvaluation(MessageErreurFichier(e, langue));
   }
   // Read by blocks until N line ends are in: a larger file is not read to its end.
   // The buffer is sized once from the file's size, capped at what N lines can take.
@@ -58,7 +58,7 @@ int LitReference(const std::string& chemin, int N, bool exige, std::string& text
   f.reset();
   if (erreur)
     throw ErreurEvaluation(
-        MessageErreurFichier(ErreurFichier(ErreurFichier::Genre::Ouverture, chemin, 0, "", "read error")));
+        MessageErreurFichier(ErreurFichier(ErreurFichier::Genre::Ouverture, chemin, 0, "", "read error"), langue));
 
   const char* const debutTexte = texte.data();
   const char* const finTexte = debutTexte + texte.size();
@@ -70,12 +70,12 @@ int LitReference(const std::string& chemin, int N, bool exige, std::string& text
     if (p >= finTexte) {
       if (!exige) return static_cast<int>(d - 1);
       lignes.clear();
-      throw ErreurEvaluation(MessageReferenceTropCourte(chemin, d - 1, N));
+      throw ErreurEvaluation(MessageReferenceTropCourte(chemin, d - 1, N, langue));
     }
     const TLigne l = LigneSuivante(p, finTexte);
     if (l.defaut != DefautLigne::Aucun) {
       lignes.clear();
-      throw ErreurEvaluation(MessageLigneIllisible(chemin, d, l.defaut));
+      throw ErreurEvaluation(MessageLigneIllisible(chemin, d, l.defaut, langue));
     }
     lignes.push_back(l.texte);
     p = l.suite;

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Bilingue.h"
+
 namespace korvalo {
 
 // Reads lines 1..N of the reference file at chemin into texte; lignes[d] is a
@@ -13,8 +15,8 @@ namespace korvalo {
 // larger file is not read to its end. Throws ErreurEvaluation with the text
 // for the user: missing file with how to make one, not a regular file, fewer
 // than N lines, a NUL byte, a CR-only line end, an overlong line, with the
-// file and line.
+// file and line, in `langue`.
 int LitReference(const std::string& chemin, int N, bool exige, std::string& texte,
-                 std::vector<std::string_view>& lignes);
+                 std::vector<std::string_view>& lignes, Idiome langue);
 
 }  // namespace korvalo

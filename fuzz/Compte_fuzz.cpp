@@ -23,12 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   if (!LitCompte(chemin, c, r)) {
     KORVALO_VERIFIE(r.Chemin == chemin, "refusal names another file: " + r.Chemin);
     KORVALO_VERIFIE(r.Ligne >= 0 && r.Ligne <= CompteLignes(donnees, taille), "line " + std::to_string(r.Ligne));
-    for (const char* langue : {"", "anglais"}) {
-      Langue = langue;
-      const std::string m = MessageRefusCompte(r);
+    for (const Idiome langue : {Idiome::Francais, Idiome::Anglais}) {
+      const std::string m = MessageRefusCompte(r, langue);
       KORVALO_VERIFIE(m.rfind(chemin, 0) == 0, "message without the file: " + m);
     }
-    Langue = "";
     return 0;
   }
   KORVALO_VERIFIE(!c.Nom.empty() && !c.Name.empty(), "a count without its names");
@@ -40,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   }
   EcritCompte(copie, c);
   TCompte relu;
-  KORVALO_VERIFIE(LitCompte(copie, relu, r), "its own save refused: " + MessageRefusCompte(r));
+  KORVALO_VERIFIE(LitCompte(copie, relu, r), "its own save refused: " + MessageRefusCompte(r, Idiome::Anglais));
   KORVALO_VERIFIE(relu.Nom == c.Nom && relu.Name == c.Name && relu.Source == c.Source, "names read back");
   KORVALO_VERIFIE(relu.Regle.Sorte == c.Regle.Sorte && relu.Regle.PointsPropres == c.Regle.PointsPropres, "kind read back");
   for (int i = 0; i < NB_HONNEURS_COMPTE; ++i)

@@ -168,7 +168,7 @@ void DonneStructuree(Octets o) {
   lues.Texte = ligne;
   lues.Lignes.assign({std::string_view(), std::string_view(lues.Texte)});
   RemetAZero(run);
-  EvalueDonne(lues, 1, lettre, P, run);
+  EvalueDonne(lues, 1, lettre, P, run, Idiome::Anglais);
   KORVALO_VERIFIE(std::memcmp(&run, &cumuls, sizeof cumuls) == 0, "EvalueDonne differs from CompteDonne");
 
   // Row and column 0 of the deal are never read.
@@ -196,7 +196,7 @@ void FichierBrut(const std::uint8_t* donnees, std::size_t taille, int N) {
   fuzz::EcritOctets(chemin, donnees, taille);
   static TLignesReference lues;
   try {
-    LitLignesReference(chemin, N, lues);
+    LitLignesReference(chemin, N, lues, Idiome::Anglais);
   } catch (const ErreurEvaluation& e) {
     VerifieMessage(e.what(), chemin);
     return;
@@ -221,7 +221,7 @@ void FichierBrut(const std::uint8_t* donnees, std::size_t taille, int N) {
       KORVALO_VERIFIE(r.champ == attendu.champ, "field " + std::to_string(r.champ) + " instead of " +
                                                     std::to_string(attendu.champ) + " in: " + std::string(ligne));
       try {
-        EvalueDonne(lues, d, lettre, P, cumuls);
+        EvalueDonne(lues, d, lettre, P, cumuls, Idiome::Anglais);
         KORVALO_VERIFIE(false, "EvalueDonne scored a bad line");
       } catch (const ErreurEvaluation& e) {
         VerifieMessage(e.what(), chemin);
@@ -233,7 +233,7 @@ void FichierBrut(const std::uint8_t* donnees, std::size_t taille, int N) {
                                                       : donne.Levees[(champ - 16) / 5 + 1][(champ - 16) % 5 + 1];
       KORVALO_VERIFIE(lu == attendu.valeurs[champ], "field " + std::to_string(champ + 1));
     }
-    EvalueDonne(lues, d, lettre, P, cumuls);
+    EvalueDonne(lues, d, lettre, P, cumuls, Idiome::Anglais);
   }
   // N deals, N observations of each no-trump variant, and k = 6 is 3 + 4 + 5.
   long n[7] = {};
@@ -245,8 +245,6 @@ void FichierBrut(const std::uint8_t* donnees, std::size_t taille, int N) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  Langue = "anglais";
-  ChangeLangue();
   return 0;
 }
 

@@ -94,9 +94,9 @@ const Formes& FormesNormales() {
     TValeurs& ValeursSystemes = session->ValeursSystemes;
     const TValeursSysteme& NouvellesValeurs = session->NouvellesValeurs;
     ValeursSystemes[1].NbDonnes = 1;
-    f.affiche = Longueurs(AfficheValeurs(ValeursSystemes[1], 1));
-    f.lignesComparaison = ComparaisonSystemes(ValeursSystemes).size();
-    f.lignesAncienNouveau = Comparaison_old_new(ValeursSystemes[1], NouvellesValeurs, 1).size();
+    f.affiche = Longueurs(AfficheValeurs(ValeursSystemes[1], 1, Idiome::Francais));
+    f.lignesComparaison = ComparaisonSystemes(ValeursSystemes, Idiome::Francais).size();
+    f.lignesAncienNouveau = Comparaison_old_new(ValeursSystemes[1], NouvellesValeurs, 1, Idiome::Francais).size();
     return f;
   }();
   return formes;
@@ -105,10 +105,6 @@ const Formes& FormesNormales() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  for (const char* langue : {"anglais", ""}) {  // both tables filled once, French last
-    Langue = langue;
-    ChangeLangue();
-  }
   FormesNormales();
   return 0;
 }
@@ -161,16 +157,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   const Formes& formes = FormesNormales();
   for (int s = 1; s <= 6; ++s) {
     if (ValeursSystemes[s].NbDonnes == 0) continue;
-    const std::vector<std::size_t> longueurs = Longueurs(AfficheValeurs(ValeursSystemes[s], s));
+    const std::vector<std::size_t> longueurs = Longueurs(AfficheValeurs(ValeursSystemes[s], s, Idiome::Francais));
     // The same lines as for ordinary values, but for the deal count written in line 4.
     KORVALO_VERIFIE(longueurs.size() == formes.affiche.size(), "AfficheValeurs of system " + std::to_string(s));
     for (std::size_t i = 0; i < longueurs.size(); ++i)
       KORVALO_VERIFIE(i == 3 || longueurs[i] == formes.affiche[i],
                       "AfficheValeurs of system " + std::to_string(s) + ", line " + std::to_string(i + 1));
   }
-  KORVALO_VERIFIE(ComparaisonSystemes(ValeursSystemes).size() == formes.lignesComparaison, "ComparaisonSystemes");
+  KORVALO_VERIFIE(ComparaisonSystemes(ValeursSystemes, Idiome::Francais).size() == formes.lignesComparaison,
+                  "ComparaisonSystemes");
   const int s = 1 + donnees[0] / 2 % 6;
   NouvellesValeurs = ValeursSystemes[1 + donnees[0] / 12 % 6];
-  KORVALO_VERIFIE(Comparaison_old_new(ValeursSystemes[s], NouvellesValeurs, s).size() == formes.lignesAncienNouveau, "Comparaison_old_new");
+  KORVALO_VERIFIE(Comparaison_old_new(ValeursSystemes[s], NouvellesValeurs, s, Idiome::Francais).size() ==
+                      formes.lignesAncienNouveau,
+                  "Comparaison_old_new");
   return 0;
 }

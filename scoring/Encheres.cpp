@@ -154,27 +154,28 @@ TSeuilsPalier SeuilsPalier(int classe, int niveau) {
   return s;
 }
 
-std::vector<std::string> TableauEncheres() {
+std::vector<std::string> TableauEncheres(Idiome langue) {
+  const TTextes& textes = TextesDe(langue);
   const std::string tirets = "   " + std::string(79, '-');
   const std::string egaux = "   " + std::string(79, '=');
   std::vector<std::string> lignes;
   lignes.reserve(56);
   lignes.emplace_back();
-  for (int i = 0; i < 5; ++i) lignes.push_back(Textes[ExplicationEncheres1 + i]);
+  for (int i = 0; i < 5; ++i) lignes.push_back(textes[ExplicationEncheres1 + i]);
   lignes.emplace_back();
-  lignes.push_back(Textes[EnTeteEncheres]);
+  lignes.push_back(textes[EnTeteEncheres]);
   lignes.push_back(tirets);
 
   static constexpr int TitresClasses[4] = {0, TitreMineures, TitreMajeures, TitreSansAtout};
   for (int classe = ClasseMineure; classe <= ClasseSansAtout; ++classe) {
     if (classe != ClasseMineure) lignes.push_back(egaux);
-    lignes.push_back(Textes[TitresClasses[classe]]);
+    lignes.push_back(textes[TitresClasses[classe]]);
     lignes.emplace_back();
-    lignes.push_back(Textes[EnTeteColonnesEncheres]);
+    lignes.push_back(textes[EnTeteColonnesEncheres]);
     lignes.emplace_back();
     for (int niveau = 1; niveau <= 6; ++niveau) {
       const TSeuilsPalier s = SeuilsPalier(classe, niveau);
-      std::string ligne = Textes[DePalier] + std::to_string(niveau) + Textes[APalier] +
+      std::string ligne = textes[DePalier] + std::to_string(niveau) + textes[APalier] +
                           std::to_string(niveau + 1) + " ";
       ligne += FormateSeuil(s.TPP[0]) + FormateSeuil(s.TPP[1]) + std::string(5, ' ');
       ligne += FormateSeuil(s.TPP[2]) + FormateSeuil(s.TPP[3]) + std::string(18, ' ');

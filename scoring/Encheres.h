@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "Bilingue.h"
+
 namespace korvalo {
 
 // Strain classes.
@@ -55,8 +57,7 @@ TSeuilsPalier SeuilsPalier(int classe, int niveau);
 // The five-character cell of a percentage: 0 " --- ", 5 "   5%", 100 " 100%".
 std::string FormateSeuil(int n);
 
-// The report lines of the overbid table in the current language (the texts
-// of Textes, so ChangeLangue must have run after the last change of Langue).
-std::vector<std::string> TableauEncheres();
+// The report lines of the overbid table in the given language.
+std::vector<std::string> TableauEncheres(Idiome langue);
 
 }  // namespace korvalo

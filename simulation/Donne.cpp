@@ -79,14 +79,15 @@ void CompteDonne(const TDonneReference& donne, char lettre, const TParametresSys
   if (detail) *detail = o;
 }
 
-void AnalyseDonne(const TLignesReference& lues, int d, TDonneReference& donne) {
+void AnalyseDonne(const TLignesReference& lues, int d, TDonneReference& donne, Idiome langue) {
   const ResultatLigne r = AnalyseLigneReference(lues.Lignes[static_cast<std::size_t>(d)], donne);
-  if (!r) throw ErreurEvaluation(MessageLigneReference(lues.Chemin, d, r));
+  if (!r) throw ErreurEvaluation(MessageLigneReference(lues.Chemin, d, r, langue));
 }
 
-void EvalueDonne(const TLignesReference& lues, int d, char lettre, const TParametresSysteme& P, TCumuls& cumuls) {
+void EvalueDonne(const TLignesReference& lues, int d, char lettre, const TParametresSysteme& P, TCumuls& cumuls,
+                 Idiome langue) {
   TDonneReference donne;
-  AnalyseDonne(lues, d, donne);
+  AnalyseDonne(lues, d, donne, langue);
   CompteDonne(donne, lettre, P, cumuls);
 }
 

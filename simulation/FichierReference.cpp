@@ -5,17 +5,19 @@ namespace korvalo {
 
 namespace {
 
-int Lit(const std::string& chemin, int N, bool exige, TLignesReference& lues) {
+int Lit(const std::string& chemin, int N, bool exige, TLignesReference& lues, Idiome langue) {
   lues.Chemin = chemin;
-  return LitReference(chemin, N, exige, lues.Texte, lues.Lignes);
+  return LitReference(chemin, N, exige, lues.Texte, lues.Lignes, langue);
 }
 
 }  // namespace
 
-void LitLignesReference(const std::string& chemin, int N, TLignesReference& lues) { Lit(chemin, N, true, lues); }
+void LitLignesReference(const std::string& chemin, int N, TLignesReference& lues, Idiome langue) {
+  Lit(chemin, N, true, lues, langue);
+}
 
-int LitLignesReferenceAuPlus(const std::string& chemin, int Nmax, TLignesReference& lues) {
-  return Lit(chemin, Nmax, false, lues);
+int LitLignesReferenceAuPlus(const std::string& chemin, int Nmax, TLignesReference& lues, Idiome langue) {
+  return Lit(chemin, Nmax, false, lues, langue);
 }
 
 }  // namespace korvalo

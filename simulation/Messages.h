@@ -1,5 +1,5 @@
 #pragma once
-// korvalo-cli's own messages, in the current language (LangueAnglaise()); the
+// korvalo-cli's own messages, in the language handed in; the
 // data files' messages are the data library's (MessagesDonnees.h).
 
 #include <string>
@@ -9,13 +9,13 @@
 namespace korvalo {
 
 // korvalo-cli: what is wrong with the command line (the usage text is cli/Usage.h).
-std::string MessageArgumentInconnu(const std::string& argument);
-std::string MessageValeurManquante(const std::string& option);
-std::string MessageOptionRepetee(const std::string& option);
-std::string MessageLangueInconnue(const std::string& langue);
+std::string MessageArgumentInconnu(const std::string& argument, Idiome langue);
+std::string MessageValeurManquante(const std::string& option, Idiome langue);
+std::string MessageOptionRepetee(const std::string& option, Idiome langue);
+std::string MessageLangueInconnue(const std::string& mot, Idiome langue);
 // korvalo-cli bench: the file measured and its deal count.
-std::string MessageFichierMesure(const std::string& chemin, int donnes);
+std::string MessageFichierMesure(const std::string& chemin, int donnes, Idiome langue);
 // The standard output could not be written (errno err).
-std::string MessageSortieImpossible(int err);
+std::string MessageSortieImpossible(int err, Idiome langue);
 
 }  // namespace korvalo

@@ -95,17 +95,18 @@ void SixLignesVides(std::vector<std::string>& lignes) { lignes.insert(lignes.end
 
 }  // namespace
 
-std::vector<std::string> AfficheValeurs(const TValeursSysteme& v, int s) {
+std::vector<std::string> AfficheValeurs(const TValeursSysteme& v, int s, Idiome langue) {
+  const TTextes& textes = TextesDe(langue);
   std::vector<std::string> lignes;
   lignes.reserve(190);
   lignes.emplace_back();
-  lignes.push_back("  " + Textes[NumeroTexte::AvisComparaison]);
+  lignes.push_back(std::string("  ") + textes[NumeroTexte::AvisComparaison]);
   lignes.emplace_back();
-  lignes.push_back(Textes[NumeroTexte::ValeursDuSysteme] + NomsSystemesAffichage[s] + Textes[NumeroTexte::CalculeesSur] +
-                   std::to_string(v.NbDonnes) + Textes[NumeroTexte::DonnesAleatoires]);
-  lignes.push_back("  " + Textes[NumeroTexte::QuatreLignesAtout]);
+  lignes.push_back(std::string(textes[NumeroTexte::ValeursDuSysteme]) + NomsSystemesAffichage[s] + textes[NumeroTexte::CalculeesSur] +
+                   std::to_string(v.NbDonnes) + textes[NumeroTexte::DonnesAleatoires]);
+  lignes.push_back(std::string("  ") + textes[NumeroTexte::QuatreLignesAtout]);
   lignes.emplace_back();
-  lignes.push_back(Textes[NumeroTexte::EnTeteTroisGroupes]);
+  lignes.push_back(textes[NumeroTexte::EnTeteTroisGroupes]);
   lignes.push_back(std::string(12, ' ') + Regle(117, '-'));
   std::string G;
   for (int t = 7; t <= 13; ++t) G += FormatePourcent(t);
@@ -142,21 +143,21 @@ const float* Ecarts(const TValeursSysteme& v, const Moitie& m, int k) {
   return m.levees ? v.EcartTypeLevees[k] : v.EcartType[k];
 }
 
-void TitreMoitie(std::vector<std::string>& lignes, const Moitie& m) {
+void TitreMoitie(std::vector<std::string>& lignes, const Moitie& m, const TTextes& textes) {
   lignes.emplace_back();
   if (m.levees) {
-    lignes.push_back(Textes[NumeroTexte::TitreMoyennesLevees]);
+    lignes.push_back(textes[NumeroTexte::TitreMoyennesLevees]);
     lignes.emplace_back();
     lignes.push_back(Regle(88, '-'));
   } else {
-    lignes.push_back(Textes[NumeroTexte::TitreMoyennesPoints]);
+    lignes.push_back(textes[NumeroTexte::TitreMoyennesPoints]);
     lignes.push_back(Regle(70, '-'));
   }
 }
 
 // Label, empty line, column header, empty line.
-void TeteVariante(std::vector<std::string>& lignes, const Moitie& m, int k, int retrait) {
-  lignes.push_back(Textes[NumeroTexte::LibelleVariante1 + k - 1]);
+void TeteVariante(std::vector<std::string>& lignes, const Moitie& m, int k, int retrait, const TTextes& textes) {
+  lignes.push_back(textes[NumeroTexte::LibelleVariante1 + k - 1]);
   lignes.emplace_back();
   lignes.push_back(EnTete(retrait, m.premier, m.dernier, m.apres));
   lignes.emplace_back();
@@ -164,13 +165,14 @@ void TeteVariante(std::vector<std::string>& lignes, const Moitie& m, int k, int 
 
 }  // namespace
 
-std::vector<std::string> ComparaisonSystemes(const TValeurs& valeurs) {
+std::vector<std::string> ComparaisonSystemes(const TValeurs& valeurs, Idiome langue) {
+  const TTextes& textes = TextesDe(langue);
   std::vector<std::string> lignes;
   lignes.reserve(280);
   for (const Moitie& m : MOITIES) {
-    TitreMoitie(lignes, m);
+    TitreMoitie(lignes, m, textes);
     for (int k = 1; k <= 6; ++k) {
-      TeteVariante(lignes, m, k, 11);
+      TeteVariante(lignes, m, k, 11, textes);
       for (int s = 1; s <= 6; ++s) {
         const TValeursSysteme& v = valeurs[s];
         LignesSysteme(lignes, "  " + std::string(NomsCourtsComparaison[s]) + "     ", std::string(11, ' '),
@@ -183,15 +185,17 @@ std::vector<std::string> ComparaisonSystemes(const TValeurs& valeurs) {
   return lignes;
 }
 
-std::vector<std::string> Comparaison_old_new(const TValeursSysteme& ancien, const TValeursSysteme& nouveau, int s) {
+std::vector<std::string> Comparaison_old_new(const TValeursSysteme& ancien, const TValeursSysteme& nouveau, int s,
+                                             Idiome langue) {
+  const TTextes& textes = TextesDe(langue);
   const std::string nom = "  " + std::string(NomsCourtsAncienNouveau[s]);
   const std::string retrait(12, ' ');
   std::vector<std::string> lignes;
   lignes.reserve(140);
   for (const Moitie& m : MOITIES) {
-    TitreMoitie(lignes, m);
+    TitreMoitie(lignes, m, textes);
     for (int k = 1; k <= 6; ++k) {
-      TeteVariante(lignes, m, k, 12);
+      TeteVariante(lignes, m, k, 12, textes);
       LignesSysteme(lignes, nom + "_old   ", retrait, Moyennes(ancien, m, k), Ecarts(ancien, m, k), m.premier,
                     m.dernier, m.apres, ancien.NbDonnes);
       lignes.push_back(Regle(m.regleAncienNouveau, '-'));

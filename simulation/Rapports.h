@@ -1,10 +1,12 @@
 #pragma once
-// Field formats and the three text reports, as lines for Memo2 or a terminal.
+// Field formats and the three text reports, as lines for Memo2 or a terminal,
+// in the language handed in.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Bilingue.h"
 #include "FichierValeurs.h"
 
 namespace korvalo {
@@ -21,10 +23,11 @@ std::string FormateEntier(int n);
 bool EntierValide(std::string_view texte, int bas, int haut);
 
 // The values v of system s (1..6); call when v.NbDonnes != 0.
-std::vector<std::string> AfficheValeurs(const TValeursSysteme& v, int s);
+std::vector<std::string> AfficheValeurs(const TValeursSysteme& v, int s, Idiome langue);
 // Means and deviations of the six systems (index 1..6).
-std::vector<std::string> ComparaisonSystemes(const TValeurs& valeurs);
+std::vector<std::string> ComparaisonSystemes(const TValeurs& valeurs, Idiome langue);
 // Stored values of system s beside the new values of its run.
-std::vector<std::string> Comparaison_old_new(const TValeursSysteme& ancien, const TValeursSysteme& nouveau, int s);
+std::vector<std::string> Comparaison_old_new(const TValeursSysteme& ancien, const TValeursSysteme& nouveau, int s,
+                                             Idiome langue);
 
 }  // namespace korvalo

@@ -98,19 +98,19 @@ struct TLignesReference {
 // Reads the first N lines of the reference file into `lues`. Throws
 // ErreurEvaluation (missing file with how to make one, fewer than N lines, a
 // NUL byte, a CR-only line end, an overlong line), with the file and line.
-void LitLignesReference(const std::string& chemin, int N, TLignesReference& lues);
+void LitLignesReference(const std::string& chemin, int N, TLignesReference& lues, Idiome langue);
 
 // Reads at most Nmax lines (as above, without the count check); returns how
 // many were read, 0 for an empty file.
-int LitLignesReferenceAuPlus(const std::string& chemin, int Nmax, TLignesReference& lues);
+int LitLignesReferenceAuPlus(const std::string& chemin, int Nmax, TLignesReference& lues, Idiome langue);
 
 // Parses line d of the lines read; throws ErreurEvaluation naming the file,
-// the line and the field.
-void AnalyseDonne(const TLignesReference& lues, int d, TDonneReference& donne);
+// the line and the field, in `langue`.
+void AnalyseDonne(const TLignesReference& lues, int d, TDonneReference& donne, Idiome langue);
 
 // Scores deal d of the lines read into the tallies with the system of `lettre`.
 void EvalueDonne(const TLignesReference& lues, int d, char lettre, const TParametresSysteme& parametres,
-                 TCumuls& cumuls);
+                 TCumuls& cumuls, Idiome langue);
 
 // Running statistics of the tallies (double precision, kept in single).
 void MoyennesPointsParLevees(const TCumuls& cumuls, float moyenne[NB_VARIANTES + 1][LEVEES_MAX + 1],
@@ -156,7 +156,7 @@ inline const TParametresSysteme& ParametresDe(const TParametres& parametres, cha
 // fills its NouvellesValeurs and sets its SystemeEvalue. On any error
 // (ErreurEvaluation) those two are left untouched. The caller checks systeme
 // and N first (EntierValide).
-void EvalueSysteme(TSession& session, int systeme, int N, const std::string& cheminReference,
+void EvalueSysteme(TSession& session, int systeme, int N, const std::string& cheminReference, Idiome langue,
                    const ProgressionEvaluation& progression = {});
 
 }  // namespace korvalo

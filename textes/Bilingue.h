@@ -35,8 +35,20 @@ struct Bilingue {
   TexteLangue anglais;
 };
 
-// The text in the current language (Langue, Textes.h).
-const char* Traduit(const Bilingue& texte);
+// The language of a text. The window and korvalo-cli each hold their own and
+// hand it to every function that writes a text, threads included.
+enum class Idiome : unsigned char { Francais, Anglais };
+
+// The language named by the window's word: "anglais" is English; any other
+// word (empty at start, "francais") French.
+constexpr Idiome IdiomeDe(std::string_view langue) {
+  return langue == "anglais" ? Idiome::Anglais : Idiome::Francais;
+}
+
+// The text in the given language.
+constexpr const char* Traduit(const Bilingue& texte, Idiome langue) {
+  return langue == Idiome::Anglais ? texte.anglais.c_str() : texte.francais.c_str();
+}
 
 // A row of a table of texts named by an enum.
 template <class Nom>
@@ -57,6 +69,22 @@ constexpr bool DansLOrdre(const LigneTexte<Nom> (&table)[N], Nom fin) {
 // modele with %1 .. %9 replaced by valeurs[0] .. valeurs[8], in one pass: a
 // value holding "%1" is copied as it is. A sentence keeps its words around
 // the values in each language.
-std::string Insere(std::string_view modele, std::initializer_list<std::string_view> valeurs);
+inline std::string Insere(std::string_view modele, std::initializer_list<std::string_view> valeurs) {
+  std::string texte;
+  texte.reserve(modele.size());
+  for (std::size_t i = 0; i < modele.size(); ++i) {
+    const char c = modele[i];
+    if (c == '%' && i + 1 < modele.size() && modele[i + 1] >= '1' && modele[i + 1] <= '9') {
+      const auto n = static_cast<std::size_t>(modele[i + 1] - '1');
+      if (n < valeurs.size()) {
+        texte += valeurs.begin()[n];
+        ++i;
+        continue;
+      }
+    }
+    texte += c;
+  }
+  return texte;
+}
 
 }  // namespace korvalo

@@ -2,17 +2,7 @@
 
 #include <iterator>
 
-#include "Bilingue.h"
-
 namespace korvalo {
-
-std::string Langue;
-std::string Textes[NB_TEXTES + 1];
-std::string Titre;
-std::string Bulles[26];
-std::string AvisMiseAJour, FinTelechargement, FermezProgramme, LancezInstallation;
-
-bool LangueAnglaise() { return Langue == "anglais"; }
 
 namespace {
 
@@ -329,25 +319,18 @@ constexpr Traduction TraductionsBulles[] = {
       .anglais = " Malus for an exact fit without cards above the 9"}},
 };
 
-struct TraductionMiseAJour {
-  std::string* cible;
-  Bilingue texte;
-};
-
-const TraductionMiseAJour TraductionsMiseAJour[] = {
-    {&AvisMiseAJour,
-     {.francais = "Une version plus récente de Korvalo peut être téléchargée.\rLe chargement et l'installation automatiques durent une dizaine de secondes.",
-      .anglais = "An updated version of Korvalo can be downloaded.\rAutomatic loading and installation takes about ten seconds."}},
-    {&FinTelechargement,
-     {.francais = "Téléchargement terminé",
-      .anglais = "UpLoading terminated"}},
-    {&FermezProgramme,
-     {.francais = "Fermez ce programme",
-      .anglais = "Close this program."}},
-    {&LancezInstallation,
-     {.francais = "Et lancez SetupKorvalo.exe qui se trouve sur votre bureau.",
-      .anglais = "And lauch SetupKorvalo.exe which is on your desktop."}},
-};
+constexpr Bilingue TraductionAvisMiseAJour = {
+    .francais = "Une version plus récente de Korvalo peut être téléchargée.\rLe chargement et l'installation automatiques durent une dizaine de secondes.",
+    .anglais = "An updated version of Korvalo can be downloaded.\rAutomatic loading and installation takes about ten seconds."};
+constexpr Bilingue TraductionFinTelechargement = {
+    .francais = "Téléchargement terminé",
+    .anglais = "UpLoading terminated"};
+constexpr Bilingue TraductionFermezProgramme = {
+    .francais = "Fermez ce programme",
+    .anglais = "Close this program."};
+constexpr Bilingue TraductionLancezInstallation = {
+    .francais = "Et lancez SetupKorvalo.exe qui se trouve sur votre bureau.",
+    .anglais = "And lauch SetupKorvalo.exe which is on your desktop."};
 
 constexpr Traduction TraductionTitre = {
     0,
@@ -371,27 +354,35 @@ static_assert(NumerosCorrects(std::begin(TraductionsTextes), std::end(Traduction
 static_assert(NumerosCorrects(std::begin(TraductionsBulles), std::end(TraductionsBulles), 25,
                               25));
 
+// Every text empty, then those of the tables in one language.
+consteval TTextes TextesVidesCalcules() {
+  TTextes t{};
+  for (const char*& n : t.Numeros) n = "";
+  for (const char*& b : t.Bulles) b = "";
+  t.Titre = t.AvisMiseAJour = t.FinTelechargement = t.FermezProgramme = t.LancezInstallation = "";
+  return t;
+}
+
+consteval TTextes TextesCalcules(Idiome langue) {
+  TTextes t = TextesVidesCalcules();
+  for (const Traduction& r : TraductionsTextes) t.Numeros[r.nom] = Traduit(r.texte, langue);
+  for (const Traduction& r : TraductionsBulles) t.Bulles[r.nom] = Traduit(r.texte, langue);
+  t.Titre = Traduit(TraductionTitre.texte, langue);
+  t.AvisMiseAJour = Traduit(TraductionAvisMiseAJour, langue);
+  t.FinTelechargement = Traduit(TraductionFinTelechargement, langue);
+  t.FermezProgramme = Traduit(TraductionFermezProgramme, langue);
+  t.LancezInstallation = Traduit(TraductionLancezInstallation, langue);
+  return t;
+}
+
+constexpr TTextes Vides = TextesVidesCalcules();
+constexpr TTextes Francais = TextesCalcules(Idiome::Francais);
+constexpr TTextes Anglais = TextesCalcules(Idiome::Anglais);
+
 }  // namespace
 
-void FaitTextes() {
-  for (std::string& t : Textes) t.clear();
-  for (const Traduction& t : TraductionsTextes) Textes[t.nom] = Traduit(t.texte);
-  Titre = Traduit(TraductionTitre.texte);
-}
+const TTextes& TextesDe(Idiome langue) { return langue == Idiome::Anglais ? Anglais : Francais; }
 
-void FaitBulles() {
-  for (std::string& b : Bulles) b.clear();
-  for (const Traduction& b : TraductionsBulles) Bulles[b.nom] = Traduit(b.texte);
-}
-
-void FaitTextesMiseAJour() {
-  for (const TraductionMiseAJour& t : TraductionsMiseAJour) *t.cible = Traduit(t.texte);
-}
-
-void ChangeLangue() {
-  FaitTextes();
-  FaitBulles();
-  FaitTextesMiseAJour();
-}
+const TTextes& TextesVides() { return Vides; }
 
 }  // namespace korvalo

@@ -1,22 +1,28 @@
 #pragma once
-// The language-dependent texts of the workbench, refilled as a whole from the
-// English or the French column whenever the language changes. Qt-free: the
-// window, the reports and korvalo-cli read the same tables.
+// The language-dependent texts of the workbench: one constant table per
+// language, chosen by whoever holds the language (the window, korvalo-cli)
+// and handed down. Qt-free: the window, the reports and korvalo-cli read the
+// same tables.
 
-#include <string>
+#include "Bilingue.h"
 
 namespace korvalo {
 
-// "anglais" selects English; anything else (empty at start) French.
-extern std::string Langue;
-bool LangueAnglaise();
-
 inline constexpr int NB_TEXTES = 94;
-// Entries 1..25 are the parameter labels; the others are used by name below.
-extern std::string Textes[NB_TEXTES + 1];
-extern std::string Titre;
-extern std::string Bulles[26];
-extern std::string AvisMiseAJour, FinTelechargement, FermezProgramme, LancezInstallation;
+
+// Every language-dependent text of one language; "" where a number is unused.
+struct TTextes {
+  // Entries 1..25 are the parameter labels; the others are used by name below.
+  const char* Numeros[NB_TEXTES + 1];
+  const char* Titre;
+  const char* Bulles[26];
+  const char* AvisMiseAJour;
+  const char* FinTelechargement;
+  const char* FermezProgramme;
+  const char* LancezInstallation;
+
+  constexpr const char* operator[](int numero) const { return Numeros[numero]; }
+};
 
 // Numbers of the named entries of Textes. 26..31, 48, 51..58, 60, 81, 82,
 // 85..92 are fixed; the report and run texts take numbers left unused.
@@ -58,13 +64,9 @@ enum NumeroTexte : int {
   PremierRetour = 92,
 };
 
-// Fills Textes and Titre from Langue.
-void FaitTextes();
-// Fills Bulles from Langue.
-void FaitBulles();
-// Fills the four update-check texts from Langue.
-void FaitTextesMiseAJour();
-// FaitTextes, FaitBulles, FaitTextesMiseAJour (the window adds its help file).
-void ChangeLangue();
+// The texts of a language.
+const TTextes& TextesDe(Idiome langue);
+// Every text empty: the window's texts until its first change of language.
+const TTextes& TextesVides();
 
 }  // namespace korvalo

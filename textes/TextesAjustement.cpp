@@ -51,8 +51,8 @@ static_assert(DansLOrdre(Traductions, TexteAjustement::Nombre), "one row per tex
 
 }  // namespace
 
-const char* TexteDAjustement(TexteAjustement t) {
-  return Traduit(Traductions[static_cast<int>(t)].texte);
+const char* TexteDAjustement(TexteAjustement t, Idiome langue) {
+  return Traduit(Traductions[static_cast<int>(t)].texte, langue);
 }
 
 }  // namespace korvalo

@@ -1,5 +1,7 @@
 #pragma once
-// The texts of korvalo-cli fit in the current language (LangueAnglaise()).
+// The texts of korvalo-cli fit, in the language handed in.
+
+#include "Bilingue.h"
 
 namespace korvalo {
 
@@ -34,7 +36,7 @@ enum class TexteAjustement : int {
   Nombre
 };
 
-// The text in the current language.
-const char* TexteDAjustement(TexteAjustement t);
+// The text in the given language.
+const char* TexteDAjustement(TexteAjustement t, Idiome langue);
 
 }  // namespace korvalo

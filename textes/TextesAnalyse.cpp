@@ -71,8 +71,8 @@ static_assert(DansLOrdre(Traductions, TexteAnalyse::Nombre), "one row per text, 
 
 }  // namespace
 
-const char* TexteDAnalyse(TexteAnalyse t) {
-  return Traduit(Traductions[static_cast<int>(t)].texte);
+const char* TexteDAnalyse(TexteAnalyse t, Idiome langue) {
+  return Traduit(Traductions[static_cast<int>(t)].texte, langue);
 }
 
 }  // namespace korvalo

@@ -1,6 +1,8 @@
 #pragma once
-// The texts of the analysis reports (scoreboard, thresholds, floor) in the
-// current language (LangueAnglaise()).
+// The texts of the analysis reports (scoreboard, thresholds, floor), in the
+// language handed in.
+
+#include "Bilingue.h"
 
 namespace korvalo {
 
@@ -43,7 +45,7 @@ enum class TexteAnalyse : int {
   Nombre
 };
 
-// The text in the current language.
-const char* TexteDAnalyse(TexteAnalyse t);
+// The text in the given language.
+const char* TexteDAnalyse(TexteAnalyse t, Idiome langue);
 
 }  // namespace korvalo

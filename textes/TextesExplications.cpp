@@ -150,9 +150,9 @@ static_assert(DansLOrdre(Explications, TX::NB), "one row per text, in the order 
 
 }  // namespace
 
-std::string TexteExplication(TX id) {
+std::string TexteExplication(TX id, Idiome langue) {
   const auto i = static_cast<std::size_t>(id);
-  return i < std::size(Explications) ? Traduit(Explications[i].texte) : std::string();
+  return i < std::size(Explications) ? Traduit(Explications[i].texte, langue) : std::string();
 }
 
 }  // namespace korvalo

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "Bilingue.h"
+
 namespace korvalo {
 
 enum class TX : int {
@@ -58,7 +60,7 @@ enum class TX : int {
   NB
 };
 
-// The text in the current language.
-std::string TexteExplication(TX id);
+// The text in `langue`.
+std::string TexteExplication(TX id, Idiome langue);
 
 }  // namespace korvalo

@@ -117,9 +117,9 @@ static_assert(DansLOrdre(TraductionsAnalyse, TA::NB), "one row per text, in the 
 
 }  // namespace
 
-std::string TexteFenetre(TA id) {
+std::string TexteFenetre(TA id, Idiome langue) {
   const auto i = static_cast<std::size_t>(id);
-  return i < std::size(TraductionsAnalyse) ? Traduit(TraductionsAnalyse[i].texte) : std::string();
+  return i < std::size(TraductionsAnalyse) ? Traduit(TraductionsAnalyse[i].texte, langue) : std::string();
 }
 
 }  // namespace korvalo

@@ -1,8 +1,10 @@
 #pragma once
 // The texts of the analysis window, English and French side by side; the
-// window asks for each one in the language of the moment (Langue).
+// window asks for each one in the language of the main window.
 
 #include <string>
+
+#include "Bilingue.h"
 
 namespace korvalo {
 
@@ -100,7 +102,7 @@ enum class TA : int {
   NB
 };
 
-// The text in the current language.
-std::string TexteFenetre(TA id);
+// The text in the given language.
+std::string TexteFenetre(TA id, Idiome langue);
 
 }  // namespace korvalo

@@ -106,9 +106,9 @@ static_assert(DansLOrdre(TraductionsTranches, TT::NB), "one row per text, in the
 
 }  // namespace
 
-std::string TexteTranches(TT id) {
+std::string TexteTranches(TT id, Idiome langue) {
   const auto i = static_cast<std::size_t>(id);
-  return i < std::size(TraductionsTranches) ? Traduit(TraductionsTranches[i].texte) : std::string();
+  return i < std::size(TraductionsTranches) ? Traduit(TraductionsTranches[i].texte, langue) : std::string();
 }
 
 }  // namespace korvalo

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "Bilingue.h"
+
 namespace korvalo {
 
 enum class TT : int {
@@ -57,6 +59,6 @@ enum class TT : int {
   NB
 };
 
-std::string TexteTranches(TT id);
+std::string TexteTranches(TT id, Idiome langue);
 
 }  // namespace korvalo

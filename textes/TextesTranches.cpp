@@ -49,6 +49,8 @@ static_assert(DansLOrdre(Traductions, TexteTranche::Nombre), "one row per text, 
 
 }  // namespace
 
-const char* TexteDeTranche(TexteTranche t) { return Traduit(Traductions[static_cast<int>(t)].texte); }
+const char* TexteDeTranche(TexteTranche t, Idiome langue) {
+  return Traduit(Traductions[static_cast<int>(t)].texte, langue);
+}
 
 }  // namespace korvalo

@@ -1,5 +1,7 @@
 #pragma once
-// The texts of slices, declarer rules and make rates in the current language.
+// The texts of slices, declarer rules and make rates, in the language asked.
+
+#include "Bilingue.h"
 
 namespace korvalo {
 
@@ -23,6 +25,6 @@ enum class TexteTranche : int {
   Nombre
 };
 
-const char* TexteDeTranche(TexteTranche t);
+const char* TexteDeTranche(TexteTranche t, Idiome langue);
 
 }  // namespace korvalo

@@ -15,7 +15,7 @@ namespace korvalo {
 
 namespace {
 
-QString TT_(TT id) { return QString::fromStdString(TexteTranches(id)); }
+QString TT_(TT id, Idiome langue) { return QString::fromStdString(TexteTranches(id, langue)); }
 
 // The words of the choosers' conditions, as the text writes them; index 0
 // of each chooser is "no condition".
@@ -104,17 +104,18 @@ TBarreTranche::TBarreTranche(QWidget* parent) : QWidget(parent) {
   for (QComboBox* c : {Forme, Denomination, FitMajeur})
     connect(c, &QComboBox::currentIndexChanged, this, [this] { Accepte(TexteDesChamps()); });
   connect(Declarant, &QComboBox::currentIndexChanged, this, [this] { ChangeRegle(); });
-  FaitLangue();
+  FaitLangue(langue_);
 }
 
-void TBarreTranche::FaitLangue() {
-  EtiquetteTranche->setText(TT_(TT::EtiquetteTranche));
-  Texte->setPlaceholderText(QString::fromUtf8(TexteDeTranche(TexteTranche::ToutesObservations)));
-  Texte->setToolTip(TT_(TT::BulleTexteTranche));
-  EtiquetteDeclarant->setText(TT_(TT::EtiquetteDeclarant));
-  Relabel(Declarant, {TT_(TT::Fixe), TT_(TT::Meilleur), TT_(TT::Naturel)});
+void TBarreTranche::FaitLangue(Idiome langue) {
+  langue_ = langue;
+  EtiquetteTranche->setText(TT_(TT::EtiquetteTranche, langue_));
+  Texte->setPlaceholderText(QString::fromUtf8(TexteDeTranche(TexteTranche::ToutesObservations, langue_)));
+  Texte->setToolTip(TT_(TT::BulleTexteTranche, langue_));
+  EtiquetteDeclarant->setText(TT_(TT::EtiquetteDeclarant, langue_));
+  Relabel(Declarant, {TT_(TT::Fixe, langue_), TT_(TT::Meilleur, langue_), TT_(TT::Naturel, langue_)});
   const TexteTranche regles[] = {TexteTranche::RegleFixe, TexteTranche::RegleMeilleure, TexteTranche::RegleNaturelle};
-  for (int i = 0; i < 3; ++i) Declarant->setItemData(i, QString::fromUtf8(TexteDeTranche(regles[i])), Qt::ToolTipRole);
+  for (int i = 0; i < 3; ++i) Declarant->setItemData(i, QString::fromUtf8(TexteDeTranche(regles[i], langue_)), Qt::ToolTipRole);
   Declarant->setToolTip(Declarant->itemData(Declarant->currentIndex(), Qt::ToolTipRole).toString());
   const struct {
     QLabel* etiquette;
@@ -128,14 +129,14 @@ void TBarreTranche::FaitLangue() {
                     {EtiquetteFitMajeur, FitMajeur, TT::FitMajeur, TT::BulleFitMajeur},
                     {EtiquetteControles, Controles, TT::Controles, TT::BulleControles}};
   for (const auto& c : conditions) {
-    c.etiquette->setText(TT_(c.nom));
-    c.etiquette->setToolTip(TT_(c.bulle));
-    c.champ->setToolTip(TT_(c.bulle));
+    c.etiquette->setText(TT_(c.nom, langue_));
+    c.etiquette->setToolTip(TT_(c.bulle, langue_));
+    c.champ->setToolTip(TT_(c.bulle, langue_));
   }
-  for (QLineEdit* c : {Hcp, Ecart, Fit, Controles}) c->setPlaceholderText(TT_(TT::Plage));
-  Relabel(Forme, {TT_(TT::Quelconque), TT_(TT::Equilibree), TT_(TT::SemiEquilibree), TT_(TT::Desequilibree)});
-  Relabel(Denomination, {TT_(TT::Quelconque), TT_(TT::Majeure), TT_(TT::Mineure), TT_(TT::SansAtout)});
-  Relabel(FitMajeur, {TT_(TT::Quelconque), TT_(TT::Oui), TT_(TT::Non)});
+  for (QLineEdit* c : {Hcp, Ecart, Fit, Controles}) c->setPlaceholderText(TT_(TT::Plage, langue_));
+  Relabel(Forme, {TT_(TT::Quelconque, langue_), TT_(TT::Equilibree, langue_), TT_(TT::SemiEquilibree, langue_), TT_(TT::Desequilibree, langue_)});
+  Relabel(Denomination, {TT_(TT::Quelconque, langue_), TT_(TT::Majeure, langue_), TT_(TT::Mineure, langue_), TT_(TT::SansAtout, langue_)});
+  Relabel(FitMajeur, {TT_(TT::Quelconque, langue_), TT_(TT::Oui, langue_), TT_(TT::Non, langue_)});
   MontreErreur();
 }
 
@@ -222,7 +223,7 @@ void TBarreTranche::MontreErreur() {
     Texte->setStyleSheet(QString());
     return;
   }
-  Erreur->setText(TT_(TT::TrancheRefusee).arg(QString::fromStdString(MessageTranche(*erreur_))));
+  Erreur->setText(TT_(TT::TrancheRefusee, langue_).arg(QString::fromStdString(MessageTranche(*erreur_, langue_))));
   Erreur->show();
   Texte->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #B00000; }"));
 }

@@ -20,8 +20,8 @@ namespace korvalo {
 class TBarreTranche : public QWidget {
  public:
   explicit TBarreTranche(QWidget* parent = nullptr);
-  // Every text in the current language, the refusal shown included.
-  void FaitLangue();
+  // Every text in `langue`, the window's, the refusal shown included.
+  void FaitLangue(Idiome langue);
 
   // The slice and rule last accepted.
   const TFiltre& Filtre() const { return filtre_; }
@@ -46,6 +46,7 @@ class TBarreTranche : public QWidget {
   QLabel* Erreur;  // the refusal; hidden when there is none
 
  private:
+  Idiome langue_ = Idiome::Francais;
   // The slice the fields describe, as text.
   QString TexteDesChamps() const;
   // Parses `texte`: accepted, it becomes the slice (fields and text

@@ -27,11 +27,11 @@ int PointsHonneursMain(const TMain& main) {
   return total;
 }
 
-QString CartesEnTexte(std::uint16_t holding) {
+QString CartesEnTexte(std::uint16_t holding, Idiome langue) {
   // The card letters of the language: A K Q J T, or A R D V 10.
   static const char* const Anglais[] = {"2", "3", "4", "5", "6", "7", "8", "9", "T", "J", "Q", "K", "A"};
   static const char* const Francais[] = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "V", "D", "R", "A"};
-  const char* const* rangs = LangueAnglaise() ? Anglais : Francais;
+  const char* const* rangs = langue == Idiome::Anglais ? Anglais : Francais;
   QString texte;
   for (int r = 12; r >= 0; --r)
     if (holding & (1u << r)) texte += QLatin1String(rangs[r]);
@@ -72,6 +72,11 @@ void TDiagrammeDonne::Efface() {
   update();
 }
 
+void TDiagrammeDonne::FaitLangue(Idiome langue) {
+  langue_ = langue;
+  update();
+}
+
 void TDiagrammeDonne::paintEvent(QPaintEvent*) {
   if (vide_) return;
   QPainter g(this);
@@ -88,20 +93,20 @@ void TDiagrammeDonne::paintEvent(QPaintEvent*) {
     g.setFont(gras);
     g.setPen(Qt::black);
     const TA noms[5] = {TA::Nord, TA::Nord, TA::Est, TA::Sud, TA::Ouest};
-    g.drawText(x, y + fm.ascent(), Q(TexteFenetre(noms[siege])));
+    g.drawText(x, y + fm.ascent(), Q(TexteFenetre(noms[siege], langue_)));
     g.setFont(police);
     g.drawText(x, y + ligne + fm.ascent(),
                QStringLiteral("%1 %2 · %3 %4")
                    .arg(d_.Hcp[siege])
-                   .arg(Q(TexteFenetre(TA::Hcp)))
+                   .arg(Q(TexteFenetre(TA::Hcp, langue_)))
                    .arg(d_.Points[siege])
-                   .arg(Q(TexteFenetre(TA::PointsSysteme))));
+                   .arg(Q(TexteFenetre(TA::PointsSysteme, langue_))));
     for (int c = 1; c <= NB_COULEURS; ++c) {
       const int yy = y + (c + 1) * ligne + fm.ascent();
       g.setPen(Rouge(c) ? RougeCarte : Qt::black);
       g.drawText(x, yy, Symboles[c]);
       g.setPen(Qt::black);
-      g.drawText(x + fm.horizontalAdvance(QStringLiteral("\u2660 ")), yy, CartesEnTexte(d_.Donne.Mains[siege][c]));
+      g.drawText(x + fm.horizontalAdvance(QStringLiteral("\u2660 ")), yy, CartesEnTexte(d_.Donne.Mains[siege][c], langue_));
     }
   };
   const int hauteurMain = 6 * ligne;
@@ -119,24 +124,24 @@ void TDiagrammeDonne::paintEvent(QPaintEvent*) {
   g.setPen(QColor(0x55, 0x55, 0x55));
   g.drawRect(x0 - 4, y0 - ligne - 4, largeurTable + 8, 6 * ligne + 8);
   g.setPen(Qt::black);
-  const QString titre = Q(TexteFenetre(TA::TableDoubleMort));
+  const QString titre = Q(TexteFenetre(TA::TableDoubleMort, langue_));
   g.drawText(QRect(x0 - col, y0 - ligne - 2, largeurTable + 2 * col, ligne), Qt::AlignCenter, titre);
   const TA sieges[5] = {TA::Nord, TA::Nord, TA::Est, TA::Sud, TA::Ouest};
   for (int s = 1; s <= 5; ++s) {
-    const QString entete = s == 5 ? Q(TexteFenetre(TA::SansAtout)) : Symboles[s];
+    const QString entete = s == 5 ? Q(TexteFenetre(TA::SansAtout, langue_)) : Symboles[s];
     g.setPen(s <= 4 && Rouge(s) ? RougeCarte : Qt::black);
     g.drawText(QRect(x0 + s * col, y0, col, ligne), Qt::AlignCenter, entete);
   }
   g.setPen(Qt::black);
   for (int p = 1; p <= NB_SIEGES; ++p) {
     const int y = y0 + p * ligne;
-    g.drawText(QRect(x0, y, col, ligne), Qt::AlignLeft | Qt::AlignVCenter, Q(TexteFenetre(sieges[p])).left(1));
+    g.drawText(QRect(x0, y, col, ligne), Qt::AlignLeft | Qt::AlignVCenter, Q(TexteFenetre(sieges[p], langue_)).left(1));
     for (int s = 1; s <= 5; ++s)
       g.drawText(QRect(x0 + s * col, y, col, ligne), Qt::AlignCenter, QString::number(d_.Donne.Levees[p][s]));
   }
 
   // The deal's number, the system, the observation.
-  const QString pied = QStringLiteral("%1 %2 · %3\n%4").arg(Q(TexteFenetre(TA::Donne))).arg(d_.Numero).arg(d_.NomSysteme, d_.Observation);
+  const QString pied = QStringLiteral("%1 %2 · %3\n%4").arg(Q(TexteFenetre(TA::Donne, langue_))).arg(d_.Numero).arg(d_.NomSysteme, d_.Observation);
   g.drawText(QRect(marge, H - 2 * ligne - marge, W - 2 * marge, 2 * ligne), Qt::AlignLeft | Qt::AlignBottom, pied);
 }
 

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "LigneReference.h"
+#include "Bilingue.h"
 #include "Parametres.h"
 
 namespace korvalo {
@@ -27,15 +28,17 @@ int PointsHonneursMain(const TMain& main);
 // the fixed systems ignore them).
 TDiagramme FaitDiagramme(const TDonneReference& donne, int numero, int systeme, const TParametresSysteme& parametres);
 
-// The cards of a holding, highest first, in the letters of the current
-// language ("AKT72", French "AR1072"; "—" for a void).
-QString CartesEnTexte(std::uint16_t holding);
+// The cards of a holding, highest first, in the letters of `langue`
+// ("AKT72", French "AR1072"; "—" for a void).
+QString CartesEnTexte(std::uint16_t holding, Idiome langue);
 
 class TDiagrammeDonne : public QWidget {
  public:
   explicit TDiagrammeDonne(QWidget* parent = nullptr);
   void Montre(const TDiagramme& diagramme);
   void Efface();
+  // The captions in `langue`, the analysis window's.
+  void FaitLangue(Idiome langue);
   bool Vide() const { return vide_; }
   QSize sizeHint() const override { return {520, 420}; }
   QSize minimumSizeHint() const override { return {420, 340}; }
@@ -46,6 +49,7 @@ class TDiagrammeDonne : public QWidget {
  private:
   TDiagramme d_;
   bool vide_ = true;
+  Idiome langue_ = Idiome::Francais;
 };
 
 }  // namespace korvalo

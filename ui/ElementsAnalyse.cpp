@@ -16,10 +16,10 @@
 
 namespace korvalo {
 
-QString T(TA id) { return QString::fromStdString(TexteFenetre(id)); }
-QString X(TX id) { return QString::fromStdString(TexteExplication(id)); }
+QString T(TA id, Idiome langue) { return QString::fromStdString(TexteFenetre(id, langue)); }
+QString X(TX id, Idiome langue) { return QString::fromStdString(TexteExplication(id, langue)); }
 
-TCommentLire::TCommentLire(QWidget* parent, TX texte) : QWidget(parent), texte_(texte) {
+TCommentLire::TCommentLire(QWidget* parent, TX texte, Idiome langue) : QWidget(parent), texte_(texte) {
   setObjectName(QStringLiteral("CommentLire"));
   auto* l = new QVBoxLayout(this);
   l->setContentsMargins(0, 0, 0, 0);
@@ -43,12 +43,12 @@ TCommentLire::TCommentLire(QWidget* parent, TX texte) : QWidget(parent), texte_(
     Bouton->setArrowType(ouvert ? Qt::DownArrow : Qt::RightArrow);
     Texte->setVisible(ouvert);
   });
-  FaitLangue();
+  FaitLangue(langue);
 }
 
-void TCommentLire::FaitLangue() {
-  Bouton->setText(X(TX::CommentLire));
-  Texte->setText(X(texte_));
+void TCommentLire::FaitLangue(Idiome langue) {
+  Bouton->setText(X(TX::CommentLire, langue));
+  Texte->setText(X(texte_, langue));
 }
 
 QColor CouleurSysteme(int systeme) {
@@ -70,17 +70,17 @@ int IndiceSysteme(char lettre) {
   return 0;
 }
 
-QString NomVariante(int k) {
-  return k >= 1 && k <= NB_VARIANTES ? X(static_cast<TX>(static_cast<int>(TX::Variante1) + k - 1)) : QString();
+QString NomVariante(int k, Idiome langue) {
+  return k >= 1 && k <= NB_VARIANTES ? X(static_cast<TX>(static_cast<int>(TX::Variante1) + k - 1), langue) : QString();
 }
 
 QString CodeVariante(int k) {
   return k >= 1 && k <= NB_VARIANTES ? QString::fromUtf8(EtiquettesProgression[k]).trimmed() : QString();
 }
 
-QStringList NomsVariantes() {
+QStringList NomsVariantes(Idiome langue) {
   QStringList noms;
-  for (int k = 1; k <= NB_VARIANTES; ++k) noms << NomVariante(k);
+  for (int k = 1; k <= NB_VARIANTES; ++k) noms << NomVariante(k, langue);
   return noms;
 }
 
@@ -282,12 +282,14 @@ void Relabel(QComboBox* choix, const QStringList& items) {
   choix->setCurrentIndex(i >= 0 && i < items.size() ? i : 0);
 }
 
-TBoutonsExport TBoutonsExport::Cree(QWidget* vue, QWidget* graphique, QTableWidget* table, const QString& nom) {
+TBoutonsExport TBoutonsExport::Cree(QWidget* vue, QWidget* graphique, QTableWidget* table, const QString& nom,
+                                    const Idiome& langue) {
   TBoutonsExport b;
   auto bouton = [&](QPushButton*& p, QWidget* source, TFormatExport format, const char* suffixe) {
     p = new QPushButton(vue);
     p->setObjectName(nom + QLatin1String(suffixe));
-    QObject::connect(p, &QPushButton::clicked, vue, [vue, source, format, nom] { Exporte(vue, source, format, nom); });
+    QObject::connect(p, &QPushButton::clicked, vue,
+                     [vue, source, format, nom, langue = &langue] { Exporte(vue, source, format, nom, *langue); });
   };
   if (graphique) {
     bouton(b.Png, graphique, TFormatExport::Png, "Png");
@@ -305,10 +307,10 @@ QHBoxLayout* TBoutonsExport::Ligne() const {
   return l;
 }
 
-void TBoutonsExport::FaitLangue() const {
-  if (Png) Png->setText(T(TA::ExporterPng));
-  if (Svg) Svg->setText(T(TA::ExporterSvg));
-  if (Csv) Csv->setText(T(TA::ExporterCsv));
+void TBoutonsExport::FaitLangue(Idiome langue) const {
+  if (Png) Png->setText(T(TA::ExporterPng, langue));
+  if (Svg) Svg->setText(T(TA::ExporterSvg, langue));
+  if (Csv) Csv->setText(T(TA::ExporterCsv, langue));
 }
 
 }  // namespace korvalo

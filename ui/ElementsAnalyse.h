@@ -29,9 +29,10 @@ class QValueAxis;
 
 namespace korvalo {
 
-// A text of the window in the current language.
-QString T(TA id);
-QString X(TX id);
+// A text of the window in `langue`; each view holds the window's language
+// and has its own T(id) giving it.
+QString T(TA id, Idiome langue);
+QString X(TX id, Idiome langue);
 
 // One colour per system 1..6, the same in every view.
 QColor CouleurSysteme(int systeme);
@@ -40,7 +41,7 @@ QString NomCourtSysteme(int systeme);
 // System 1..6 of a letter of the analysis records; 0 for none.
 int IndiceSysteme(char lettre);
 // The name of variant 1..NB_VARIANTES, as the reports print it.
-QString NomVariante(int k);
+QString NomVariante(int k, Idiome langue);
 
 // A number shown with fixed decimals and sorted by its value.
 class TItemNombre : public QTableWidgetItem {
@@ -81,18 +82,18 @@ QLabel* Etiquette(QWidget* parent, const QString& nom);
 // A variant's name can be long: the list shows it whole, the closed box asks
 // for no more than this, so that no view is wider than a 1024-pixel screen.
 void RetrecitChoix(QComboBox* choix);
-// Refills a chooser's items in the current language, keeping the choice.
+// Refills a chooser's items in another language, keeping the choice.
 void Relabel(QComboBox* choix, const QStringList& items);
 // The short code of variant k (PHo, PHl, PS_NC, ...), for chart titles.
 QString CodeVariante(int k);
-// The names of the variants, in the current language.
-QStringList NomsVariantes();
+// The names of the variants.
+QStringList NomsVariantes(Idiome langue);
 
 // How to read the columns of a record, in the order of `cles`.
 template <class R>
-std::vector<std::string> Lectures(TDescription<R> d, std::initializer_list<const char*> cles) {
+std::vector<std::string> Lectures(TDescription<R> d, std::initializer_list<const char*> cles, Idiome langue) {
   std::vector<std::string> r;
-  for (const char* cle : cles) r.emplace_back(Traduit(Colonne(d, cle).Lecture));
+  for (const char* cle : cles) r.emplace_back(Traduit(Colonne(d, cle).Lecture, langue));
   return r;
 }
 
@@ -100,8 +101,8 @@ std::vector<std::string> Lectures(TDescription<R> d, std::initializer_list<const
 // text.
 class TCommentLire : public QWidget {
  public:
-  TCommentLire(QWidget* parent, TX texte);
-  void FaitLangue();
+  TCommentLire(QWidget* parent, TX texte, Idiome langue);
+  void FaitLangue(Idiome langue);
   QToolButton* Bouton;
   QLabel* Texte;
 
@@ -113,11 +114,13 @@ class TCommentLire : public QWidget {
 // export).
 struct TBoutonsExport {
   QPushButton *Png = nullptr, *Svg = nullptr, *Csv = nullptr;
-  // Builds them; `graphique` and `table` may be null.
-  static TBoutonsExport Cree(QWidget* vue, QWidget* graphique, QTableWidget* table, const QString& nom);
+  // Builds them; `graphique` and `table` may be null. `langue`, the view's,
+  // is read at each click (a failed write is said in it).
+  static TBoutonsExport Cree(QWidget* vue, QWidget* graphique, QTableWidget* table, const QString& nom,
+                             const Idiome& langue);
   // A row with the buttons at its right.
   QHBoxLayout* Ligne() const;
-  void FaitLangue() const;
+  void FaitLangue(Idiome langue) const;
 };
 
 }  // namespace korvalo

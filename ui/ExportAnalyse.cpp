@@ -89,7 +89,7 @@ QByteArray TableauCsv(const QTableWidget* table) {
   return texte.toUtf8();
 }
 
-void Exporte(QWidget* parent, QWidget* source, TFormatExport format, const QString& nomSuggere) {
+void Exporte(QWidget* parent, QWidget* source, TFormatExport format, const QString& nomSuggere, Idiome langue) {
   const char* const extensions[] = {"png", "svg", "csv"};
   const char* const filtres[] = {"PNG (*.png)", "SVG (*.svg)", "CSV (*.csv)"};
   const int i = static_cast<int>(format);
@@ -104,7 +104,7 @@ void Exporte(QWidget* parent, QWidget* source, TFormatExport format, const QStri
   }
   QString raison;
   if (!EcritFichierEntier(chemin, contenu, raison))
-    BoiteInformation(QString::fromStdString(TexteFenetre(TA::EcritureImpossible)).arg(chemin, raison));
+    BoiteInformation(QString::fromStdString(TexteFenetre(TA::EcritureImpossible, langue)).arg(chemin, raison));
 }
 
 }  // namespace korvalo

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+#include "Bilingue.h"
+
 class QTableWidget;
 class QWidget;
 
@@ -27,6 +29,6 @@ QByteArray TableauCsv(const QTableWidget* table);
 enum class TFormatExport { Png, Svg, Csv };
 // Asks where, builds the bytes and writes them; a failure is said in an
 // information box. `source` is a chart view (PNG, SVG) or a table (CSV).
-void Exporte(QWidget* parent, QWidget* source, TFormatExport format, const QString& nomSuggere);
+void Exporte(QWidget* parent, QWidget* source, TFormatExport format, const QString& nomSuggere, Idiome langue);
 
 }  // namespace korvalo

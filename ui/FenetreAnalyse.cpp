@@ -23,29 +23,31 @@ namespace korvalo {
 
 namespace {
 
-QString TexteIdentite(const TIdentiteReference& identite) {
+QString TexteIdentite(const TIdentiteReference& identite, Idiome langue) {
   QStringList lignes;
   // The report pads its labels into a column; here a label and its value are
   // one phrase.
   static const QRegularExpression colonne(QStringLiteral("^(\\S.*?) {2,}"));
-  for (const auto& l : LignesIdentiteTexte(identite))
+  for (const auto& l : LignesIdentiteTexte(identite, langue))
     lignes << QString::fromStdString(l).trimmed().replace(colonne, QStringLiteral("\\1 "));
   return lignes.join(QStringLiteral(" · "));
 }
 
-QString NomRegleFenetre(RegleDeclarant regle) {
+QString NomRegleFenetre(RegleDeclarant regle, Idiome langue) {
   return QString::fromStdString(TexteTranches(regle == RegleDeclarant::Meilleur  ? TT::Meilleur
                                               : regle == RegleDeclarant::Naturel ? TT::Naturel
-                                                                                 : TT::Fixe));
+                                                                                 : TT::Fixe,
+                                              langue));
 }
 
 // The slice, the rule and what they hold, in one phrase.
-QString PhraseTranche(const TDescriptionTranche& t) {
+QString PhraseTranche(const TDescriptionTranche& t, Idiome langue) {
   QStringList obs;
   for (int k = 1; k <= NB_VARIANTES; ++k) obs << QString::number(t.Observations[static_cast<std::size_t>(k)]);
-  return QString::fromStdString(TexteTranches(TT::IdentiteTranche))
-      .arg(QString::fromUtf8(t.Texte.empty() ? TexteDeTranche(TexteTranche::ToutesObservations) : t.Texte.c_str()),
-           NomRegleFenetre(t.Regle))
+  return QString::fromStdString(TexteTranches(TT::IdentiteTranche, langue))
+      .arg(QString::fromUtf8(t.Texte.empty() ? TexteDeTranche(TexteTranche::ToutesObservations, langue)
+                                             : t.Texte.c_str()),
+           NomRegleFenetre(t.Regle, langue))
       .arg(t.Donnes)
       .arg(obs.join(QStringLiteral(", ")));
 }
@@ -78,19 +80,21 @@ long CompteLignes(const std::string& chemin) {
   return std::min<long>(n, NB_DONNES_MAX);
 }
 
-// The analysis guide of the current language, or a message saying why not.
-void OuvreGuide(QWidget* parent) {
-  const std::string relatif = Traduit({.francais = "Help/Analyse_KV_Fr.pdf", .anglais = "Help/Analyse_KV_An.pdf"});
+// The analysis guide in `langue`, or a message saying why not.
+void OuvreGuide(QWidget* parent, Idiome langue) {
+  const std::string relatif = Traduit({.francais = "Help/Analyse_KV_Fr.pdf", .anglais = "Help/Analyse_KV_An.pdf"}, langue);
   const std::string trouve = TrouveFichierLivre(relatif);
   if (trouve.empty() || !OuvreDocument(QString::fromStdString(trouve)))
-    BoiteInformation(X(TX::AideAbsente).arg(QString::fromStdString(trouve.empty() ? relatif : trouve)));
+    BoiteInformation(X(TX::AideAbsente, langue).arg(QString::fromStdString(trouve.empty() ? relatif : trouve)));
   (void)parent;
 }
 
 }  // namespace
 
-TFenetreAnalyse::TFenetreAnalyse(QWidget* principale, TExecutionAnalyse::TCalcul calcul)
-    : QWidget(principale, Qt::Window), execution_(std::make_unique<TExecutionAnalyse>(nullptr, std::move(calcul))) {
+TFenetreAnalyse::TFenetreAnalyse(QWidget* principale, Idiome langue, TExecutionAnalyse::TCalcul calcul)
+    : QWidget(principale, Qt::Window),
+      execution_(std::make_unique<TExecutionAnalyse>(nullptr, std::move(calcul))),
+      langue_(langue) {
   setObjectName(QStringLiteral("FenetreAnalyse"));
   setAttribute(Qt::WA_DeleteOnClose, false);
   auto* racine = new QVBoxLayout(this);
@@ -147,7 +151,7 @@ TFenetreAnalyse::TFenetreAnalyse(QWidget* principale, TExecutionAnalyse::TCalcul
     BoutonIdentite->setArrowType(ouvert ? Qt::DownArrow : Qt::RightArrow);
     MontreIdentite();
   });
-  connect(BoutonAide, &QPushButton::clicked, this, [this] { OuvreGuide(this); });
+  connect(BoutonAide, &QPushButton::clicked, this, [this] { OuvreGuide(this, langue_); });
 
   TrancheVide = CreeReponse(this, QStringLiteral("TrancheVide"));
   TrancheVide->setAlignment(Qt::AlignTop | Qt::AlignLeft);
@@ -226,13 +230,15 @@ TFenetreAnalyse::TFenetreAnalyse(QWidget* principale, TExecutionAnalyse::TCalcul
   resize(std::max(800, ecran.width() * 4 / 5), std::max(600, ecran.height() * 4 / 5));
   // Where the user left it last time, on a screen that still exists.
   GardePlacement(this, QString::fromStdString((DossierDonnees.empty() ? CalculeDossierDonnees() : DossierDonnees) +
-                                              NOM_FICHIER_PLACEMENT));
-  FaitLangue();
+                                              NOM_FICHIER_PLACEMENT),
+                 langue_);
+  FaitLangue(langue_);
 }
 
 TFenetreAnalyse::~TFenetreAnalyse() = default;
 
-void TFenetreAnalyse::FaitLangue() {
+void TFenetreAnalyse::FaitLangue(Idiome langue) {
+  langue_ = langue;
   setWindowTitle(T(TA::TitreFenetre));
   EtiquetteDonnes->setText(T(TA::Donnes));
   NbDonnes->setSpecialValueText(T(TA::Toutes));
@@ -243,16 +249,16 @@ void TFenetreAnalyse::FaitLangue() {
   Onglets->setTabText(Onglets->indexOf(Classement), T(TA::OngletClassement));
   Onglets->setTabText(Onglets->indexOf(Courbes), T(TA::OngletCourbes));
   Onglets->setTabText(Onglets->indexOf(Seuils), T(TA::OngletSeuils));
-  Onglets->setTabText(Onglets->indexOf(Reussites), QString::fromStdString(TexteTranches(TT::OngletReussites)));
+  Onglets->setTabText(Onglets->indexOf(Reussites), QString::fromStdString(TexteTranches(TT::OngletReussites, langue_)));
   Onglets->setTabText(Onglets->indexOf(Donnes), T(TA::OngletDonnes));
   Onglets->setTabText(Onglets->indexOf(VueFit), T(TA::OngletAjustement));
-  Barre->FaitLangue();
-  Classement->FaitLangue();
-  Courbes->FaitLangue();
-  Seuils->FaitLangue();
-  Reussites->FaitLangue();
-  Donnes->FaitLangue();
-  VueFit->FaitLangue();
+  Barre->FaitLangue(langue_);
+  Classement->FaitLangue(langue_);
+  Courbes->FaitLangue(langue_);
+  Seuils->FaitLangue(langue_);
+  Reussites->FaitLangue(langue_);
+  Donnes->FaitLangue(langue_);
+  VueFit->FaitLangue(langue_);
   MontreEtat();
   MontreIdentite();
   MontreTrancheVide();
@@ -269,6 +275,7 @@ void TFenetreAnalyse::Lance() {
                            NOM_FICHIER_REFERENCE;
   entree.CheminPlancherLivre = TrouveFichierLivre("data/FichierPlancher.txt");
   entree.NbDonnes = NbDonnes->value();
+  entree.Langue = langue_;
   fait_ = 0;
   part_ = 0;
   // Every line asked: the total is the file's line count, known at once.
@@ -365,10 +372,10 @@ void TFenetreAnalyse::MontreTrancheVide() {
   const bool vide = tranche && tranche->Donnes == 0;
   if (vide)
     TrancheVide->setText(
-        QString::fromStdString(TexteTranches(TT::TrancheVide))
-            .arg(QString::fromUtf8(tranche->Texte.empty() ? TexteDeTranche(TexteTranche::ToutesObservations)
+        QString::fromStdString(TexteTranches(TT::TrancheVide, langue_))
+            .arg(QString::fromUtf8(tranche->Texte.empty() ? TexteDeTranche(TexteTranche::ToutesObservations, langue_)
                                                           : tranche->Texte.c_str()),
-                 NomRegleFenetre(tranche->Regle)));
+                 NomRegleFenetre(tranche->Regle, langue_)));
   TrancheVide->setVisible(vide);
   Onglets->setVisible(!vide);
 }
@@ -381,16 +388,16 @@ void TFenetreAnalyse::MontreIdentite() {
   } else {
     const TIdentiteReference& id = resultat_->Passe.Identite;
     QString texte = BoutonIdentite->isChecked()
-                        ? TexteIdentite(id)
+                        ? TexteIdentite(id, langue_)
                         : QStringLiteral("%1 · %2 · SHA-256 %3…")
                               .arg(QFileInfo(QString::fromStdString(resultat_->Entree.CheminReference)).fileName())
                               .arg(id.LignesUtilisees)
                               .arg(QString::fromStdString(id.Sha256.substr(0, 12)));
     // The slice on a line of its own: the file's identity keeps its place.
-    if (id.Tranche && !BoutonIdentite->isChecked()) texte += QLatin1Char('\n') + PhraseTranche(*id.Tranche);
+    if (id.Tranche && !BoutonIdentite->isChecked()) texte += QLatin1Char('\n') + PhraseTranche(*id.Tranche, langue_);
     if (precedent_) texte += QStringLiteral(" (%1)").arg(X(TX::Precedent));
     Identite->setText(T(TA::Identite) + texte);
-    Identite->setToolTip(TexteIdentite(id));
+    Identite->setToolTip(TexteIdentite(id, langue_));
     Identite->setWordWrap(BoutonIdentite->isChecked());
     Identite->show();
     BoutonIdentite->show();
@@ -399,7 +406,7 @@ void TFenetreAnalyse::MontreIdentite() {
 
 // ---------------------------------------------------------------- entry
 
-QPushButton* CreeEntreeAnalyse(QWidget* principale, const TDisposition& d) {
+QPushButton* CreeEntreeAnalyse(QWidget* principale, const TDisposition& d, std::function<Idiome()> langue) {
   auto* bouton = new QPushButton(principale);
   bouton->setObjectName(QStringLiteral("BoutonAnalyse"));
   bouton->setFocusPolicy(Qt::NoFocus);
@@ -409,8 +416,9 @@ QPushButton* CreeEntreeAnalyse(QWidget* principale, const TDisposition& d) {
   const int haut = std::max(2, (d.HautTitresColonnes - hauteur) / 2 - 1);
   bouton->setGeometry(d.X0, haut, d.LargeurBouton, hauteur);
   bouton->setFont(PoliceCellule(NomTahoma, TaillePolice(d, -15)));
-  bouton->setText(T(TA::BoutonEntree));
-  QObject::connect(bouton, &QPushButton::clicked, principale, [principale] { OuvreFenetreAnalyse(principale); });
+  bouton->setText(korvalo::T(TA::BoutonEntree, langue()));
+  QObject::connect(bouton, &QPushButton::clicked, principale,
+                   [principale, langue] { OuvreFenetreAnalyse(principale, langue()); });
   bouton->show();
   return bouton;
 }
@@ -421,17 +429,17 @@ TFenetreAnalyse* FenetreAnalyseDe(QWidget* principale) {
       principale->findChild<QWidget*>(QStringLiteral("FenetreAnalyse"), Qt::FindDirectChildrenOnly));
 }
 
-void FaitLangueAnalyse(QWidget* principale) {
+void FaitLangueAnalyse(QWidget* principale, Idiome langue) {
   if (!principale) return;
   if (auto* bouton = principale->findChild<QPushButton*>(QStringLiteral("BoutonAnalyse"), Qt::FindDirectChildrenOnly))
-    bouton->setText(T(TA::BoutonEntree));
-  if (auto* fenetre = FenetreAnalyseDe(principale)) fenetre->FaitLangue();
+    bouton->setText(korvalo::T(TA::BoutonEntree, langue));
+  if (auto* fenetre = FenetreAnalyseDe(principale)) fenetre->FaitLangue(langue);
 }
 
-TFenetreAnalyse* OuvreFenetreAnalyse(QWidget* principale) {
+TFenetreAnalyse* OuvreFenetreAnalyse(QWidget* principale, Idiome langue) {
   auto* fenetre = FenetreAnalyseDe(principale);
   const bool nouvelle = fenetre == nullptr;
-  if (nouvelle) fenetre = new TFenetreAnalyse(principale);
+  if (nouvelle) fenetre = new TFenetreAnalyse(principale, langue);
   fenetre->show();
   // On the shipped deals the answers take a few seconds: shown at once
   // rather than an empty page.

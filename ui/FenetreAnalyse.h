@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 #include "BarreTranche.h"
@@ -35,11 +36,13 @@ namespace korvalo {
 class TFenetreAnalyse : public QWidget {
  public:
   // A top-level window owned by `principale` (closed with it).
-  explicit TFenetreAnalyse(QWidget* principale, TExecutionAnalyse::TCalcul calcul = CalculeAnalyse);
+  // `langue`: the main window's at the opening.
+  TFenetreAnalyse(QWidget* principale, Idiome langue, TExecutionAnalyse::TCalcul calcul = CalculeAnalyse);
   ~TFenetreAnalyse() override;
 
-  // Puts every text in the current language.
-  void FaitLangue();
+  // Puts every text in `langue`, the main window's; the next run's messages too.
+  void FaitLangue(Idiome langue);
+  Idiome Langue() const { return langue_; }
   // The Run button: copies the parameters of SEF, A and B now and starts.
   void Lance();
   void Annule();
@@ -75,10 +78,14 @@ class TFenetreAnalyse : public QWidget {
   void MontreIdentite();
   void MontreTrancheVide();
   void MontreEtat();
+  // A text of the window in its language.
+  QString T(TA id) const { return korvalo::T(id, langue_); }
+  QString X(TX id) const { return korvalo::X(id, langue_); }
   // The bar's slice or rule differs from the result's: cut it again.
   void AppliqueTranche();
 
   std::unique_ptr<TExecutionAnalyse> execution_;
+  Idiome langue_;
   std::shared_ptr<const TResultatAnalyse> resultat_;
   bool perime_ = false;
   enum class TEtat { Vide, EnCours, Annule, Echec, Pret } etat_ = TEtat::Vide;
@@ -94,12 +101,13 @@ class TFenetreAnalyse : public QWidget {
 
 // The entry control on the main window, in the free band above the button
 // column (no control of the layout moves); takes no keyboard focus.
-QPushButton* CreeEntreeAnalyse(QWidget* principale, const TDisposition& d);
+// `langue` gives the main window's language when the control is clicked.
+QPushButton* CreeEntreeAnalyse(QWidget* principale, const TDisposition& d, std::function<Idiome()> langue);
 // Relabels the entry control and the analysis window, when open.
-void FaitLangueAnalyse(QWidget* principale);
+void FaitLangueAnalyse(QWidget* principale, Idiome langue);
 // The analysis window of the main window; null until first opened.
 TFenetreAnalyse* FenetreAnalyseDe(QWidget* principale);
 // Shows the analysis window of the main window, creating it the first time.
-TFenetreAnalyse* OuvreFenetreAnalyse(QWidget* principale);
+TFenetreAnalyse* OuvreFenetreAnalyse(QWidget* principale, Idiome langue);
 
 }  // namespace korvalo

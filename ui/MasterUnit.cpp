@@ -112,10 +112,10 @@ TRectangle Rectangle(const QWidget* w) { return {w->x(), w->y(), w->width(), w->
 bool RangRouge(int j) { return (j >= 9 && j <= 11) || j >= 23; }
 
 // Everything the evaluation needs from the file layer, in the user's words.
-std::string TexteErreur(const std::exception& e) {
-  if (const auto* f = dynamic_cast<const ErreurFichier*>(&e)) return MessageErreurFichier(*f);
+std::string TexteErreur(const std::exception& e, Idiome langue) {
+  if (const auto* f = dynamic_cast<const ErreurFichier*>(&e)) return MessageErreurFichier(*f, langue);
   if (dynamic_cast<const ErreurEvaluation*>(&e)) return e.what();
-  return MessageErreurInattendue(e.what());
+  return MessageErreurInattendue(e.what(), langue);
 }
 
 }  // namespace
@@ -185,9 +185,9 @@ void TForm1::Protege(const std::function<void()>& gestionnaire) {
   try {
     gestionnaire();
   } catch (const std::exception& e) {
-    BoiteInformation(Q(TexteErreur(e)));
+    BoiteInformation(Q(TexteErreur(e, LangueCourante())));
   } catch (...) {
-    BoiteInformation(Q(MessageErreurInattendue("?")));
+    BoiteInformation(Q(MessageErreurInattendue("?", LangueCourante())));
   }
 }
 
@@ -231,11 +231,7 @@ void TForm1::FormCreate() {
   Protege([this] { FaitGlyphs(); });
   Protege([this] { CreeFicheDynamique(); });
   Protege([this] { FaitPolices(); });
-  Protege([this] {
-    korvalo::ChangeLangue();
-    FaitFichierAide();
-    AppliqueTraductionQt(traductionQt_, LangueAnglaise());
-  });
+  Protege([this] { ChangeLangue(); });
   Protege([this] { FaitLangue(); });
   RendFocusNeutre();
 }
@@ -253,8 +249,15 @@ void TForm1::FaitAdresses() {
   DossierDonnees = CalculeDossierDonnees();
 }
 
+void TForm1::ChangeLangue() {
+  Textes = TextesDe(LangueCourante());
+  FaitFichierAide();
+  AppliqueTraductionQt(traductionQt_, LangueCourante() == Idiome::Anglais);
+}
+
 void TForm1::FaitFichierAide() {
-  const std::string relatif = Traduit({.francais = "Help/Aide_KV_Fr.pdf", .anglais = "Help/Aide_KV_An.pdf"});
+  const std::string relatif =
+      Traduit({.francais = "Help/Aide_KV_Fr.pdf", .anglais = "Help/Aide_KV_An.pdf"}, LangueCourante());
   // The documents are made at build time: the build tree may hold them when
   // the program folder does not.
   const std::string trouve = TrouveFichierLivre(relatif);
@@ -273,18 +276,18 @@ void TForm1::ChargeDonnees() {
                                              SeparateurDecimalSysteme());
   // Never half a file: the defaults, and the file kept for the user.
   if (const auto& e = ChargementDonnees.parametresIllisibles)
-    BoiteInformation(Q(MessageParametresIllisibles(MessageErreurFichier(*e))));
+    BoiteInformation(Q(MessageParametresIllisibles(MessageErreurFichier(*e, LangueCourante()), LangueCourante())));
   if (const auto& e = ChargementDonnees.valeursIllisibles)
-    BoiteInformation(Q(MessageValeursIllisibles(MessageErreurFichier(*e))));
+    BoiteInformation(Q(MessageValeursIllisibles(MessageErreurFichier(*e, LangueCourante()), LangueCourante())));
   if (ChargementDonnees.parametresCoupes)
-    BoiteInformation(Q(MessageFichierCoupe(Natif(korvalo::CheminParametres(DossierDonnees)))));
+    BoiteInformation(Q(MessageFichierCoupe(Natif(korvalo::CheminParametres(DossierDonnees)), LangueCourante())));
   if (ChargementDonnees.valeursCoupees)
-    BoiteInformation(Q(MessageFichierCoupe(Natif(korvalo::CheminValeurs(DossierDonnees)))));
+    BoiteInformation(Q(MessageFichierCoupe(Natif(korvalo::CheminValeurs(DossierDonnees)), LangueCourante())));
 
   // A newcomer's first evaluation works out of the box; when no deals are
   // shipped the evaluation says how to make some.
   if (InstalleFichierReference(DossierDonnees) == InstallationReference::Completee)
-    BoiteInformation(Q(MessageReferenceCompletee(Natif(CheminReference()))));
+    BoiteInformation(Q(MessageReferenceCompletee(Natif(CheminReference()), LangueCourante())));
 }
 
 void TForm1::FaitGlyphs() {
@@ -298,7 +301,7 @@ void TForm1::FaitGlyphs() {
     if (image.isNull()) manquantes.emplace_back(noms[i]);
     bouton->setImage(image);
   }
-  if (!manquantes.empty()) BoiteInformation(Q(MessageImagesManquantes(Natif(DossierImages), manquantes)));
+  if (!manquantes.empty()) BoiteInformation(Q(MessageImagesManquantes(Natif(DossierImages), manquantes, LangueCourante())));
 }
 
 // ---------------------------------------------------------------- grid
@@ -372,7 +375,7 @@ void TForm1::CreeFicheDynamique() {
   Memo2->setGeometry(0, 0, 0, 0);
   LieBoutons();
   BitBtn1->setFont(PoliceCellule(NomTimes, d.HauteurTitreBouton, true, true));
-  CreeEntreeAnalyse(this, d);
+  CreeEntreeAnalyse(this, d, [this] { return LangueCourante(); });
   Initialise();
   FaitLangue();
 }
@@ -513,7 +516,7 @@ void TForm1::FaitLangue() {
     }
     for (int j = 1; j <= NbParametres; ++j) {
       Libelles[c][j]->setText(Q(Textes[j]));
-      Libelles[c][j]->setToolTip(Q(Bulles[j]));
+      Libelles[c][j]->setToolTip(Q(Textes.Bulles[j]));
     }
   }
   miseAJourEnCours_ = false;
@@ -522,7 +525,7 @@ void TForm1::FaitLangue() {
   for (int i = 1; i <= 8; ++i) SpeedButton(i)->setText(Q(Textes[TexteBouton51 + i - 1]));
   ChangeMemoValeurs(0);
   PlaceTitre();
-  FaitLangueAnalyse(this);
+  FaitLangueAnalyse(this, LangueCourante());
 }
 
 // The grid's captions in the language of the moment, each in the design's
@@ -553,9 +556,9 @@ void TForm1::PlaceTitre() {
   // runs beneath the plate, as designed.
   const QRect ecran = screen() ? screen()->geometry() : QRect();
   if (zone_.isValid() && ecran.isValid() && (zone_.width() < ecran.width() || zone_.height() < ecran.height()))
-    police = PoliceQuiTient(police, {Q(Titre)}, Disposition.BoutonTitre.Gauche - GaucheTitre(Disposition) - 8);
+    police = PoliceQuiTient(police, {Q(Textes.Titre)}, Disposition.BoutonTitre.Gauche - GaucheTitre(Disposition) - 8);
   Label1->setFont(police);
-  Label1->setText(Q(Titre));
+  Label1->setText(Q(Textes.Titre));
   Label1->move(GaucheTitre(Disposition), HautTitre(Disposition));
   Label1->adjustSize();
   // Painted beneath the buttons, as a label on a form is.
@@ -564,17 +567,13 @@ void TForm1::PlaceTitre() {
 
 void TForm1::SpeedButton9Click() {
   Langue = "francais";
-  korvalo::ChangeLangue();
-  FaitFichierAide();
-  AppliqueTraductionQt(traductionQt_, LangueAnglaise());
+  ChangeLangue();
   FaitLangue();
 }
 
 void TForm1::SpeedButton10Click() {
   Langue = "anglais";
-  korvalo::ChangeLangue();
-  FaitFichierAide();
-  AppliqueTraductionQt(traductionQt_, LangueAnglaise());
+  ChangeLangue();
   FaitLangue();
 }
 
@@ -624,10 +623,10 @@ void TForm1::EcritRapport(const std::vector<std::string>& lignes) {
 
 void TForm1::AffichePresentation() {
   if (!Existe(FichierAide)) {
-    BoiteInformation(Q(MessageAideIntrouvable(Natif(FichierAide))));
+    BoiteInformation(Q(MessageAideIntrouvable(Natif(FichierAide), LangueCourante())));
     return;
   }
-  if (!OuvreDocument(Q(FichierAide))) BoiteInformation(Q(MessageAideNonOuverte(Natif(FichierAide))));
+  if (!OuvreDocument(Q(FichierAide))) BoiteInformation(Q(MessageAideNonOuverte(Natif(FichierAide), LangueCourante())));
 }
 
 bool TForm1::EnregistreFichiers(int systemeEvalue) {
@@ -635,7 +634,7 @@ bool TForm1::EnregistreFichiers(int systemeEvalue) {
   for (auto [coupe, chemin] : {std::pair{&ChargementDonnees.parametresCoupes, korvalo::CheminParametres(Donnees())},
                                std::pair{&ChargementDonnees.valeursCoupees, korvalo::CheminValeurs(Donnees())}}) {
     if (!*coupe) continue;
-    if (!BoiteConfirmation(QString::fromUtf8(LegendeConfirmation), Q(QuestionEcraserFichierCoupe(Natif(chemin))),
+    if (!BoiteConfirmation(QString::fromUtf8(LegendeConfirmation), Q(QuestionEcraserFichierCoupe(Natif(chemin), LangueCourante())),
                            TBoutons::OkAnnuler))
       return false;
     *coupe = false;
@@ -644,13 +643,14 @@ bool TForm1::EnregistreFichiers(int systemeEvalue) {
   EnregistreDonnees(
       Donnees(), session_->ParametresSystemes, session_->ValeursSystemes, systemeEvalue, SeparateurDecimalSysteme(),
       ChargementDonnees,
-      [](const std::string& ancien, const std::string& nouveau) {
-        BoiteInformation(Q(MessageFichierMisDeCote(Natif(ancien), Natif(nouveau))));
+      [this](const std::string& ancien, const std::string& nouveau) {
+        BoiteInformation(Q(MessageFichierMisDeCote(Natif(ancien), Natif(nouveau), LangueCourante())));
       },
-      [&fichier](const TConflitParametres& c) {
-        return BoiteChoix(Q(MessageConflitParametresFenetre(fichier, NomBlocParametres(c.systeme))),
-                          Q(TableauConflitParametres(c.fichier, c.demande)), Q(ReponseGarderFenetre()),
-                          Q(ReponseGarderFichier()));
+      [this, &fichier](const TConflitParametres& c) {
+        return BoiteChoix(Q(MessageConflitParametresFenetre(fichier, NomBlocParametres(c.systeme), LangueCourante())),
+                          Q(TableauConflitParametres(c.fichier, c.demande, LangueCourante())),
+                          Q(ReponseGarderFenetre(LangueCourante())),
+                          Q(ReponseGarderFichier(LangueCourante())));
       });
   // The grid shows what was written: other programs' blocks, the file's when kept.
   Initialise();
@@ -666,8 +666,8 @@ void TForm1::RelitFichiers() {
   // Each file on its own: a failure keeps what is in memory for that file.
   const TRelecture r =
       RelitDonnees(Donnees(), session_->ParametresSystemes, session_->ValeursSystemes, &ChargementDonnees);
-  if (r.parametres) BoiteInformation(Q(MessageErreurFichier(*r.parametres)));
-  if (r.valeurs) BoiteInformation(Q(MessageErreurFichier(*r.valeurs)));
+  if (r.parametres) BoiteInformation(Q(MessageErreurFichier(*r.parametres, LangueCourante())));
+  if (r.valeurs) BoiteInformation(Q(MessageErreurFichier(*r.valeurs, LangueCourante())));
 }
 
 void TForm1::DemandeEnregistrementParametresEtValeurs() {
@@ -694,9 +694,9 @@ constexpr int DELAI_EFFACEMENT_DIALOGUES_MS = 100;
 
 // The busy rule of the report buttons: while a report is open they only say
 // so.
-bool RefuseSiOccupe() {
+bool RefuseSiOccupe(const TTextes& textes) {
   if (!RapportOuvert) return false;
-  BoiteInformation(Q(Textes[PremierRetour]));
+  BoiteInformation(Q(textes[PremierRetour]));
   return true;
 }
 
@@ -714,7 +714,7 @@ int DemandeEntier(const QString& titre, const QString& invite, int haut, const Q
 }  // namespace
 
 void TForm1::Evaluer() {
-  if (RefuseSiOccupe()) return;
+  if (RefuseSiOccupe(Textes)) return;
   const int s = DemandeEntier(Q(Textes[TitreEvaluation]), Q(Textes[InviteSystemeEvaluation]), NB_SYSTEMES + 1,
                               Q(Textes[ValeurIncorrecte]));
   if (s == 0) return;
@@ -734,7 +734,7 @@ void TForm1::Evaluer() {
   repaint();
   NbAffichagesProgression = 0;
   // The run blocks the window; only the progress is painted.
-  EvalueSysteme(*session_, s, N, CheminReference(), [this](int, const std::vector<std::string>& lignes) {
+  EvalueSysteme(*session_, s, N, CheminReference(), LangueCourante(), [this](int, const std::vector<std::string>& lignes) {
     EcritRapport(lignes);
     Memo2->viewport()->repaint();
     ++NbAffichagesProgression;
@@ -743,7 +743,7 @@ void TForm1::Evaluer() {
 }
 
 void TForm1::AfficheValeurs() {
-  if (RefuseSiOccupe()) return;
+  if (RefuseSiOccupe(Textes)) return;
   const int s = DemandeEntier(Q(Textes[TitreAffichage]), Q(Textes[InviteSystemeAffichage]), NB_SYSTEMES + 1,
                               Q(Textes[ValeurIncorrecte]));
   if (s == 0) return;
@@ -752,24 +752,24 @@ void TForm1::AfficheValeurs() {
     return;
   }
   ChangeMemoValeurs(2);
-  EcritRapport(korvalo::AfficheValeurs(session_->ValeursSystemes[s], s));
+  EcritRapport(korvalo::AfficheValeurs(session_->ValeursSystemes[s], s, LangueCourante()));
 }
 
 void TForm1::ComparaisonSystemes() {
-  if (RefuseSiOccupe()) return;
+  if (RefuseSiOccupe(Textes)) return;
   ChangeMemoValeurs(1);
-  EcritRapport(korvalo::ComparaisonSystemes(session_->ValeursSystemes));
+  EcritRapport(korvalo::ComparaisonSystemes(session_->ValeursSystemes, LangueCourante()));
 }
 
 void TForm1::TableauEncheres() {
   // No busy test: the table replaces whatever report is open.
   ChangeMemoValeurs(1);
-  EcritRapport(korvalo::TableauEncheres());
+  EcritRapport(korvalo::TableauEncheres(LangueCourante()));
 }
 
 void TForm1::Comparaison_old_new(int s) {
   ChangeMemoValeurs(3);
-  EcritRapport(korvalo::Comparaison_old_new(session_->ValeursSystemes[s], session_->NouvellesValeurs, s));
+  EcritRapport(korvalo::Comparaison_old_new(session_->ValeursSystemes[s], session_->NouvellesValeurs, s, LangueCourante()));
 }
 
 void TForm1::VerifieDate() {
@@ -780,6 +780,7 @@ void TForm1::VerifieDate() {
     contexte.HauteurEcran = HauteurEcran;
     contexte.DossierImages = Q(DossierImages);
     contexte.Version = Q(Version);
+    contexte.Langue = LangueCourante();
     korvalo::VerifieDate(contexte);
   });
   RendFocusNeutre();

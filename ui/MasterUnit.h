@@ -23,6 +23,7 @@
 #include "BoutonImage.h"
 #include "Disposition.h"
 #include "Simulation.h"
+#include "Textes.h"
 
 namespace korvalo {
 
@@ -79,6 +80,15 @@ class TForm1 : public QWidget {
   QLabel* Libelles[4][26] = {};
   QComboBox* Choix[4][26] = {};
 
+  // The language word: empty at start (French), "francais" or "anglais"
+  // after a flag button. Never saved.
+  std::string Langue;
+  // The texts on the controls: empty until the first ChangeLangue, then
+  // those of Langue.
+  TTextes Textes = TextesVides();
+  // The language of every text the window writes or hands to a thread.
+  Idiome LangueCourante() const { return IdiomeDe(Langue); }
+
   // SpeedButton1..10 by number.
   TBoutonImage* SpeedButton(int i) const;
 
@@ -102,6 +112,8 @@ class TForm1 : public QWidget {
   void FaitGlyphs();
   void CreeFicheDynamique();
   void FaitPolices();
+  // Textes, the help document and Qt's own texts from Langue.
+  void ChangeLangue();
   void FaitLangue();
   void AjustePolicesAuxTextes();
   void FaitFichierAide();

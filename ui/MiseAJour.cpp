@@ -211,7 +211,7 @@ TIssueMiseAJour VerifieDate(const TContexteMiseAJour& c) {
   if (!TelechargeTexte(QUrl(AdresseFichierDate(c.AdresseServeur)), date, limitesDate))
     return TIssueMiseAJour::EchecDate;
   if (!VersionDifferente(date, c.Version)) return TIssueMiseAJour::AJour;
-  if (!BoiteConfirmation(QString(), QString::fromStdString(AvisMiseAJour), TBoutons::OuiNon))
+  if (!BoiteConfirmation(QString(), QString::fromUtf8(TextesDe(c.Langue).AvisMiseAJour), TBoutons::OuiNon))
     return TIssueMiseAJour::Refusee;
 
   TLimitesTransfert limitesInstallateur;
@@ -226,7 +226,9 @@ TIssueMiseAJour VerifieDate(const TContexteMiseAJour& c) {
   if (c.Fenetre != nullptr) c.Fenetre->repaint();
   if (!telechargee) return TIssueMiseAJour::EchecTelechargement;
 
-  const QString fin = QString::fromStdString(FinTelechargement + "\r" + FermezProgramme + "\r" + LancezInstallation);
+  const TTextes& textes = TextesDe(c.Langue);
+  const QString fin = QString::fromStdString(std::string(textes.FinTelechargement) + "\r" + textes.FermezProgramme + "\r" +
+                                             textes.LancezInstallation);
   if (!BoiteConfirmation(QString(), fin, TBoutons::OuiNon)) return TIssueMiseAJour::Telechargee;
   // The message loop has not started yet: a direct quit would be lost.
   QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);

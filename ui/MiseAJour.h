@@ -17,12 +17,14 @@
 //
 // The questions go through ui/Dialogues.h (confirmation boxes with Yes and
 // No, no caption of their own) and use the update-check texts of
-// textes/Textes.h in the current language. When the user chooses to close, a
+// textes/Textes.h in the language of the context. When the user chooses to close, a
 // quit is queued on the application: it takes effect as soon as the message
 // loop runs, so VerifieDate must be called before QApplication::exec().
 
 #include <QByteArray>
 #include <QString>
+
+#include "Bilingue.h"
 
 class QPushButton;
 class QUrl;
@@ -97,6 +99,7 @@ struct TContexteMiseAJour {
   int DelaiTotalDateMs = DELAI_TOTAL_DATE_MS;
   qint64 DebitMinimalInstallateur = DEBIT_MINIMAL_INSTALLATEUR;
   int FenetreDebitMs = FENETRE_DEBIT_MS;
+  Idiome Langue = Idiome::Francais;  // of the questions and the end message
 };
 
 // How a check ended; the window has nothing to do with it, tests do.

@@ -6,18 +6,18 @@ namespace korvalo {
 
 namespace {
 
-QString TexteVerdict(const std::string& verdict) {
-  if (verdict == "better") return T(TA::Meilleur);
-  if (verdict == "worse") return T(TA::Moins);
-  if (verdict == "none") return T(TA::Indistinct);
+QString TexteVerdict(const std::string& verdict, Idiome langue) {
+  if (verdict == "better") return T(TA::Meilleur, langue);
+  if (verdict == "worse") return T(TA::Moins, langue);
+  if (verdict == "none") return T(TA::Indistinct, langue);
   return QString();
 }
 
 }  // namespace
 
-QTableWidgetItem* ItemValeur(const std::string& cle, const TValeurColonne& v, int decimales) {
+QTableWidgetItem* ItemValeur(const std::string& cle, const TValeurColonne& v, int decimales, Idiome langue) {
   const auto* texte = std::get_if<std::string>(&v);
-  if (cle == "verdict") return new QTableWidgetItem(TexteVerdict(texte ? *texte : std::string()));
+  if (cle == "verdict") return new QTableWidgetItem(TexteVerdict(texte ? *texte : std::string(), langue));
   if (!texte) return new TItemNombre(ValeurReelle(v), decimales);
   if (cle.rfind("system", 0) == 0 && texte->size() == 1) return ItemSysteme(IndiceSysteme(texte->front()));
   return new QTableWidgetItem(QString::fromStdString(*texte));

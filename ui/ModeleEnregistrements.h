@@ -20,8 +20,8 @@ using ItemParticulier = std::function<QTableWidgetItem*(const std::string& cle, 
 // Empties the table and gives it these column titles and tooltips.
 void PoseColonnes(QTableWidget* table, const QStringList& titres, const QStringList& bulles);
 // The usual cell: a system letter (keys "system...") as ItemSysteme, a
-// verdict in words, another text as it is, a number as TItemNombre.
-QTableWidgetItem* ItemValeur(const std::string& cle, const TValeurColonne& v, int decimales);
+// verdict in words in `langue`, another text as it is, a number as TItemNombre.
+QTableWidgetItem* ItemValeur(const std::string& cle, const TValeurColonne& v, int decimales, Idiome langue);
 
 template <class R>
 class TModeleEnregistrements {
@@ -31,18 +31,18 @@ class TModeleEnregistrements {
     for (const std::string& c : cles) colonnes_.push_back(&Colonne(description, c));
   }
 
-  // An empty table with the columns' titles and tooltips.
-  void Colonnes(QTableWidget* table) const {
+  // An empty table with the columns' titles and tooltips in `langue`.
+  void Colonnes(QTableWidget* table, Idiome langue) const {
     QStringList titres, bulles;
     for (const TColonne<R>* c : colonnes_) {
-      titres << QString::fromUtf8(Traduit(c->Libelle));
-      bulles << QString::fromUtf8(Traduit(c->Lecture));
+      titres << QString::fromUtf8(Traduit(c->Libelle, langue));
+      bulles << QString::fromUtf8(Traduit(c->Lecture, langue));
     }
     PoseColonnes(table, titres, bulles);
   }
 
-  // One row a record.
-  void Remplit(QTableWidget* table, const std::vector<const R*>& enregistrements,
+  // One row a record, its words in `langue`.
+  void Remplit(QTableWidget* table, const std::vector<const R*>& enregistrements, Idiome langue,
                const ItemParticulier& particulier = {}) const {
     table->setRowCount(static_cast<int>(enregistrements.size()));
     for (int rang = 0; rang < static_cast<int>(enregistrements.size()); ++rang)
@@ -50,7 +50,7 @@ class TModeleEnregistrements {
         const TColonne<R>& colonne = *colonnes_[static_cast<std::size_t>(c)];
         const TValeurColonne v = colonne.Valeur(*enregistrements[static_cast<std::size_t>(rang)]);
         QTableWidgetItem* item = particulier ? particulier(colonne.Cle, v) : nullptr;
-        table->setItem(rang, c, item ? item : ItemValeur(colonne.Cle, v, colonne.Decimales));
+        table->setItem(rang, c, item ? item : ItemValeur(colonne.Cle, v, colonne.Decimales, langue));
       }
   }
 

@@ -29,7 +29,7 @@ QString TextePlacement(const TPlacement& p) {
   return QStringLiteral("%1 %2 %3 %4\n").arg(p.Position.x()).arg(p.Position.y()).arg(p.Taille.width()).arg(p.Taille.height());
 }
 
-std::optional<TPlacement> LitPlacement(const QString& texte, const QString& chemin, QString& erreur) {
+std::optional<TPlacement> LitPlacement(const QString& texte, const QString& chemin, QString& erreur, Idiome langue) {
   const QStringList lignes = texte.split(QLatin1Char('\n'));
   const QStringList champs = lignes.value(0).trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
   int v[4] = {};
@@ -43,7 +43,8 @@ std::optional<TPlacement> LitPlacement(const QString& texte, const QString& chem
         Traduit({.francais = "%1, ligne 1 : quatre nombres entiers attendus (x y largeur hauteur, largeur et hauteur "
                              "positives) ; la fenêtre d'analyse s'ouvre à sa place par défaut.",
                  .anglais = "%1, line 1: four whole numbers expected (x y width height, width and height "
-                            "positive); the analysis window opens at its default place."}),
+                            "positive); the analysis window opens at its default place."},
+                langue),
         {chemin.toStdString()}));
     return std::nullopt;
   }
@@ -117,11 +118,11 @@ class TGardePlacement : public QObject {
 
 }  // namespace
 
-void GardePlacement(QWidget* fenetre, const QString& chemin) {
+void GardePlacement(QWidget* fenetre, const QString& chemin, Idiome langue) {
   QFile f(chemin);
   if (f.open(QIODevice::ReadOnly)) {
     QString erreur;
-    if (const auto p = LitPlacement(QString::fromUtf8(f.read(4096)), chemin, erreur)) {
+    if (const auto p = LitPlacement(QString::fromUtf8(f.read(4096)), chemin, erreur, langue)) {
       QList<QRect> ecrans;
       for (const QScreen* s : QGuiApplication::screens()) ecrans << s->availableGeometry();
       // The size the window can take: no smaller than its contents allow.

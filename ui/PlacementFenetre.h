@@ -14,6 +14,8 @@
 
 class QWidget;
 
+#include "Bilingue.h"
+
 namespace korvalo {
 
 inline constexpr char NOM_FICHIER_PLACEMENT[] = "FenetreAnalyse.txt";
@@ -26,8 +28,8 @@ struct TPlacement {
 // The file's one line: "x y width height".
 QString TextePlacement(const TPlacement& p);
 // The place written in `texte` (of file `chemin`); nullopt with the reason,
-// "file, line 1: ...", in the current language in `erreur`.
-std::optional<TPlacement> LitPlacement(const QString& texte, const QString& chemin, QString& erreur);
+// "file, line 1: ...", in `langue` in `erreur`.
+std::optional<TPlacement> LitPlacement(const QString& texte, const QString& chemin, QString& erreur, Idiome langue);
 
 // `cadre` as it is when its title bar (its top band) lies on one of the
 // screens' available areas; otherwise moved onto the screen that holds most
@@ -38,6 +40,6 @@ QRect PlaceSurEcrans(const QRect& cadre, const QList<QRect>& ecrans);
 // on screen; then writes its place there (through QSaveFile) a moment after
 // each move or resize made while it is visible, and when it is hidden. A
 // file that cannot be read leaves the window where it is, said on stderr.
-void GardePlacement(QWidget* fenetre, const QString& chemin);
+void GardePlacement(QWidget* fenetre, const QString& chemin, Idiome langue);
 
 }  // namespace korvalo

@@ -14,7 +14,7 @@ namespace {
 bool Conclut(TResultatAnalyse& r, const std::atomic<bool>& annule) {
   const TFiltre& filtre = r.Entree.Filtre;
   r.Precision = CalculePrecision(r.Passe.Observations, r.Passe.Lettres);
-  if (const auto plancher = PlancherAssocie(r.Passe.Identite, r.Entree.CheminPlancherLivre, filtre))
+  if (const auto plancher = PlancherAssocie(r.Passe.Identite, r.Entree.Langue, r.Entree.CheminPlancherLivre, filtre))
     AppliquePlancher(r.Precision, *plancher);
   if (annule) return false;
   r.Seuils = CalculeSeuils(r.Passe.Observations, r.Passe.Lettres, {false, true});
@@ -46,7 +46,7 @@ std::optional<TResultatAnalyse> CalculeAnalyse(const TEntreeAnalyse& entree, con
   options.Progression = progression;
   options.Annulation = &annule;
   options.GardeDonnes = true;  // the Deals view draws them
-  r.Passe = PasseReference(entree.CheminReference, options);
+  r.Passe = PasseReference(entree.CheminReference, options, entree.Langue);
   if (r.Passe.Annulee || annule) return std::nullopt;
   if (!Conclut(r, annule)) return std::nullopt;
   if (!entree.Filtre.Actif()) return r;

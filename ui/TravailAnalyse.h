@@ -34,6 +34,9 @@ struct TEntreeAnalyse {
   std::string CheminReference;
   std::string CheminPlancherLivre;  // the shipped floor set, used when it names these deals
   int NbDonnes = 0;  // 0: every line of the file
+  // The language of the run's messages, the main window's at the click: the
+  // thread never reads the window's.
+  Idiome Langue = Idiome::Francais;
   TFiltre Filtre;    // the slice bar: the observations of every view and whose tricks they take
 };
 

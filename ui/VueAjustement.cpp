@@ -33,11 +33,11 @@ TModeleEnregistrements<TLigneTenue> ModeleTenue() {
 }
 
 // The measures as the window names them.
-QTableWidgetItem* ItemMesure(const std::string& cle, const TValeurColonne& v) {
+QTableWidgetItem* ItemMesure(const std::string& cle, const TValeurColonne& v, Idiome langue) {
   if (cle != "measure") return nullptr;
   const std::string& mesure = std::get<std::string>(v);
-  if (mesure == "rmse_2") return new QTableWidgetItem(T(TA::RmseSansAtout));
-  if (mesure == "rmse_6") return new QTableWidgetItem(T(TA::RmseCouleur));
+  if (mesure == "rmse_2") return new QTableWidgetItem(T(TA::RmseSansAtout, langue));
+  if (mesure == "rmse_6") return new QTableWidgetItem(T(TA::RmseCouleur, langue));
   return new QTableWidgetItem(QStringLiteral("V(X*) %1").arg(Q(mesure.substr(mesure.find(' ') + 1))));
 }
 
@@ -59,8 +59,8 @@ void Entetes(QTableWidget* t, const QStringList& entetes) {
 
 // A slot's value as the editor's chooser shows it (slot 2 stores 0.5 for
 // its " 1").
-QString Valeur(const TParametresSysteme& P, int j) {
-  if (j == 0) return Q(Textes[P.Honneurs == 'M' ? EchelleMilton : EchellePetkov]).simplified();
+QString Valeur(const TParametresSysteme& P, int j, Idiome langue) {
+  if (j == 0) return Q(TextesDe(langue)[P.Honneurs == 'M' ? EchelleMilton : EchellePetkov]).simplified();
   const int i = IndiceChoix(j, Emplacement(P, j));
   if (i >= 0) return QString::fromUtf8(ChoixDesRangs[j]->items[i]).trimmed();
   return QString::number(static_cast<double>(Emplacement(P, j)));
@@ -73,7 +73,7 @@ TVueAjustement::TVueAjustement(QWidget* parent) : QWidget(parent) {
   auto* l = new QVBoxLayout(this);
   Reponse = CreeReponse(this, QStringLiteral("ReponseAjustement"));
   l->addWidget(Reponse);
-  CommentLire = new TCommentLire(this, TX::LireAjustement);
+  CommentLire = new TCommentLire(this, TX::LireAjustement, langue_);
   l->addWidget(CommentLire);
   auto* haut = new QHBoxLayout;
   auto etiquette = [this](const char* nom) {
@@ -132,12 +132,13 @@ TVueAjustement::TVueAjustement(QWidget* parent) : QWidget(parent) {
     message_ = X(TX::Applique).arg(QString::fromStdString(NomSysteme(NumeroSysteme(issue_->Systeme)))).arg(changees);
     MontreEtat();
   });
-  FaitLangue();
+  FaitLangue(langue_);
 }
 
 TVueAjustement::~TVueAjustement() = default;
 
-void TVueAjustement::FaitLangue() {
+void TVueAjustement::FaitLangue(Idiome langue) {
+  langue_ = langue;
   EtiquettePersonnel->setText(T(TA::Personnel));
   EtiquetteObjectif->setText(T(TA::Objectif));
   const int i = ChoixObjectif->currentIndex();
@@ -148,7 +149,7 @@ void TVueAjustement::FaitLangue() {
   BoutonAnnulerAjustement->setText(T(TA::Annuler));
   BoutonAppliquer->setText(T(TA::Appliquer));
   TitreTenue->setText(T(TA::TitreTenue));
-  CommentLire->FaitLangue();
+  CommentLire->FaitLangue(langue_);
   MontreEtat();
   MontreResultat();
 }
@@ -240,18 +241,18 @@ void TVueAjustement::MontreEtat() {
 
 void TVueAjustement::MontreResultat() {
   Entetes(TableAjustement, {T(TA::Parametre), T(TA::Depart), T(TA::Ajuste)});
-  ModeleTenue().Colonnes(TableTenue);
-  ExpliqueColonnes(TableAjustement, {TexteExplication(TX::LectureParametre), TexteExplication(TX::LectureDepart),
-                                     TexteExplication(TX::LectureAjuste)});
+  ModeleTenue().Colonnes(TableTenue, langue_);
+  ExpliqueColonnes(TableAjustement, {TexteExplication(TX::LectureParametre, langue_), TexteExplication(TX::LectureDepart, langue_),
+                                     TexteExplication(TX::LectureAjuste, langue_)});
   Reponse->setVisible(issue_ != nullptr);
   if (!issue_) return;
   Reponse->setText(QString::fromStdString(
-      ReponseAjustement(issue_->Systeme, issue_->Tenue->dRmse2, issue_->Tenue->dRmse6)));
+      ReponseAjustement(issue_->Systeme, issue_->Tenue->dRmse2, issue_->Tenue->dRmse6, langue_)));
   const TResultatAjustement& r = issue_->Resultat;
   TableAjustement->setRowCount(NB_RANGS_GRILLE + 1);
   for (int j = 0; j <= NB_RANGS_GRILLE; ++j) {
-    const QString depart = Valeur(r.Depart, j), ajuste = Valeur(r.Ajustes, j);
-    TableAjustement->setItem(j, 0, new QTableWidgetItem(j == 0 ? T(TA::Echelle) : Q(Textes[j]).trimmed()));
+    const QString depart = Valeur(r.Depart, j, langue_), ajuste = Valeur(r.Ajustes, j, langue_);
+    TableAjustement->setItem(j, 0, new QTableWidgetItem(j == 0 ? T(TA::Echelle) : Q(TextesDe(langue_)[j]).trimmed()));
     TableAjustement->setItem(j, 1, new QTableWidgetItem(depart));
     auto* item = new QTableWidgetItem(ajuste);
     if (depart != ajuste) {
@@ -267,7 +268,9 @@ void TVueAjustement::MontreResultat() {
   const std::vector<TLigneTenue> lignes = LignesTenue(*issue_->Tenue);
   std::vector<const TLigneTenue*> rangs;
   for (const TLigneTenue& l : lignes) rangs.push_back(&l);
-  ModeleTenue().Remplit(TableTenue, rangs, ItemMesure);
+  ModeleTenue().Remplit(TableTenue, rangs, langue_, [this](const std::string& cle, const TValeurColonne& v) {
+    return ItemMesure(cle, v, langue_);
+  });
   TableTenue->resizeColumnsToContents();
 }
 

@@ -31,7 +31,8 @@ class TVueAjustement : public QWidget {
   explicit TVueAjustement(QWidget* parent = nullptr);
   ~TVueAjustement() override;
 
-  void FaitLangue();
+  // Every text in `langue`, the analysis window's.
+  void FaitLangue(Idiome langue);
   // The deals of the last complete run (deal d at index d - 1); null: none.
   // The fit sees the slice of `filtre` only, with the tricks of its rule.
   void MontreDonnes(std::shared_ptr<const std::vector<TDonneReference>> donnes, const TFiltre& filtre = {});
@@ -57,6 +58,10 @@ class TVueAjustement : public QWidget {
   QTableWidget *TableAjustement, *TableTenue;
 
  private:
+  // A text of the view in its language.
+  QString T(TA id) const { return korvalo::T(id, langue_); }
+  QString X(TX id) const { return korvalo::X(id, langue_); }
+  Idiome langue_ = Idiome::Francais;
   void MontreEtat();
   void MontreResultat();
   std::shared_ptr<const std::vector<TDonneReference>> donnes_;

@@ -28,7 +28,7 @@ TVueClassement::TVueClassement(QWidget* parent) : QWidget(parent) {
   auto* l = new QVBoxLayout(this);
   Reponse = CreeReponse(this, QStringLiteral("ReponseClassement"));
   l->addWidget(Reponse);
-  CommentLire = new TCommentLire(this, TX::LireClassement);
+  CommentLire = new TCommentLire(this, TX::LireClassement, langue_);
   l->addWidget(CommentLire);
   auto* haut = new QHBoxLayout;
   EtiquetteVariante = Etiquette(this, QStringLiteral("EtiquetteVarianteClassement"));
@@ -41,7 +41,7 @@ TVueClassement::TVueClassement(QWidget* parent) : QWidget(parent) {
   Table->setSortingEnabled(true);
   FigePremiereColonne(Table);
   Graphique = CreeGraphique(this, QStringLiteral("GraphiqueClassement"));
-  Exports = TBoutonsExport::Cree(this, Graphique, Table, QStringLiteral("classement"));
+  Exports = TBoutonsExport::Cree(this, Graphique, Table, QStringLiteral("classement"), langue_);
   haut->addLayout(Exports.Ligne(), 1);
   l->addLayout(haut);
   auto* partage = new QSplitter(Qt::Vertical, this);
@@ -68,16 +68,17 @@ TVueClassement::TVueClassement(QWidget* parent) : QWidget(parent) {
   partage->setSizes({2000, 3000});
   l->addWidget(partage, 1);
   connect(Variante, &QComboBox::currentIndexChanged, this, [this] { Remplit(); });
-  FaitLangue();
+  FaitLangue(langue_);
 }
 
-void TVueClassement::FaitLangue() {
-  Relabel(Variante, NomsVariantes());
+void TVueClassement::FaitLangue(Idiome langue) {
+  langue_ = langue;
+  Relabel(Variante, NomsVariantes(langue_));
   EtiquetteVariante->setText(T(TA::Variante));
   TitrePaires->setText(T(TA::Comparaisons));
-  CommentLire->FaitLangue();
+  CommentLire->FaitLangue(langue_);
   Graphique->setToolTip(X(TX::BulleGraphiqueRmse));
-  Exports.FaitLangue();
+  Exports.FaitLangue(langue_);
   Remplit();
 }
 
@@ -92,19 +93,19 @@ void TVueClassement::Remplit() {
       {"system", "n", "bias", "rmse", "rmse_lo", "rmse_hi", "mae", "r2", "r", "exact", "within1", "b", "explained"});
   const TModeleEnregistrements<TPairePrecision> paires(
       DescriptionPairesPrecision(), {"system_a", "system_b", "d_rmse", "d_rmse_lo", "d_rmse_hi", "verdict"});
-  classement.Colonnes(Table);
-  paires.Colonnes(TablePaires);
+  classement.Colonnes(Table, langue_);
+  paires.Colonnes(TablePaires, langue_);
   ViderGraphique(Graphique);
   Reponse->setVisible(resultat_ != nullptr);
   if (!resultat_) return;
   const int k = Variante->currentIndex() + 1;
   const TTableauPrecision& p = resultat_->Precision;
-  Reponse->setText(QString::fromStdString(ReponseClassement(p, k)));
+  Reponse->setText(QString::fromStdString(ReponseClassement(p, k, langue_)));
   const std::vector<TGroupe> groupes = GroupesPrecision(p, k);
   std::vector<const TLignePrecision*> lignes;
   for (const auto& l : p.Lignes)
     if (l.Variante == k) lignes.push_back(&l);
-  classement.Remplit(Table, lignes);
+  classement.Remplit(Table, lignes, langue_);
   for (int rang = 0; rang < static_cast<int>(lignes.size()); ++rang)
     if (groupes.size() > 1 &&
         std::ranges::count(groupes.front().Systemes, IndiceSysteme(lignes[static_cast<std::size_t>(rang)]->Systeme)) > 0)
@@ -115,7 +116,7 @@ void TVueClassement::Remplit() {
   std::vector<const TPairePrecision*> lesPaires;
   for (const auto& q : p.Paires)
     if (q.Variante == k) lesPaires.push_back(&q);
-  paires.Remplit(TablePaires, lesPaires);
+  paires.Remplit(TablePaires, lesPaires, langue_);
   TablePaires->setSortingEnabled(true);
   TablePaires->resizeColumnsToContents();
   RemplitGraphique(k);
@@ -170,9 +171,9 @@ void TVueClassement::RemplitGraphique(int k) {
     Attache(chart, barre, axeX, axeY);
     const QString bulle = X(TX::BulleBarre)
                               .arg(NomSysteme(s).c_str())
-                              .arg(NombreEnMots(v, 4).c_str())
-                              .arg(NombreEnMots(l->Rmse.Bas.value_or(v), 4).c_str())
-                              .arg(NombreEnMots(l->Rmse.Haut.value_or(v), 4).c_str());
+                              .arg(NombreEnMots(v, 4, langue_).c_str())
+                              .arg(NombreEnMots(l->Rmse.Bas.value_or(v), 4, langue_).c_str())
+                              .arg(NombreEnMots(l->Rmse.Haut.value_or(v), 4, langue_).c_str());
     connect(barre, &QAreaSeries::hovered, this, [this, bulle](const QPointF&, bool dedans) {
       if (dedans) QToolTip::showText(QCursor::pos(), bulle, Graphique);
       else QToolTip::hideText();

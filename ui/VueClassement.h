@@ -19,7 +19,8 @@ namespace korvalo {
 class TVueClassement : public QWidget {
  public:
   explicit TVueClassement(QWidget* parent = nullptr);
-  void FaitLangue();
+  // Every text in `langue`, the analysis window's.
+  void FaitLangue(Idiome langue);
   // The result shown; null: none.
   void Montre(std::shared_ptr<const TResultatAnalyse> resultat);
 
@@ -33,6 +34,10 @@ class TVueClassement : public QWidget {
   TBoutonsExport Exports;
 
  private:
+  // A text of the view in its language.
+  QString T(TA id) const { return korvalo::T(id, langue_); }
+  QString X(TX id) const { return korvalo::X(id, langue_); }
+  Idiome langue_ = Idiome::Francais;
   void Remplit();
   void RemplitGraphique(int k);
   std::shared_ptr<const TResultatAnalyse> resultat_;

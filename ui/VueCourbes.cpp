@@ -21,7 +21,7 @@ TVueCourbes::TVueCourbes(QWidget* parent) : QWidget(parent) {
   auto* l = new QVBoxLayout(this);
   Reponse = CreeReponse(this, QStringLiteral("ReponseCourbes"));
   l->addWidget(Reponse);
-  CommentLire = new TCommentLire(this, TX::LireCourbes);
+  CommentLire = new TCommentLire(this, TX::LireCourbes, langue_);
   l->addWidget(CommentLire);
   auto* haut = new QHBoxLayout;
   EtiquetteVariante = Etiquette(this, QStringLiteral("EtiquetteVarianteCourbes"));
@@ -58,25 +58,26 @@ TVueCourbes::TVueCourbes(QWidget* parent) : QWidget(parent) {
   GraphiquePart = CreeGraphique(Graphiques, QStringLiteral("GraphiquePart"));
   lg->addWidget(GraphiqueMoyennes);
   lg->addWidget(GraphiquePart);
-  Exports = TBoutonsExport::Cree(this, Graphiques, nullptr, QStringLiteral("courbes"));
+  Exports = TBoutonsExport::Cree(this, Graphiques, nullptr, QStringLiteral("courbes"), langue_);
   second->addLayout(Exports.Ligne(), 1);
   l->addLayout(haut);
   l->addLayout(second);
   l->addWidget(Graphiques, 1);
   connect(Variante, &QComboBox::currentIndexChanged, this, [this] { Remplit(); });
   connect(AuMoins, &QSpinBox::valueChanged, this, [this] { Remplit(); });
-  FaitLangue();
+  FaitLangue(langue_);
 }
 
-void TVueCourbes::FaitLangue() {
-  Relabel(Variante, NomsVariantes());
+void TVueCourbes::FaitLangue(Idiome langue) {
+  langue_ = langue;
+  Relabel(Variante, NomsVariantes(langue_));
   EtiquetteVariante->setText(T(TA::Variante));
   EtiquetteSystemes->setText(T(TA::Systemes));
   EtiquetteAuMoins->setText(T(TA::AuMoins));
-  CommentLire->FaitLangue();
+  CommentLire->FaitLangue(langue_);
   GraphiqueMoyennes->setToolTip(X(TX::BulleGraphiqueMoyennes));
   GraphiquePart->setToolTip(X(TX::BulleGraphiquePart));
-  Exports.FaitLangue();
+  Exports.FaitLangue(langue_);
   Remplit();
 }
 
@@ -96,7 +97,7 @@ void TVueCourbes::Remplit() {
   std::vector<int> coches;
   for (int s = 1; s <= NB_SYSTEMES; ++s)
     if (Systemes[s]->isChecked()) coches.push_back(s);
-  Reponse->setText(QString::fromStdString(ReponseCourbes(obs, coches, k, n)));
+  Reponse->setText(QString::fromStdString(ReponseCourbes(obs, coches, k, n, langue_)));
   QChart* moyennes = GraphiqueMoyennes->chart();
   QChart* part = GraphiquePart->chart();
   moyennes->setTitle(T(TA::LeveesMoyennes) + QStringLiteral(" · ") + CodeVariante(k));

@@ -10,11 +10,11 @@ namespace korvalo {
 
 namespace {
 
-QString TexteCamp(const TObservation& o) {
-  if (o.Couleur == 0) return T(TA::SansAtout);
+QString TexteCamp(const TObservation& o, Idiome langue) {
+  if (o.Couleur == 0) return T(TA::SansAtout, langue);
   static const QString symboles[5] = {QString(), QStringLiteral("\u2660"), QStringLiteral("\u2665"),
                                       QStringLiteral("\u2666"), QStringLiteral("\u2663")};
-  return (o.Camp == 1 ? T(TA::NordSud) : T(TA::EstOuest)) + QLatin1Char(' ') + symboles[o.Couleur];
+  return (o.Camp == 1 ? T(TA::NordSud, langue) : T(TA::EstOuest, langue)) + QLatin1Char(' ') + symboles[o.Couleur];
 }
 
 }  // namespace
@@ -24,7 +24,7 @@ TVueDonnes::TVueDonnes(QWidget* parent) : QWidget(parent) {
   auto* l = new QVBoxLayout(this);
   Reponse = CreeReponse(this, QStringLiteral("ReponseDonnes"));
   l->addWidget(Reponse);
-  CommentLire = new TCommentLire(this, TX::LireDonnes);
+  CommentLire = new TCommentLire(this, TX::LireDonnes, langue_);
   l->addWidget(CommentLire);
   auto* haut = new QHBoxLayout;
   EtiquetteSysteme = Etiquette(this, QStringLiteral("EtiquetteSystemeDonnes"));
@@ -43,7 +43,7 @@ TVueDonnes::TVueDonnes(QWidget* parent) : QWidget(parent) {
   Table = CreeTable(this, QStringLiteral("TableErreurs"));
   Table->setSelectionMode(QAbstractItemView::SingleSelection);
   Diagramme = new TDiagrammeDonne(this);
-  Exports = TBoutonsExport::Cree(this, Diagramme, Table, QStringLiteral("donnes"));
+  Exports = TBoutonsExport::Cree(this, Diagramme, Table, QStringLiteral("donnes"), langue_);
   haut->addLayout(Exports.Ligne(), 1);
   l->addLayout(haut);
   auto* partage = new QSplitter(Qt::Horizontal, this);
@@ -61,16 +61,18 @@ TVueDonnes::TVueDonnes(QWidget* parent) : QWidget(parent) {
   l->addWidget(partage, 1);
   for (QComboBox* c : {Systeme, Variante}) connect(c, &QComboBox::currentIndexChanged, this, [this] { Remplit(); });
   connect(Table, &QTableWidget::itemSelectionChanged, this, [this] { MontreDonneChoisie(); });
-  FaitLangue();
+  FaitLangue(langue_);
 }
 
-void TVueDonnes::FaitLangue() {
-  Relabel(Variante, NomsVariantes());
+void TVueDonnes::FaitLangue(Idiome langue) {
+  langue_ = langue;
+  Diagramme->FaitLangue(langue_);
+  Relabel(Variante, NomsVariantes(langue_));
   EtiquetteVariante->setText(T(TA::Variante));
   EtiquetteSysteme->setText(T(TA::Systeme));
   TitreErreurs->setText(T(TA::GrandesErreurs));
-  CommentLire->FaitLangue();
-  Exports.FaitLangue();
+  CommentLire->FaitLangue(langue_);
+  Exports.FaitLangue(langue_);
   Remplit();
 }
 
@@ -82,9 +84,9 @@ void TVueDonnes::Montre(std::shared_ptr<const TResultatAnalyse> resultat) {
 void TVueDonnes::Remplit() {
   korvalo::Remplit(Table, {T(TA::Donne), T(TA::Camp), T(TA::AxePoints), T(TA::Prevision), T(TA::Levees),
                            T(TA::Erreur)});
-  ExpliqueColonnes(Table, {TexteExplication(TX::LectureDonne), TexteExplication(TX::LectureCamp),
-                           TexteExplication(TX::LecturePoints), TexteExplication(TX::LecturePrevision),
-                           TexteExplication(TX::LectureLevees), TexteExplication(TX::LectureErreur)});
+  ExpliqueColonnes(Table, {TexteExplication(TX::LectureDonne, langue_), TexteExplication(TX::LectureCamp, langue_),
+                           TexteExplication(TX::LecturePoints, langue_), TexteExplication(TX::LecturePrevision, langue_),
+                           TexteExplication(TX::LectureLevees, langue_), TexteExplication(TX::LectureErreur, langue_)});
   erreurs_.clear();
   Diagramme->Efface();
   Reponse->setVisible(resultat_ != nullptr);
@@ -92,7 +94,7 @@ void TVueDonnes::Remplit() {
   const int s = Systeme->currentIndex() + 1;
   const int k = Variante->currentIndex() + 1;
   erreurs_ = PlusGrandesErreurs(resultat_->Passe.Observations, s, k, 50);
-  Reponse->setText(QString::fromStdString(ReponseDonnes(erreurs_, s)));
+  Reponse->setText(QString::fromStdString(ReponseDonnes(erreurs_, s, langue_)));
   Table->setRowCount(static_cast<int>(erreurs_.size()));
   for (int i = 0; i < static_cast<int>(erreurs_.size()); ++i) {
     const TGrandeErreur& e = erreurs_[static_cast<std::size_t>(i)];
@@ -100,7 +102,7 @@ void TVueDonnes::Remplit() {
     auto* numero = new TItemNombre(static_cast<double>(o.Donne), 0);
     numero->setData(Qt::UserRole + 1, i);
     Table->setItem(i, 0, numero);
-    Table->setItem(i, 1, new QTableWidgetItem(TexteCamp(o)));
+    Table->setItem(i, 1, new QTableWidgetItem(TexteCamp(o, langue_)));
     Table->setItem(i, 2, new TItemNombre(static_cast<double>(o.Points[s - 1]), 0));
     Table->setItem(i, 3, new TItemNombre(e.Prediction, 2));
     Table->setItem(i, 4, new TItemNombre(static_cast<double>(o.Levees), 0));
@@ -127,7 +129,7 @@ void TVueDonnes::MontreDonneChoisie() {
                                resultat_->Entree.Parametres[s <= NB_SYSTEMES_PARAMETRIQUES ? s : 0]);
   d.NomSysteme = NomCourtSysteme(s);
   d.Observation = T(TA::TexteObservation)
-                      .arg(NomVariante(k), TexteCamp(o))
+                      .arg(NomVariante(k, langue_), TexteCamp(o, langue_))
                       .arg(o.Points[s - 1])
                       .arg(e.Prediction, 0, 'f', 2)
                       .arg(o.Levees)

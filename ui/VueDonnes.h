@@ -21,7 +21,8 @@ namespace korvalo {
 class TVueDonnes : public QWidget {
  public:
   explicit TVueDonnes(QWidget* parent = nullptr);
-  void FaitLangue();
+  // Every text in `langue`, the analysis window's.
+  void FaitLangue(Idiome langue);
   // The result shown; null: none.
   void Montre(std::shared_ptr<const TResultatAnalyse> resultat);
 
@@ -34,6 +35,10 @@ class TVueDonnes : public QWidget {
   TBoutonsExport Exports;
 
  private:
+  // A text of the view in its language.
+  QString T(TA id) const { return korvalo::T(id, langue_); }
+  QString X(TX id) const { return korvalo::X(id, langue_); }
+  Idiome langue_ = Idiome::Francais;
   void Remplit();
   void MontreDonneChoisie();
   std::shared_ptr<const TResultatAnalyse> resultat_;

@@ -19,7 +19,7 @@ namespace korvalo {
 
 namespace {
 
-QString TT_(TT id) { return QString::fromStdString(TexteTranches(id)); }
+QString TT_(TT id, Idiome langue) { return QString::fromStdString(TexteTranches(id, langue)); }
 
 // A share of 0..1 as a percentage with one decimal.
 QString Pourcent(const std::optional<double>& x) { return x ? QString::number(100 * *x, 'f', 1) : QString(); }
@@ -73,7 +73,7 @@ TVueReussites::TVueReussites(QWidget* parent) : QWidget(parent) {
   Table = CreeTable(this, QStringLiteral("TableReussites"));
   Table->setSortingEnabled(true);
   FigePremiereColonne(Table);
-  Exports = TBoutonsExport::Cree(this, Graphique, Table, QStringLiteral("reussites"));
+  Exports = TBoutonsExport::Cree(this, Graphique, Table, QStringLiteral("reussites"), langue_);
   second->addLayout(Exports.Ligne(), 1);
   l->addLayout(haut);
   l->addLayout(second);
@@ -89,18 +89,19 @@ TVueReussites::TVueReussites(QWidget* parent) : QWidget(parent) {
     Remplit();
   });
   connect(Variante, &QComboBox::currentIndexChanged, this, [this] { Remplit(); });
-  FaitLangue();
+  FaitLangue(langue_);
 }
 
-void TVueReussites::FaitLangue() {
-  EtiquetteContrat->setText(TT_(TT::Contrat));
+void TVueReussites::FaitLangue(Idiome langue) {
+  langue_ = langue;
+  EtiquetteContrat->setText(TT_(TT::Contrat, langue_));
   EtiquetteVariante->setText(T(TA::Variante));
   EtiquetteSystemes->setText(T(TA::Systemes));
-  ParHcp->setText(TT_(TT::ParHcp));
-  Contrat->setToolTip(QString::fromUtf8(Traduit(Colonne(DescriptionReussites(), "contract").Lecture)));
-  Graphique->setToolTip(TT_(TT::BulleGraphique));
+  ParHcp->setText(TT_(TT::ParHcp, langue_));
+  Contrat->setToolTip(QString::fromUtf8(Traduit(Colonne(DescriptionReussites(), "contract").Lecture, langue_)));
+  Graphique->setToolTip(TT_(TT::BulleGraphique, langue_));
   ChoixVariantes();
-  Exports.FaitLangue();
+  Exports.FaitLangue(langue_);
   Remplit();
 }
 
@@ -113,8 +114,8 @@ void TVueReussites::Montre(std::shared_ptr<const TResultatAnalyse> resultat) {
 void TVueReussites::ChoixVariantes() {
   const auto contrat = ContratDe(Contrat->currentText().toStdString());
   QStringList noms;
-  if (!contrat || contrat->SansAtout) noms << NomVariante(1) << NomVariante(2);
-  else noms << NomVariante(6);
+  if (!contrat || contrat->SansAtout) noms << NomVariante(1, langue_) << NomVariante(2, langue_);
+  else noms << NomVariante(6, langue_);
   Relabel(Variante, noms);
   Variante->setEnabled(noms.size() > 1);
 }
@@ -123,7 +124,7 @@ void TVueReussites::Remplit() {
   const TModeleEnregistrements<TLigneReussiteSortie> modele(
       DescriptionReussites(),
       {"system", "variant", "contract", "declarer", "points", "n", "makes", "share", "share_lo", "share_hi"});
-  modele.Colonnes(Table);
+  modele.Colonnes(Table, langue_);
   ViderGraphique(Graphique);
   Reponse->setVisible(resultat_ != nullptr);
   if (!resultat_) return;
@@ -158,14 +159,14 @@ void TVueReussites::Remplit() {
   std::vector<const TLigneReussiteSortie*> rangs;
   for (const auto& s : sorties) rangs.push_back(&s);
   // The rows by HCP say so in the system column.
-  modele.Remplit(Table, rangs, [](const std::string& cle, const TValeurColonne& v) -> QTableWidgetItem* {
+  modele.Remplit(Table, rangs, langue_, [this](const std::string& cle, const TValeurColonne& v) -> QTableWidgetItem* {
     if (cle != "system" || !std::holds_alternative<std::monostate>(v)) return nullptr;
-    return new QTableWidgetItem(TT_(TT::CourbeHcp));
+    return new QTableWidgetItem(TT_(TT::CourbeHcp, langue_));
   });
   Table->setSortingEnabled(true);
   Table->resizeColumnsToContents();
 
-  auto nomCourbe = [](int s) { return s ? NomCourtSysteme(s) : TT_(TT::CourbeHcp); };
+  auto nomCourbe = [this](int s) { return s ? NomCourtSysteme(s) : TT_(TT::CourbeHcp, langue_); };
   auto couleur = [](int s) { return s ? CouleurSysteme(s) : QColor(Qt::black); };
 
   // The answer: from how many points each curve makes at least half the
@@ -177,11 +178,11 @@ void TVueReussites::Remplit() {
     const auto it = std::ranges::find_if(
         c.Lignes, [](const TLigneReussite* l) { return l->n >= 30 && l->Part.Valeur && *l->Part.Valeur >= 0.5; });
     if (it == c.Lignes.end()) {
-      depuis << TT_(TT::ReponseJamais).arg(nomCourbe(c.Systeme));
+      depuis << TT_(TT::ReponseJamais, langue_).arg(nomCourbe(c.Systeme));
       continue;
     }
     const TLigneReussite& l = **it;
-    depuis << TT_(TT::ReponsePoint)
+    depuis << TT_(TT::ReponsePoint, langue_)
                   .arg(nomCourbe(c.Systeme))
                   .arg(l.Points)
                   .arg(Pourcent(l.Part.Valeur), Pourcent(l.Part.Bas), Pourcent(l.Part.Haut))
@@ -189,12 +190,12 @@ void TVueReussites::Remplit() {
   }
   const QString contrat = QString::fromStdString(nom);
   Reponse->setText(courbes.empty() ? QString()
-                   : observations  ? TT_(TT::ReponseReussites).arg(contrat, depuis.join(QStringLiteral(" ; ")))
-                                   : TT_(TT::ReponseAucune).arg(contrat));
+                   : observations  ? TT_(TT::ReponseReussites, langue_).arg(contrat, depuis.join(QStringLiteral(" ; ")))
+                                   : TT_(TT::ReponseAucune, langue_).arg(contrat));
   Reponse->setVisible(!Reponse->text().isEmpty());
 
   QChart* chart = Graphique->chart();
-  chart->setTitle(TT_(TT::TitreReussites).arg(contrat, CodeVariante(k)));
+  chart->setTitle(TT_(TT::TitreReussites, langue_).arg(contrat, CodeVariante(k)));
   int smin = POINTS_MAX, smax = 0;
   for (const TCourbe& c : courbes)
     for (const TLigneReussite* l : c.Lignes) {
@@ -206,8 +207,8 @@ void TVueReussites::Remplit() {
     --smin;
     ++smax;
   }
-  QValueAxis* x = Axe(chart, Qt::AlignBottom, ParHcp->isChecked() ? TT_(TT::AxeHcp) : T(TA::AxePoints), smin, smax);
-  QValueAxis* y = Axe(chart, Qt::AlignLeft, TT_(TT::AxePartFaits), 0, 100);
+  QValueAxis* x = Axe(chart, Qt::AlignBottom, ParHcp->isChecked() ? TT_(TT::AxeHcp, langue_) : T(TA::AxePoints), smin, smax);
+  QValueAxis* y = Axe(chart, Qt::AlignLeft, TT_(TT::AxePartFaits, langue_), 0, 100);
   x->setLabelFormat(QStringLiteral("%d"));
   x->setTickType(QValueAxis::TicksDynamic);
   x->setTickAnchor(0);
@@ -233,7 +234,7 @@ void TVueReussites::Remplit() {
     voile.setAlpha(45);
     bande->setColor(voile);
     bande->setBorderColor(Qt::transparent);
-    bande->setName(TT_(TT::BandeWilson));
+    bande->setName(TT_(TT::BandeWilson, langue_));
     Attache(chart, bande, x, y);
     // One entry for the bands, the first.
     if (!premiereBande) CacheLegende(chart, bande);
@@ -256,7 +257,7 @@ void TVueReussites::Remplit() {
       for (const TLigneReussite& l : copie)
         if (l.Points == qRound(pt.x()))
           QToolTip::showText(QCursor::pos(),
-                             TT_(TT::BulleReussite)
+                             TT_(TT::BulleReussite, langue_)
                                  .arg(nomC)
                                  .arg(l.Points)
                                  .arg(l.Faites)

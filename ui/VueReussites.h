@@ -22,7 +22,8 @@ namespace korvalo {
 class TVueReussites : public QWidget {
  public:
   explicit TVueReussites(QWidget* parent = nullptr);
-  void FaitLangue();
+  // Every text in `langue`, the analysis window's.
+  void FaitLangue(Idiome langue);
   // The result shown; null: none.
   void Montre(std::shared_ptr<const TResultatAnalyse> resultat);
 
@@ -36,6 +37,10 @@ class TVueReussites : public QWidget {
   TBoutonsExport Exports;
 
  private:
+  // A text of the view in its language.
+  QString T(TA id) const { return korvalo::T(id, langue_); }
+  QString X(TX id) const { return korvalo::X(id, langue_); }
+  Idiome langue_ = Idiome::Francais;
   void ChoixVariantes();
   void Remplit();
   std::shared_ptr<const TResultatAnalyse> resultat_;

@@ -24,7 +24,7 @@ TVueSeuils::TVueSeuils(QWidget* parent) : QWidget(parent) {
   auto* l = new QVBoxLayout(this);
   Reponse = CreeReponse(this, QStringLiteral("ReponseSeuils"));
   l->addWidget(Reponse);
-  CommentLire = new TCommentLire(this, TX::LireSeuils);
+  CommentLire = new TCommentLire(this, TX::LireSeuils, langue_);
   l->addWidget(CommentLire);
   auto* haut = new QHBoxLayout;
   EtiquetteQuestion = Etiquette(this, QStringLiteral("EtiquetteQuestion"));
@@ -53,7 +53,7 @@ TVueSeuils::TVueSeuils(QWidget* parent) : QWidget(parent) {
   Table = CreeTable(this, QStringLiteral("TableSeuils"));
   Table->setSortingEnabled(true);
   FigePremiereColonne(Table);
-  Exports = TBoutonsExport::Cree(this, Graphique, Table, QStringLiteral("seuils"));
+  Exports = TBoutonsExport::Cree(this, Graphique, Table, QStringLiteral("seuils"), langue_);
   haut->addStretch(1);
   l->addLayout(haut);
   l->addLayout(Exports.Ligne());
@@ -69,19 +69,20 @@ TVueSeuils::TVueSeuils(QWidget* parent) : QWidget(parent) {
   });
   for (QComboBox* c : {Variante, Vulnerabilite, Unite})
     connect(c, &QComboBox::currentIndexChanged, this, [this] { Remplit(); });
-  FaitLangue();
+  FaitLangue(langue_);
 }
 
-void TVueSeuils::FaitLangue() {
+void TVueSeuils::FaitLangue(Idiome langue) {
+  langue_ = langue;
   EtiquetteQuestion->setText(T(TA::Question));
   EtiquetteVulnerabilite->setText(T(TA::Vulnerabilite));
   EtiquetteVariante->setText(T(TA::Variante));
   ChoixVariantes();
   Relabel(Vulnerabilite, {T(TA::NonVulnerable), T(TA::Vulnerable)});
   Relabel(Unite, {T(TA::EnImps), T(TA::EnPoints)});
-  CommentLire->FaitLangue();
+  CommentLire->FaitLangue(langue_);
   Graphique->setToolTip(X(TX::BulleGraphiqueSeuils));
-  Exports.FaitLangue();
+  Exports.FaitLangue(langue_);
   Remplit();
 }
 
@@ -92,7 +93,7 @@ void TVueSeuils::Montre(std::shared_ptr<const TResultatAnalyse> resultat) {
 
 void TVueSeuils::ChoixVariantes() {
   QStringList noms;
-  for (int k : VariantesDe(std::max(0, Question->currentIndex()))) noms << NomVariante(k);
+  for (int k : VariantesDe(std::max(0, Question->currentIndex()))) noms << NomVariante(k, langue_);
   Relabel(Variante, noms);
 }
 
@@ -101,7 +102,7 @@ void TVueSeuils::Remplit() {
   const TModeleEnregistrements<TLigneSeuil> modele(
       DescriptionSeuils(), {"system", "n", "xstar", "v", "vcf", "vcf_lo", "vcf_hi", "vmax", "efficiency", "precision",
                             "recall", "xstar_tpp", "v_tpp"});
-  modele.Colonnes(Table);
+  modele.Colonnes(Table, langue_);
   ViderGraphique(Graphique);
   Reponse->setVisible(resultat_ != nullptr);
   if (!resultat_) return;
@@ -113,9 +114,9 @@ void TVueSeuils::Remplit() {
   std::vector<const TLigneSeuil*> lignes;
   for (const auto& l : resultat_->Seuils.Lignes)
     if (l.Question == q && l.Variante == k && l.Vulnerable == vulnerable) lignes.push_back(&l);
-  Reponse->setText(QString::fromStdString(ReponseSeuils(resultat_->Seuils, q, k, vulnerable, imp)));
+  Reponse->setText(QString::fromStdString(ReponseSeuils(resultat_->Seuils, q, k, vulnerable, imp, langue_)));
   const std::vector<int> meilleurs = MeilleursSeuils(resultat_->Seuils, q, k, vulnerable, imp);
-  modele.Remplit(Table, lignes);
+  modele.Remplit(Table, lignes, langue_);
   for (int rang = 0; rang < static_cast<int>(lignes.size()); ++rang)
     if (meilleurs.size() < lignes.size() &&
         std::ranges::count(meilleurs, IndiceSysteme(lignes[static_cast<std::size_t>(rang)]->Systeme)) > 0)
@@ -194,7 +195,7 @@ void TVueSeuils::Remplit() {
           QCursor::pos(),
           X(TX::BulleSeuil)
               .arg(nom, seuil == SEUIL_MAX ? X(TX::Jamais) : QString::number(seuil))
-              .arg(QString::fromStdString(NombreEnMots(v[static_cast<std::size_t>(seuil)], imp ? 3 : 1)), unite),
+              .arg(QString::fromStdString(NombreEnMots(v[static_cast<std::size_t>(seuil)], imp ? 3 : 1, langue_)), unite),
           Graphique);
     };
     connect(courbe, &QLineSeries::hovered, this, bulle);

@@ -20,7 +20,8 @@ namespace korvalo {
 class TVueSeuils : public QWidget {
  public:
   explicit TVueSeuils(QWidget* parent = nullptr);
-  void FaitLangue();
+  // Every text in `langue`, the analysis window's.
+  void FaitLangue(Idiome langue);
   // The result shown; null: none.
   void Montre(std::shared_ptr<const TResultatAnalyse> resultat);
 
@@ -33,6 +34,10 @@ class TVueSeuils : public QWidget {
   TBoutonsExport Exports;
 
  private:
+  // A text of the view in its language.
+  QString T(TA id) const { return korvalo::T(id, langue_); }
+  QString X(TX id) const { return korvalo::X(id, langue_); }
+  Idiome langue_ = Idiome::Francais;
   void ChoixVariantes();
   void Remplit();
   std::shared_ptr<const TResultatAnalyse> resultat_;

@@ -92,11 +92,11 @@ class Recherche : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     TLignesReference lignes;
-    const int n = LitLignesReferenceAuPlus(std::string(KORVALO_SOURCE_DIR) + "/data/FichierReference.txt", 3000, lignes);
+    const int n = LitLignesReferenceAuPlus(std::string(KORVALO_SOURCE_DIR) + "/data/FichierReference.txt", 3000, lignes, Idiome::Francais);
     donnes_.resize(static_cast<std::size_t>(n));
     std::vector<std::int32_t> numeros;
     for (int d = 1; d <= n; ++d) {
-      AnalyseDonne(lignes, d, donnes_[static_cast<std::size_t>(d - 1)]);
+      AnalyseDonne(lignes, d, donnes_[static_cast<std::size_t>(d - 1)], Idiome::Francais);
       numeros.push_back(d);
     }
     comptees_ = CompteDonnes(donnes_, numeros);

@@ -37,8 +37,6 @@ TOptionsPasse Options(const std::string& lettres, long n = 0) {
 class Passe : public ::testing::Test {
  protected:
   void SetUp() override {
-    Langue = "anglais";
-    ChangeLangue();
   }
   DossierTemporaire dossier;
 };
@@ -48,12 +46,12 @@ TEST_F(Passe, IdentiteDuFichierEntierMemeQuandMoinsDeLignesServent) {
   EcritOctets(chemin, PremieresLignes(10));
   // sha256sum of the first ten shipped lines.
   const std::string sha = "971f1d62125fe4e9fb25b6305d5316574805ee877b317d8f13c175d5e8737745";
-  TPasseReference p = PasseReference(chemin, Options("FZ"));
+  TPasseReference p = PasseReference(chemin, Options("FZ"), Idiome::Anglais);
   EXPECT_EQ(p.Identite.Sha256, sha);
   EXPECT_EQ(p.Identite.Lignes, 10);
   EXPECT_EQ(p.Identite.LignesUtilisees, 10);
   EXPECT_EQ(p.Identite.Manifeste, EtatManifeste::Absent);
-  p = PasseReference(chemin, Options("FZ", 4));
+  p = PasseReference(chemin, Options("FZ", 4), Idiome::Anglais);
   EXPECT_EQ(p.Identite.Sha256, sha);
   EXPECT_EQ(p.Identite.Lignes, 10);
   EXPECT_EQ(p.Identite.LignesUtilisees, 4);
@@ -66,7 +64,7 @@ TEST_F(Passe, ManifesteValideOuPerime) {
   EcritOctets(chemin, PremieresLignes(10));
   const std::string sha = "971f1d62125fe4e9fb25b6305d5316574805ee877b317d8f13c175d5e8737745";
   EcritOctets(chemin + ".manifest", "format = 1\nkind = reference\nsha256 = " + sha + "\nlines = 10\nseed = 20261211\n");
-  TPasseReference p = PasseReference(chemin, Options("F", 3));
+  TPasseReference p = PasseReference(chemin, Options("F", 3), Idiome::Anglais);
   ASSERT_EQ(p.Identite.Manifeste, EtatManifeste::Valide);
   ASSERT_EQ(p.Identite.Cles.size(), 5u);
   EXPECT_EQ(p.Identite.Cles[4], (std::pair<std::string, std::string>{"seed", "20261211"}));
@@ -74,7 +72,7 @@ TEST_F(Passe, ManifesteValideOuPerime) {
   for (const std::string& m : {"sha256 = " + sha + "\nlines = 11\n", "sha256 = " + std::string(64, '0') + "\nlines = 10\n",
                                std::string("seed = 1\n")}) {
     EcritOctets(chemin + ".manifest", m);
-    p = PasseReference(chemin, Options("F"));
+    p = PasseReference(chemin, Options("F"), Idiome::Anglais);
     EXPECT_EQ(p.Identite.Manifeste, EtatManifeste::Perime) << m;
     EXPECT_TRUE(p.Identite.Cles.empty());
   }
@@ -85,11 +83,11 @@ TEST_F(Passe, ManifesteValideOuPerime) {
 TEST_F(Passe, ObservationsCommeLesCumulsSurPlusieursBlocs) {
   const std::string chemin = dossier.Fichier("ref.txt");
   EcritOctets(chemin, PremieresLignes(12000));
-  const TPasseReference p = PasseReference(chemin, Options("FZKC"));
+  const TPasseReference p = PasseReference(chemin, Options("FZKC"), Idiome::Anglais);
   EXPECT_EQ(p.Identite.Sha256, "927236f3dc604b3fec0c47ca30678601d3b0a6ba4d91c4efd4aa873882d18a07");
   ASSERT_EQ(p.NbDonnes, 12000);
   TLignesReference lues;
-  LitLignesReference(chemin, 12000, lues);
+  LitLignesReference(chemin, 12000, lues, Idiome::Francais);
   TParametres defauts;
   ParametresParDefaut(defauts);
   for (char lettre : std::string("FZKC")) {
@@ -99,7 +97,7 @@ TEST_F(Passe, ObservationsCommeLesCumulsSurPlusieursBlocs) {
     RemetAZero(*depuisPasse);
     for (int d = 1; d <= 12000; ++d) {
       TDonneReference donne;
-      AnalyseDonne(lues, d, donne);
+      AnalyseDonne(lues, d, donne, Idiome::Francais);
       CompteDonne(donne, lettre, defauts[1], *cumuls);
     }
     for (const TObservation& o : p.Observations)
@@ -129,18 +127,18 @@ TEST_F(Passe, ErreursNommentFichierEtLigne) {
   for (const Cas& c : cas) {
     EcritOctets(chemin, c.contenu);
     if (c.attendu.empty()) {
-      EXPECT_NO_THROW(PasseReference(chemin, Options("F", c.n)));
+      EXPECT_NO_THROW(PasseReference(chemin, Options("F", c.n), Idiome::Anglais));
       continue;
     }
     try {
-      PasseReference(chemin, Options("F", c.n));
+      PasseReference(chemin, Options("F", c.n), Idiome::Anglais);
       ADD_FAILURE() << "no error for " << c.attendu;
     } catch (const ErreurEvaluation& e) {
       EXPECT_NE(std::string(e.what()).find(c.attendu), std::string::npos) << e.what();
       EXPECT_NE(std::string(e.what()).find(chemin), std::string::npos) << e.what();
     }
   }
-  EXPECT_THROW(PasseReference(dossier.Fichier("absent.txt"), Options("F")), ErreurEvaluation);
+  EXPECT_THROW(PasseReference(dossier.Fichier("absent.txt"), Options("F"), Idiome::Anglais), ErreurEvaluation);
 }
 
 TEST_F(Passe, AnnulationEtProgression) {
@@ -149,11 +147,11 @@ TEST_F(Passe, AnnulationEtProgression) {
   TOptionsPasse o = Options("F");
   std::vector<long> vues;
   o.Progression = [&vues](long d, double) { vues.push_back(d); };
-  PasseReference(chemin, o);
+  PasseReference(chemin, o, Idiome::Anglais);
   EXPECT_EQ(vues, (std::vector<long>{4096, 8192, 9000}));
   std::atomic<bool> stop{true};
   o.Annulation = &stop;
-  EXPECT_TRUE(PasseReference(chemin, o).Annulee);
+  EXPECT_TRUE(PasseReference(chemin, o, Idiome::Anglais).Annulee);
 }
 
 TEST(LettresSystemes, ChacuneUneFois) {

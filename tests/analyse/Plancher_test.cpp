@@ -54,8 +54,6 @@ std::string FichierPlancher() {
 class Plancher : public ::testing::Test {
  protected:
   void SetUp() override {
-    Langue = "anglais";
-    ChangeLangue();
     EcritOctets(chemin, FichierPlancher());
   }
   DossierTemporaire dossier;
@@ -63,7 +61,7 @@ class Plancher : public ::testing::Test {
 };
 
 TEST_F(Plancher, SansAtoutEtCouleurCalculesALaMain) {
-  const TResultatPlancher p = CalculePlancher(chemin, 4);
+  const TResultatPlancher p = CalculePlancher(chemin, Idiome::Anglais, 4);
   EXPECT_EQ(p.K, 4);
   EXPECT_EQ(p.M, 3);
   EXPECT_NEAR(*p.SansAtout.Valeur.Valeur, std::sqrt(2.0 / 3), 1e-12);
@@ -77,7 +75,7 @@ TEST_F(Plancher, SansAtoutEtCouleurCalculesALaMain) {
 
 TEST_F(Plancher, FichiersRefuses) {
   try {
-    CalculePlancher(chemin, 5);
+    CalculePlancher(chemin, Idiome::Anglais, 5);
     ADD_FAILURE();
   } catch (const ErreurEvaluation& e) {
     EXPECT_NE(std::string(e.what()).find("not a multiple of K = 5"), std::string::npos) << e.what();
@@ -98,7 +96,7 @@ TEST_F(Plancher, FichiersRefuses) {
   for (const auto& l : lignes) texte += l;
   EcritOctets(chemin, texte);
   try {
-    CalculePlancher(chemin, 4);
+    CalculePlancher(chemin, Idiome::Anglais, 4);
     ADD_FAILURE();
   } catch (const ErreurEvaluation& e) {
     EXPECT_NE(std::string(e.what()).find(chemin + ", line 6: the North-South hands differ from those of line 5"),
@@ -112,14 +110,14 @@ TEST_F(Plancher, AssocieAuFichierDeReferenceParSonManifeste) {
   std::string texte;
   for (const auto& d : Livrees(4)) texte += FormateLigneReference(d) + "\r\n";
   EcritOctets(reference, texte);
-  const TIdentiteReference ref = LitFichierDonnes(reference, 0, {}, nullptr, [](long, const TDonneReference&) {});
-  const TIdentiteReference plancher = LitFichierDonnes(chemin, 0, {}, nullptr, [](long, const TDonneReference&) {});
+  const TIdentiteReference ref = LitFichierDonnes(reference, 0, {}, nullptr, [](long, const TDonneReference&) {}, Idiome::Anglais);
+  const TIdentiteReference plancher = LitFichierDonnes(chemin, 0, {}, nullptr, [](long, const TDonneReference&) {}, Idiome::Anglais);
   auto manifeste = [&](const std::string& sha) {
     EcritOctets(chemin + ".manifest", "kind = floor\nsha256 = " + plancher.Sha256 + "\nlines = 12\nk = 4\nreference_sha256 = " +
                                           sha + "\n");
   };
   manifeste(ref.Sha256);
-  auto p = PlancherAssocie(ref);
+  auto p = PlancherAssocie(ref, Idiome::Anglais);
   ASSERT_TRUE(p);
   EXPECT_EQ(p->K, 4);  // from the manifest
   EXPECT_NEAR(*p->SansAtout.Valeur.Valeur, std::sqrt(2.0 / 3), 1e-12);
@@ -140,10 +138,10 @@ TEST_F(Plancher, AssocieAuFichierDeReferenceParSonManifeste) {
 
   // A floor set of other deals, or whose own hash no longer matches, is not used.
   manifeste(std::string(64, 'a'));
-  EXPECT_FALSE(PlancherAssocie(ref));
+  EXPECT_FALSE(PlancherAssocie(ref, Idiome::Anglais));
   manifeste(ref.Sha256);
   EcritOctets(chemin, FichierPlancher() + FichierPlancher());
-  EXPECT_FALSE(PlancherAssocie(ref));
+  EXPECT_FALSE(PlancherAssocie(ref, Idiome::Anglais));
 }
 
 }  // namespace

@@ -11,8 +11,7 @@ namespace {
 
 class ReponsesTest : public testing::Test {
  protected:
-  void SetUp() override { Langue = "anglais"; }
-  void TearDown() override { Langue.clear(); }
+  Idiome langue = Idiome::Anglais;  // of the answers asked for
 };
 
 TLignePrecision Ligne(char s, int k, double rmse) {
@@ -60,16 +59,16 @@ TTableauPrecision Tableau(const char* verdictZarCg) {
 
 TEST_F(ReponsesTest, LeClassementNommeLeMeilleurEtLeSecondAvecLeVerdict) {
   const TTableauPrecision t = Tableau("worse");
-  EXPECT_EQ(ReponseClassement(t, 6),
+  EXPECT_EQ(ReponseClassement(t, 6, langue),
             "Charles-Gigault predicts suit-contract tricks (PS_Total) best: a typical error of 0.97 tricks, clearly "
             "better than Zar (by 0.03 tricks, beyond chance).");
-  Langue = "francais";
-  EXPECT_EQ(ReponseClassement(t, 6),
+  langue = Idiome::Francais;
+  EXPECT_EQ(ReponseClassement(t, 6, langue),
             "Charles-Gigault prévoit le mieux les levées à l'atout (PS_Total) : une erreur typique de 0,97 levée, "
             "nettement mieux que Zar (de 0,03 levée, au-delà du hasard).");
   // Within chance: said so.
-  Langue = "anglais";
-  EXPECT_EQ(ReponseClassement(Tableau("none"), 6),
+  langue = Idiome::Anglais;
+  EXPECT_EQ(ReponseClassement(Tableau("none"), 6, langue),
             "Charles-Gigault predicts suit-contract tricks (PS_Total) best, with a typical error of 0.97 tricks, but "
             "Zar does as well within chance (only 0.03 tricks more).");
 }
@@ -86,11 +85,11 @@ TEST_F(ReponsesTest, LesSystemesAuxPointsIdentiquesSontNommesEnsemble) {
     if (l.Systeme != 'Z') l.Rmse.Valeur = 0.9;
   for (auto& p : t.Paires)
     if (p.SystemeB == 'Z') p = Paire(p.SystemeA, 'Z', 6, -0.0951, -0.0971, -0.0931, "better");
-  EXPECT_EQ(ReponseClassement(t, 6),
+  EXPECT_EQ(ReponseClassement(t, 6, langue),
             "SEF, Personnel A and Personnel B predict suit-contract tricks (PS_Total) best: a typical error of 0.90 "
             "tricks, clearly better than Zar (by 0.09 tricks, beyond chance).");
   // No observation of the variant.
-  EXPECT_EQ(ReponseClassement(t, 2), "No observation of this variant in these deals.");
+  EXPECT_EQ(ReponseClassement(t, 2, langue), "No observation of this variant in these deals.");
 }
 
 TLigneSeuil Seuil(char s, std::optional<int> x, double vcf, double efficacite) {
@@ -114,20 +113,20 @@ TEST_F(ReponsesTest, LesSeuilsDisentDOuDemanderEtCeQueCelaRapporte) {
               Seuil('K', 26, 0.511, 0.459)};
   s.Lignes[2].VTpp = 24.9;
   s.Lignes[3].VTpp = 23.2;
-  EXPECT_EQ(ReponseSeuils(s, 0, 1, false, true),
+  EXPECT_EQ(ReponseSeuils(s, 0, 1, false, true, langue),
             "Bid 3NT rather than 1NT from 25 points (SEF and Personnel A, not vulnerable): +0.57 IMP per deal, "
             "51 % of what knowing the tricks would win.");
   EXPECT_EQ(MeilleursSeuils(s, 0, 1, false, true), (std::vector<int>{1, 2}));
-  EXPECT_EQ(ReponseSeuils(s, 0, 1, false, false),
+  EXPECT_EQ(ReponseSeuils(s, 0, 1, false, false, langue),
             "Bid 3NT rather than 1NT from 25 points (SEF and Personnel A, not vulnerable): +25.1 points per deal.");
   // X* = 51: never.
   for (auto& l : s.Lignes) l.XEtoile = 51;
-  EXPECT_EQ(ReponseSeuils(s, 0, 1, false, true).rfind("Never bid 3NT rather than 1NT (SEF and Personnel A", 0), 0u);
-  EXPECT_EQ(ReponseSeuils(s, 0, 1, true, true), "No observation for this question in these deals.");
+  EXPECT_EQ(ReponseSeuils(s, 0, 1, false, true, langue).rfind("Never bid 3NT rather than 1NT (SEF and Personnel A", 0), 0u);
+  EXPECT_EQ(ReponseSeuils(s, 0, 1, true, true, langue), "No observation for this question in these deals.");
 }
 
 TEST_F(ReponsesTest, LAjustementDitCeQuiChangeAuDelaDuHasard) {
-  EXPECT_EQ(ReponseAjustement('B', {-0.2696, -0.2770, -0.2623}, {0.001, -0.002, 0.004}),
+  EXPECT_EQ(ReponseAjustement('B', {-0.2696, -0.2770, -0.2623}, {0.001, -0.002, 0.004}, langue),
             "On the deals the fit never saw, the fitted Personnel B gives 0.27 tricks less error at no-trump and no "
             "change beyond chance in suit contracts.");
 }

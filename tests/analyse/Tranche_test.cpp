@@ -77,7 +77,9 @@ TEST(Tranche, TextesRefusesNommantLaCondition) {
 }
 
 TEST(Tranche, MessagesDansLesDeuxLangues) {
-  auto message = [](const char* texte) { return [texte] { return MessageTranche(AnalyseTranche(texte).erreur); }; };
+  auto message = [](const char* texte) {
+    return [texte](Idiome langue) { return MessageTranche(AnalyseTranche(texte).erreur, langue); };
+  };
   const test::CasMessage cas[] = {
       {message("fit=7"), "tranche : « fit=7 » : valeur hors du domaine de la condition (8..13)",
        "slice: \"fit=7\": value outside the condition's domain (8..13)"},

@@ -131,7 +131,7 @@ TEST_F(CliAjustementCompte, CompteEcritEtRelu) {
   EXPECT_EQ(ValeurJson(r.sortie, "written"), "\"" + chemin + "\"");
   TCompte relu;
   TRefusCompte refus;
-  ASSERT_TRUE(LitCompte(chemin, relu, refus)) << MessageRefusCompte(refus);
+  ASSERT_TRUE(LitCompte(chemin, relu, refus)) << MessageRefusCompte(refus, Idiome::Anglais);
   const std::size_t ajuste = r.sortie.find("\"fitted\": ");
   ASSERT_NE(ajuste, std::string::npos);
   std::string honneurs = "[", cases = "[";

@@ -38,8 +38,6 @@ using Resultat = test::ResultatProcessus;
 class Cli : public ::testing::Test {
  protected:
   void SetUp() override {
-    Langue = "";
-    ChangeLangue();
     fs::create_directories(maison);
   }
 
@@ -167,11 +165,9 @@ TEST_F(Cli, EnregistrementPuisRapports) {
   EXPECT_EQ(lc[8].substr(lc[8].size() - 6), "     4");
   EXPECT_EQ(lc[11].substr(lc[11].size() - 6), "    --");
 
-  Langue = "anglais";
-  ChangeLangue();
   const Resultat o = Lance({"--data-dir", dossier, "--lang", "en", "overbids"});
   EXPECT_EQ(o.statut, 0);
-  EXPECT_EQ(LignesSortie(o.sortie), TableauEncheres());
+  EXPECT_EQ(LignesSortie(o.sortie), TableauEncheres(Idiome::Anglais));
 }
 
 TEST_F(Cli, ObservationsDeChaqueDonne) {

@@ -270,7 +270,7 @@ TEST_F(Dossier, EnregistrementFusionneLesBlocsChangesParAilleurs) {
       const ErreurConflitParametres& e = *refus;
       EXPECT_EQ(e.systemes, c.conflits);
       EXPECT_EQ(e.cote, parametres + ".conflit");
-      EXPECT_EQ(MessageConflitParametres(e),
+      EXPECT_EQ(MessageConflitParametres(e, Idiome::Francais),
                 parametres + " : le bloc 2 (Personnel A) a été changé par un autre programme depuis que celui-ci l'a "
                              "lu ; rien n'est enregistré, les paramètres de ce programme sont dans " + parametres +
                              ".conflit.");

@@ -72,11 +72,8 @@ TEST(FichierCompte, ChaqueFichierAbimeEstRefuseASaLigne) {
     ASSERT_FALSE(LitCompte(chemin, compte, r)) << c.nom;
     EXPECT_EQ(r.Ligne, c.ligne) << c.nom;
     EXPECT_EQ(r.Raison, c.raison) << c.nom;
-    Langue = "";
-    const std::string fr = MessageRefusCompte(r);
-    Langue = "anglais";
-    const std::string en = MessageRefusCompte(r);
-    Langue = "";
+    const std::string fr = MessageRefusCompte(r, Idiome::Francais);
+    const std::string en = MessageRefusCompte(r, Idiome::Anglais);
     const std::string lieuFr = c.ligne ? chemin + ", ligne " + std::to_string(c.ligne) : chemin;
     const std::string lieuEn = c.ligne ? chemin + ", line " + std::to_string(c.ligne) : chemin;
     EXPECT_EQ(fr.rfind(lieuFr, 0), 0u) << c.nom << ": " << fr;
@@ -105,7 +102,7 @@ TEST(FichierCompte, LitCeQuiEstEcrit) {
                       "honneurs = 4  2.8 1.8 1 0.4\r\ncase.5 = 1\r\ncase.12 = -0.25\r\ncase.25=10");
   TCompte c;
   TRefusCompte r;
-  ASSERT_TRUE(LitCompte(chemin, c, r)) << MessageRefusCompte(r);
+  ASSERT_TRUE(LitCompte(chemin, c, r)) << MessageRefusCompte(r, Idiome::Anglais);
   EXPECT_EQ(c.Cle, "mon-compte-2");
   EXPECT_EQ(c.Nom, "Cinquièmes à moi");
   EXPECT_EQ(c.Name, "Mine");
@@ -122,7 +119,7 @@ TEST(FichierCompte, LitCeQuiEstEcrit) {
   const std::string copie = dossier.Fichier("copie.compte");
   EcritCompte(copie, c);
   TCompte relu;
-  ASSERT_TRUE(LitCompte(copie, relu, r)) << MessageRefusCompte(r);
+  ASSERT_TRUE(LitCompte(copie, relu, r)) << MessageRefusCompte(r, Idiome::Anglais);
   EXPECT_EQ(relu.Nom, c.Nom);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(relu.Regle.Points[i], c.Regle.Points[i]);
   for (int k = 1; k <= NB_PARAMETRES; ++k) EXPECT_EQ(Emplacement(relu.Regle.Parametres, k), Emplacement(c.Regle.Parametres, k)) << k;

@@ -65,14 +65,12 @@ TEST(RapportsExtremes, RapportsDeValeursAuxLimitesLuesDansLeFichier) {
   test::SessionDeTest s;
   TValeurs& ValeursSystemes = s.ValeursSystemes;
   TValeursSysteme& NouvellesValeurs = s.NouvellesValeurs;
-  Langue = "anglais";
-  ChangeLangue();
   for (TValeursSysteme& v : ValeursSystemes) v = TValeursSysteme{};
   ValeursSystemes[3].NbDonnes = 100000;
-  const std::vector<std::string> ordinaire = AfficheValeurs(ValeursSystemes[3], 3);
-  const std::size_t lignesComparaison = ComparaisonSystemes(ValeursSystemes).size();
+  const std::vector<std::string> ordinaire = AfficheValeurs(ValeursSystemes[3], 3, Idiome::Anglais);
+  const std::size_t lignesComparaison = ComparaisonSystemes(ValeursSystemes, Idiome::Anglais).size();
   NouvellesValeurs = ValeursSystemes[3];
-  const std::size_t lignesAncienNouveau = Comparaison_old_new(ValeursSystemes[5], NouvellesValeurs, 5).size();
+  const std::size_t lignesAncienNouveau = Comparaison_old_new(ValeursSystemes[5], NouvellesValeurs, 5, Idiome::Anglais).size();
 
   DossierTemporaire dossier;
   const std::string chemin = dossier.Fichier(NOM_FICHIER_VALEURS);
@@ -83,7 +81,7 @@ TEST(RapportsExtremes, RapportsDeValeursAuxLimitesLuesDansLeFichier) {
   ASSERT_EQ(ValeursSystemes[6].MoyenneLevees[6][50], -1000000.0f);
 
   // The same columns as ordinary values: 100 in every cumulated field, counts of six digits.
-  const std::vector<std::string> a = AfficheValeurs(ValeursSystemes[3], 3);
+  const std::vector<std::string> a = AfficheValeurs(ValeursSystemes[3], 3, Idiome::Anglais);
   ASSERT_EQ(a.size(), ordinaire.size());
   for (std::size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i].size(), ordinaire[i].size()) << "line " << i + 1;
   const std::string cent = "  100  100  100  100  100  100  100";
@@ -92,7 +90,7 @@ TEST(RapportsExtremes, RapportsDeValeursAuxLimitesLuesDansLeFichier) {
   EXPECT_EQ(a[13].find(cent), 94u);  // the third group still starts at column 95
 
   // Wider value fields, but every line there and every value written whole.
-  const std::vector<std::string> c = ComparaisonSystemes(ValeursSystemes);
+  const std::vector<std::string> c = ComparaisonSystemes(ValeursSystemes, Idiome::Anglais);
   ASSERT_EQ(c.size(), lignesComparaison);
   std::size_t positifs = 0, negatifs = 0;
   for (const std::string& l : c) {
@@ -104,12 +102,10 @@ TEST(RapportsExtremes, RapportsDeValeursAuxLimitesLuesDansLeFichier) {
   EXPECT_EQ(negatifs, 3u * 6 * 20 * 2);
 
   NouvellesValeurs = ValeursSystemes[2];
-  EXPECT_EQ(Comparaison_old_new(ValeursSystemes[5], NouvellesValeurs, 5).size(), lignesAncienNouveau);
+  EXPECT_EQ(Comparaison_old_new(ValeursSystemes[5], NouvellesValeurs, 5, Idiome::Anglais).size(), lignesAncienNouveau);
 
   for (TValeursSysteme& v : ValeursSystemes) v = TValeursSysteme{};
   NouvellesValeurs = TValeursSysteme{};
-  Langue = "";
-  ChangeLangue();
 }
 
 }  // namespace

@@ -98,16 +98,14 @@ TEST(ReferenceMalformee, ChaqueFichierAbimeEstCompteOuRefuseAvecSonMessage) {
   auto cumuls = std::make_unique<TCumuls>();
   TParametres parametres;
   ParametresParDefaut(parametres);
-  Langue = "anglais";
-  ChangeLangue();
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     EcritOctets(chemin, c.octets);
     RemetAZero(*cumuls);
     try {
       TLignesReference lues;
-      LitLignesReference(chemin, c.N, lues);
-      for (int d = 1; d <= c.N; ++d) EvalueDonne(lues, d, 'F', parametres[1], *cumuls);
+      LitLignesReference(chemin, c.N, lues, Idiome::Anglais);
+      for (int d = 1; d <= c.N; ++d) EvalueDonne(lues, d, 'F', parametres[1], *cumuls, Idiome::Anglais);
       if (!c.message.empty()) {
         ADD_FAILURE() << "accepted";
         continue;
@@ -128,13 +126,11 @@ TEST(ReferenceMalformee, ChaqueFichierAbimeEstCompteOuRefuseAvecSonMessage) {
   ASSERT_EQ(::symlink("/dev/zero", zeros.c_str()), 0);
   try {
     TLignesReference lues;
-    LitLignesReference(zeros, 1, lues);
+    LitLignesReference(zeros, 1, lues, Idiome::Anglais);
     ADD_FAILURE() << "accepted";
   } catch (const ErreurEvaluation& e) {
     EXPECT_EQ(e.what(), "Cannot read the file " + zeros + " (cannot open: not a regular file but a character device).");
   }
-  Langue = "";
-  ChangeLangue();
 }
 
 }  // namespace

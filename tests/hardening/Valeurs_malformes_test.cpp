@@ -101,8 +101,6 @@ TEST(ValeursMalformees, ChaqueFichierAbimeEstAccepteOuRefuseAvecSonMessage) {
   };
   DossierTemporaire dossier;
   const std::string chemin = dossier.Fichier(NOM_FICHIER_VALEURS);
-  Langue = "anglais";
-  ChangeLangue();
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     EcritOctets(chemin, c.octets);
@@ -124,11 +122,9 @@ TEST(ValeursMalformees, ChaqueFichierAbimeEstAccepteOuRefuseAvecSonMessage) {
       EXPECT_EQ(e.what(), AvecChemin(c.message, chemin));
       // The user's message names the same file and line.
       const std::string lieu = chemin + ", line " + std::to_string(e.ligne) + ": ";
-      EXPECT_EQ(MessageErreurFichier(e).rfind(lieu, 0), 0u) << MessageErreurFichier(e);
+      EXPECT_EQ(MessageErreurFichier(e, Idiome::Anglais).rfind(lieu, 0), 0u) << MessageErreurFichier(e, Idiome::Anglais);
     }
   }
-  Langue = "";
-  ChangeLangue();
 }
 
 // An unreadable line's message names the fault found, not a list of possible ones.
@@ -159,11 +155,9 @@ TEST(MessagesLigneInvalide, NommentLeDefautTrouve) {
       ADD_FAILURE() << "accepted";
     } catch (const ErreurFichier& e) {
       const long ligne = c.octets[1] == '\r' && c.octets[2] != '\n' ? 1 : 2;
-      Langue = "";
-      EXPECT_EQ(MessageErreurFichier(e), chemin + ", ligne " + std::to_string(ligne) + " : " + c.francais);
-      Langue = "anglais";
-      EXPECT_EQ(MessageErreurFichier(e), chemin + ", line " + std::to_string(ligne) + ": " + c.anglais);
-      Langue = "";
+      EXPECT_EQ(MessageErreurFichier(e, Idiome::Francais),
+                chemin + ", ligne " + std::to_string(ligne) + " : " + c.francais);
+      EXPECT_EQ(MessageErreurFichier(e, Idiome::Anglais), chemin + ", line " + std::to_string(ligne) + ": " + c.anglais);
     }
   }
   // Text after a parameters file's last line is no unreadable line.
@@ -177,7 +171,7 @@ TEST(MessagesLigneInvalide, NommentLeDefautTrouve) {
     LireParametresDesComptesDePoints(parametres, ParametresSystemes);
     ADD_FAILURE() << "accepted";
   } catch (const ErreurFichier& e) {
-    EXPECT_EQ(MessageErreurFichier(e), parametres + ", ligne 79 : texte après la dernière ligne attendue.");
+    EXPECT_EQ(MessageErreurFichier(e, Idiome::Francais), parametres + ", ligne 79 : texte après la dernière ligne attendue.");
   }
 }
 

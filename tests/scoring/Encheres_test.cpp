@@ -221,11 +221,8 @@ std::vector<std::string> RapportAttendu(const TextesLangue& t) {
   return r;
 }
 
-std::vector<std::string> RapportEn(const char* langue) {
-  Langue = langue;
-  ChangeLangue();
-  return TableauEncheres();
-}
+// The report in the language named by the window's word.
+std::vector<std::string> RapportEn(const char* langue) { return TableauEncheres(IdiomeDe(langue)); }
 
 TEST(TableauEncheres, RapportCompletDansLesDeuxLangues) {
   for (const TextesLangue* t : {&Anglais, &Francais}) {

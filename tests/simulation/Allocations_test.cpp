@@ -42,7 +42,7 @@ TEST(Allocations, EvalueDonneNAlloueRien) {
   for (int i = 0; i < 500; ++i) texte += FormateLigneReference(test::DonneReferenceAleatoire(g)) + "\r\n";
   test::EcritOctets(chemin, texte);
   TLignesReference lues;
-  LitLignesReference(chemin, 500, lues);
+  LitLignesReference(chemin, 500, lues, Idiome::Francais);
   auto cumuls = std::make_unique<TCumuls>();
   RemetAZero(*cumuls);
 
@@ -54,7 +54,7 @@ TEST(Allocations, EvalueDonneNAlloueRien) {
   for (char lettre : {'F', 'A', 'B', 'Z', 'K', 'C'}) {
     const TParametresSysteme& P = ParametresDe(parametres, lettre);
     const long avant = Allocations;
-    for (int d = 1; d <= 500; ++d) EvalueDonne(lues, d, lettre, P, *cumuls);
+    for (int d = 1; d <= 500; ++d) EvalueDonne(lues, d, lettre, P, *cumuls, Idiome::Francais);
     EXPECT_EQ(Allocations - avant, 0) << lettre;
   }
 }

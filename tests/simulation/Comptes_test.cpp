@@ -17,9 +17,9 @@ namespace {
 std::vector<TDonneReference> DonnesLivrees() {
   TLignesReference lignes;
   const int lues =
-      LitLignesReferenceAuPlus(std::string(KORVALO_SOURCE_DIR) + "/data/FichierReference.txt", NB_DONNES_MAX, lignes);
+      LitLignesReferenceAuPlus(std::string(KORVALO_SOURCE_DIR) + "/data/FichierReference.txt", NB_DONNES_MAX, lignes, Idiome::Francais);
   std::vector<TDonneReference> donnes(static_cast<std::size_t>(lues));
-  for (int d = 1; d <= lues; ++d) AnalyseDonne(lignes, d, donnes[static_cast<std::size_t>(d - 1)]);
+  for (int d = 1; d <= lues; ++d) AnalyseDonne(lignes, d, donnes[static_cast<std::size_t>(d - 1)], Idiome::Francais);
   return donnes;
 }
 

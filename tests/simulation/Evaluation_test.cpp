@@ -27,8 +27,6 @@ using test::EcritOctets;
 class Evaluation : public ::testing::Test, protected test::SessionDeTest {
  protected:
   void SetUp() override {
-    Langue = "";
-    ChangeLangue();
   }
   // A fresh session: every parameter record 'M', every slot 0.
   DossierTemporaire dossier;
@@ -70,7 +68,7 @@ TEST_F(Evaluation, ObservationsDeLaDonneC) {
 TEST_F(Evaluation, FixtureCalculeeALaMain) {
   EcritOctets(chemin, Fichier(Fixture()));
   std::vector<int> progressions;
-  EvalueSysteme(session, 1, 4, chemin, [&](int d, const std::vector<std::string>&) { progressions.push_back(d); });
+  EvalueSysteme(session, 1, 4, chemin, Idiome::Francais, [&](int d, const std::vector<std::string>&) { progressions.push_back(d); });
   EXPECT_EQ(progressions, std::vector<int>{2});
   EXPECT_EQ(SystemeEvalue, 1);
   const TValeursSysteme& v = NouvellesValeurs;
@@ -119,7 +117,7 @@ TEST_F(Evaluation, FixtureCalculeeALaMain) {
   EXPECT_EQ(v.NbObservations[3][27], 0);
 
   // The report after the run, with nothing stored yet for system 1.
-  const std::vector<std::string> l = Comparaison_old_new(ValeursSystemes[1], NouvellesValeurs, 1);
+  const std::vector<std::string> l = Comparaison_old_new(ValeursSystemes[1], NouvellesValeurs, 1, Idiome::Francais);
   const std::string vide = "  ---    ";
   EXPECT_EQ(l[7], "  SEF_old   " + vide + vide + vide + vide + vide + vide + vide);
   EXPECT_EQ(l[10], "  SEF_new   " + vide + "28,00    29,50    " + vide + vide + "39,00    " + vide);
@@ -131,7 +129,7 @@ TEST_F(Evaluation, FixtureCalculeeALaMain) {
 
   // Adopted, then shown by AfficheValeurs: 28 points and 27 points.
   AdopteNouvellesValeurs(ValeursSystemes, NouvellesValeurs, SystemeEvalue);
-  const std::vector<std::string> a = AfficheValeurs(ValeursSystemes[1], 1);
+  const std::vector<std::string> a = AfficheValeurs(ValeursSystemes[1], 1, Idiome::Francais);
   EXPECT_EQ(a[3], "   Valeurs du système  SEF calculées sur un échantillon de 4 donnes aléatoires.");
   const std::string vide7 = "   --   --   --   --   --   --   --";
   EXPECT_EQ(a[10 + 5 * (28 - 10)], "    28  " + std::string("  100  100   50   --   --   --   --") + "     2" + "  " +
@@ -194,7 +192,7 @@ TEST_F(Evaluation, LePremierSiegeCompteUnFitExact) {
 TEST_F(Evaluation, UneDonneSansProgression) {
   EcritOctets(chemin, Fichier(Fixture()));
   int appels = 0;
-  EvalueSysteme(session, 4, 1, chemin, [&](int, const std::vector<std::string>&) { ++appels; });
+  EvalueSysteme(session, 4, 1, chemin, Idiome::Francais, [&](int, const std::vector<std::string>&) { ++appels; });
   EXPECT_EQ(appels, 0);
   EXPECT_EQ(NouvellesValeurs.NbDonnes, 1);
   EXPECT_EQ(SystemeEvalue, 4);
@@ -207,14 +205,14 @@ TEST_F(Evaluation, UneErreurNeTouchePasAuxNouvellesValeurs) {
   EcritOctets(chemin, texte);
   NouvellesValeurs.NbDonnes = 777;
   SystemeEvalue = 6;
-  EXPECT_THROW(EvalueSysteme(session, 1, 4, chemin), ErreurEvaluation);
+  EXPECT_THROW(EvalueSysteme(session, 1, 4, chemin, Idiome::Francais), ErreurEvaluation);
   EXPECT_EQ(NouvellesValeurs.NbDonnes, 777);
   EXPECT_EQ(SystemeEvalue, 6);
   // Too few lines: refused before any deal is scored.
   EcritOctets(chemin, Fichier(donnes));
   RemetAZero(Cumuls);
   Cumuls.Effectifs[1][1][1] = 5;
-  EXPECT_THROW(EvalueSysteme(session, 1, 5, chemin), ErreurEvaluation);
+  EXPECT_THROW(EvalueSysteme(session, 1, 5, chemin, Idiome::Francais), ErreurEvaluation);
   EXPECT_EQ(Cumuls.Effectifs[1][1][1], 5);
   EXPECT_EQ(NouvellesValeurs.NbDonnes, 777);
 }
@@ -263,7 +261,7 @@ TEST_F(Invariants, SurDesDonnesAleatoires) {
 
   for (int s = 1; s <= 6; ++s) {
     std::vector<int> progressions;
-    EvalueSysteme(session, s, 2500, chemin, [&](int d, const std::vector<std::string>& lignes) {
+    EvalueSysteme(session, s, 2500, chemin, Idiome::Francais, [&](int d, const std::vector<std::string>& lignes) {
       progressions.push_back(d);
       EXPECT_EQ(lignes.size(), 24u);
     });
@@ -284,7 +282,7 @@ TEST_F(Invariants, SurDesDonnesAleatoires) {
       EXPECT_EQ(v.NbObservations[6][S], v.NbObservations[3][S] + v.NbObservations[4][S] + v.NbObservations[5][S])
           << s << " " << S;
     // The same run again gives the same values.
-    EvalueSysteme(session, s, 2500, chemin);
+    EvalueSysteme(session, s, 2500, chemin, Idiome::Francais);
     EXPECT_EQ(std::memcmp(&v, &NouvellesValeurs, sizeof v), 0) << s;
   }
 }

@@ -18,8 +18,6 @@ using test::EcritOctets;
 class Reference : public ::testing::Test {
  protected:
   void SetUp() override {
-    Langue = "";
-    ChangeLangue();
     std::mt19937_64 g(7);
     for (auto& l : lignes) l = FormateLigneReference(test::DonneReferenceAleatoire(g));
   }
@@ -27,7 +25,7 @@ class Reference : public ::testing::Test {
   std::string ErreurLecture(const std::string& octets, int N) {
     EcritOctets(chemin, octets);
     try {
-      LitLignesReference(chemin, N, lues);
+      LitLignesReference(chemin, N, lues, langue);
     } catch (const ErreurEvaluation& e) {
       EXPECT_TRUE(lues.Lignes.empty());
       return e.what();
@@ -38,23 +36,24 @@ class Reference : public ::testing::Test {
   std::string chemin = dossier.Fichier("FichierReference.txt");
   std::string lignes[4];
   TLignesReference lues;
+  Idiome langue = Idiome::Francais;  // of ErreurLecture's messages
 };
 
 TEST_F(Reference, FinsDeLigneAcceptees) {
   // A BOM, LF or CR LF line ends, no final line end.
   EcritOctets(chemin, "\xEF\xBB\xBF" + lignes[0] + "\r\n" + lignes[1] + "\n" + lignes[2]);
-  LitLignesReference(chemin, 3, lues);
+  LitLignesReference(chemin, 3, lues, Idiome::Francais);
   ASSERT_EQ(lues.Lignes.size(), 4u);
   EXPECT_EQ(lues.Lignes[1], lignes[0]);
   EXPECT_EQ(lues.Lignes[2], lignes[1]);
   EXPECT_EQ(lues.Lignes[3], lignes[2]);
   TDonneReference d;
-  for (int i = 1; i <= 3; ++i) EXPECT_NO_THROW(AnalyseDonne(lues, i, d));
+  for (int i = 1; i <= 3; ++i) EXPECT_NO_THROW(AnalyseDonne(lues, i, d, Idiome::Francais));
 }
 
 TEST_F(Reference, SeulesLesNPremieresLignesComptent) {
   EcritOctets(chemin, lignes[0] + "\r\n" + lignes[1] + "\r\n" + std::string(5000, 'x') + "\r\n");
-  LitLignesReference(chemin, 2, lues);
+  LitLignesReference(chemin, 2, lues, Idiome::Francais);
   EXPECT_EQ(lues.Lignes.size(), 3u);
 }
 
@@ -62,7 +61,7 @@ TEST_F(Reference, FichierTropCourt) {
   const std::string contenu = lignes[0] + "\r\n" + lignes[1] + "\r\n" + lignes[2] + "\r\n";
   EXPECT_EQ(ErreurLecture(contenu, 5),
             "Le fichier de référence " + chemin + " ne contient que 3 donnes, 5 demandées.");
-  Langue = "anglais";
+  langue = Idiome::Anglais;
   EXPECT_EQ(ErreurLecture(contenu, 5), "The reference file " + chemin + " holds only 3 deals, 5 were asked.");
   EXPECT_EQ(ErreurLecture("", 1), "The reference file " + chemin + " holds only 0 deals, 1 were asked.");
 }
@@ -81,7 +80,7 @@ TEST_F(Reference, UnPeripheriqueEstRefuseSansEtreLu) {
   const std::string zeros = dossier.Fichier("zeros.txt");
   ASSERT_EQ(::symlink("/dev/zero", zeros.c_str()), 0);
   try {
-    LitLignesReference(zeros, 100000, lues);
+    LitLignesReference(zeros, 100000, lues, Idiome::Francais);
     FAIL();
   } catch (const ErreurEvaluation& e) {
     EXPECT_EQ(e.what(), "Impossible de lire le fichier " + zeros + " (cannot open: not a regular file but a character device).");
@@ -91,7 +90,7 @@ TEST_F(Reference, UnPeripheriqueEstRefuseSansEtreLu) {
 TEST_F(Reference, FichierAbsentDitCommentEnFaireUn) {
   const std::string absent = dossier.Fichier("absent.txt");
   try {
-    LitLignesReference(absent, 10, lues);
+    LitLignesReference(absent, 10, lues, Idiome::Francais);
     FAIL();
   } catch (const ErreurEvaluation& e) {
     const std::string m = e.what();
@@ -148,14 +147,13 @@ TEST_F(Reference, ErreursDeLigneNommentLigneEtChamp) {
   };
   for (const CasLigne& c : cas) {
     EcritOctets(chemin, lignes[1] + "\r\n" + c.ligne + "\r\n");
-    LitLignesReference(chemin, 2, lues);
+    LitLignesReference(chemin, 2, lues, Idiome::Francais);
     TDonneReference donne;
-    EXPECT_NO_THROW(AnalyseDonne(lues, 1, donne));
+    EXPECT_NO_THROW(AnalyseDonne(lues, 1, donne, Idiome::Francais));
     for (bool anglais : {false, true}) {
       if (anglais && c.anglais.empty()) continue;
-      Langue = anglais ? "anglais" : "";
       try {
-        AnalyseDonne(lues, 2, donne);
+        AnalyseDonne(lues, 2, donne, anglais ? Idiome::Anglais : Idiome::Francais);
         ADD_FAILURE() << "accepted " << c.ligne;
       } catch (const ErreurEvaluation& e) {
         const std::string lieu = chemin + (anglais ? ", line 2" : ", ligne 2");

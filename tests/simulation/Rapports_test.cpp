@@ -27,8 +27,6 @@ const std::string VIDE7 = Fois("   --", 7);
 class Rapports : public ::testing::Test, protected test::SessionDeTest {
  protected:
   void SetUp() override {
-    Langue = "";
-    ChangeLangue();
   }
 };
 
@@ -50,7 +48,7 @@ TEST_F(Rapports, AfficheValeurs) {
   v.Pourcentage[6][30][12] = 95;
   v.NbObservations[6][30] = 100000;
 
-  const std::vector<std::string> l = AfficheValeurs(ValeursSystemes[2], 2);
+  const std::vector<std::string> l = AfficheValeurs(ValeursSystemes[2], 2, Idiome::Francais);
   ASSERT_EQ(l.size(), 9u + 36 * 5);
   EXPECT_EQ(l[0], "");
   EXPECT_EQ(l[1], "   Pour obtenir les valeurs moyennes et de dispersion cliquer sur Comparaison des systèmes");
@@ -81,9 +79,7 @@ TEST_F(Rapports, AfficheValeurs) {
   // A point total without observations.
   EXPECT_EQ(l[10], "    10  " + VIDE7 + "    --" + "  " + VIDE7 + "    --" + "  " + VIDE7 + " " + "    --");
 
-  Langue = "anglais";
-  ChangeLangue();
-  const std::vector<std::string> e = AfficheValeurs(ValeursSystemes[2], 2);
+  const std::vector<std::string> e = AfficheValeurs(ValeursSystemes[2], 2, Idiome::Anglais);
   EXPECT_EQ(e[3], "   Values of system Personnel A computed on a sample of 1500 random deals.");
   EXPECT_EQ(e[110], l[110]);
 }
@@ -101,7 +97,7 @@ TEST_F(Rapports, ComparaisonSystemes) {
   v.EcartTypeLevees[1][25] = 1.5f;
   v.MoyenneLevees[6][37] = 12.5f;
 
-  const std::vector<std::string> l = ComparaisonSystemes(ValeursSystemes);
+  const std::vector<std::string> l = ComparaisonSystemes(ValeursSystemes, Idiome::Francais);
   ASSERT_EQ(l.size(), 277u);
   EXPECT_EQ(l[0], "");
   EXPECT_EQ(l[1], " Moyennes et écarts types des points correspondant à n trics juste faits");
@@ -142,7 +138,7 @@ TEST_F(Rapports, ComparaisonAncienNouveau) {
   NouvellesValeurs.EcartType[2][8] = 0.0625f;
   NouvellesValeurs.MoyenneLevees[3][26] = 10.25f;
 
-  const std::vector<std::string> l = Comparaison_old_new(ValeursSystemes[4], NouvellesValeurs, 4);
+  const std::vector<std::string> l = Comparaison_old_new(ValeursSystemes[4], NouvellesValeurs, 4, Idiome::Francais);
   ASSERT_EQ(l.size(), 133u);
   EXPECT_EQ(l[2], std::string(70, '-'));
   EXPECT_EQ(l[13], " PHl et contrats à SA   ");

@@ -56,29 +56,23 @@ TEST_F(Temoins, RapportsEtFichierDesValeurs) {
   for (int i = 0; i < 3000; ++i) texte += FormateLigneReference(test::DonneReferenceAleatoire(g)) + "\r\n";
   test::EcritOctets(chemin, texte);
 
-  Langue = "";
-  ChangeLangue();
   for (int s = 1; s <= 6; ++s) {
-    EvalueSysteme(session, s, 3000, chemin);
+    EvalueSysteme(session, s, 3000, chemin, Idiome::Francais);
     AdopteNouvellesValeurs(ValeursSystemes, NouvellesValeurs, SystemeEvalue);
-    Compare("AfficheValeurs_" + std::to_string(s) + ".txt", Texte(AfficheValeurs(ValeursSystemes[s], s)));
+    Compare("AfficheValeurs_" + std::to_string(s) + ".txt", Texte(AfficheValeurs(ValeursSystemes[s], s, Idiome::Francais)));
   }
-  Compare("ComparaisonSystemes_fr.txt", Texte(ComparaisonSystemes(ValeursSystemes)));
+  Compare("ComparaisonSystemes_fr.txt", Texte(ComparaisonSystemes(ValeursSystemes, Idiome::Francais)));
   for (int s = 1; s <= 6; ++s) {
     std::vector<std::string> progression;
-    EvalueSysteme(session, s, 2000, chemin, [&](int, const std::vector<std::string>& l) { progression = l; });
-    Compare("Comparaison_old_new_" + std::to_string(s) + ".txt", Texte(Comparaison_old_new(ValeursSystemes[s], NouvellesValeurs, s)));
+    EvalueSysteme(session, s, 2000, chemin, Idiome::Francais, [&](int, const std::vector<std::string>& l) { progression = l; });
+    Compare("Comparaison_old_new_" + std::to_string(s) + ".txt", Texte(Comparaison_old_new(ValeursSystemes[s], NouvellesValeurs, s, Idiome::Francais)));
     if (s == 4) Compare("Progression_4.txt", Texte(progression));
   }
   EnregistrerValeursDesComptesDePoints(dossier.Fichier("valeurs.txt"), ',', ValeursSystemes);
   Compare("ValeursDesComptesDePoints.txt", test::LitOctets(dossier.Fichier("valeurs.txt")));
 
-  Langue = "anglais";
-  ChangeLangue();
-  Compare("ComparaisonSystemes_en.txt", Texte(ComparaisonSystemes(ValeursSystemes)));
-  Compare("AfficheValeurs_3_en.txt", Texte(AfficheValeurs(ValeursSystemes[3], 3)));
-  Langue = "";
-  ChangeLangue();
+  Compare("ComparaisonSystemes_en.txt", Texte(ComparaisonSystemes(ValeursSystemes, Idiome::Anglais)));
+  Compare("AfficheValeurs_3_en.txt", Texte(AfficheValeurs(ValeursSystemes[3], 3, Idiome::Anglais)));
 }
 
 }  // namespace

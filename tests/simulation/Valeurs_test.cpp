@@ -51,8 +51,6 @@ class FichierValeurs : public ::testing::Test, protected test::SessionDeTest {
     for (TValeursSysteme& v : ValeursSystemes) v = TValeursSysteme{};
   }
   void SetUp() override {
-    Langue = "";
-    ChangeLangue();
   }
   DossierTemporaire dossier;
   std::string chemin = dossier.Fichier(NOM_FICHIER_VALEURS);
@@ -196,9 +194,8 @@ TEST_F(FichierValeurs, FichierTronque) {
   } catch (const ErreurFichier& e) {
     EXPECT_EQ(e.genre, ErreurFichier::Genre::FinPrematuree);
     EXPECT_EQ(e.ligne, 5372);
-    EXPECT_EQ(MessageErreurFichier(e), chemin + ", ligne 5372 : le fichier s'arrête avant sa dernière ligne.");
-    Langue = "anglais";
-    EXPECT_EQ(MessageErreurFichier(e), chemin + ", line 5372: the file ends before its last line.");
+    EXPECT_EQ(MessageErreurFichier(e, Idiome::Francais), chemin + ", ligne 5372 : le fichier s'arrête avant sa dernière ligne.");
+    EXPECT_EQ(MessageErreurFichier(e, Idiome::Anglais), chemin + ", line 5372: the file ends before its last line.");
   }
   EcritOctets(chemin, "");
   EXPECT_THROW(LireValeursDesComptesDePoints(chemin, ValeursSystemes), ErreurFichier);
@@ -212,9 +209,8 @@ TEST_F(FichierValeurs, MessagesDesErreursDeLecture) {
     LireValeursDesComptesDePoints(chemin, ValeursSystemes);
     FAIL();
   } catch (const ErreurFichier& e) {
-    EXPECT_EQ(MessageErreurFichier(e), chemin + ", ligne 10 : « douze » n'est pas un nombre valide.");
-    Langue = "anglais";
-    EXPECT_EQ(MessageErreurFichier(e), chemin + ", line 10: \"douze\" is not a valid number.");
+    EXPECT_EQ(MessageErreurFichier(e, Idiome::Francais), chemin + ", ligne 10 : « douze » n'est pas un nombre valide.");
+    EXPECT_EQ(MessageErreurFichier(e, Idiome::Anglais), chemin + ", line 10: \"douze\" is not a valid number.");
   }
 }
 

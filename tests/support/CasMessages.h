@@ -8,24 +8,21 @@
 #include <span>
 #include <string>
 
-#include "Textes.h"
+#include "Bilingue.h"
 
 namespace korvalo::test {
 
 struct CasMessage {
-  std::function<std::string()> message;
+  std::function<std::string(Idiome langue)> message;
   const char* francais;
   const char* anglais;
 };
 
 inline void VerifieDansLesDeuxLangues(std::span<const CasMessage> cas) {
   for (const CasMessage& c : cas) {
-    Langue = "";
-    EXPECT_EQ(c.message(), c.francais);
-    Langue = "anglais";
-    EXPECT_EQ(c.message(), c.anglais);
+    EXPECT_EQ(c.message(Idiome::Francais), c.francais);
+    EXPECT_EQ(c.message(Idiome::Anglais), c.anglais);
   }
-  Langue = "";
 }
 
 }  // namespace korvalo::test

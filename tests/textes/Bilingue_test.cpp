@@ -14,26 +14,24 @@ namespace {
 
 TEST(Bilingue, TraduitSuitLaLangue) {
   constexpr Bilingue retour{.francais = "Retour", .anglais = "Return"};
-  Langue = "anglais";
-  EXPECT_STREQ(Traduit(retour), "Return");
-  Langue = "";
-  EXPECT_STREQ(Traduit(retour), "Retour");
+  static_assert(Traduit(retour, Idiome::Anglais)[0] == 'R' && Traduit(retour, Idiome::Francais)[1] == 'e');
+  EXPECT_STREQ(Traduit(retour, Idiome::Anglais), "Return");
+  EXPECT_STREQ(Traduit(retour, Idiome::Francais), "Retour");
 }
 
 // Every text of the report, fit and analysis-window tables is written in
 // both languages: a text left empty on one side is an unfinished row.
 TEST(Bilingue, ChaqueTexteDesTablesDansLesDeuxLangues) {
-  for (const char* langue : {"", "anglais"}) {
-    Langue = langue;
+  for (const Idiome langue : {Idiome::Francais, Idiome::Anglais}) {
+    const int l = static_cast<int>(langue);
     for (int i = 0; i < static_cast<int>(TexteAnalyse::Nombre); ++i)
-      EXPECT_STRNE(TexteDAnalyse(static_cast<TexteAnalyse>(i)), "") << "TexteAnalyse " << i << " [" << langue << "]";
+      EXPECT_STRNE(TexteDAnalyse(static_cast<TexteAnalyse>(i), langue), "") << "TexteAnalyse " << i << " [" << l << "]";
     for (int i = 0; i < static_cast<int>(TexteAjustement::Nombre); ++i)
-      EXPECT_STRNE(TexteDAjustement(static_cast<TexteAjustement>(i)), "")
-          << "TexteAjustement " << i << " [" << langue << "]";
+      EXPECT_STRNE(TexteDAjustement(static_cast<TexteAjustement>(i), langue), "")
+          << "TexteAjustement " << i << " [" << l << "]";
     for (int i = 0; i < static_cast<int>(TA::NB); ++i)
-      EXPECT_NE(TexteFenetre(static_cast<TA>(i)), "") << "TA " << i << " [" << langue << "]";
+      EXPECT_NE(TexteFenetre(static_cast<TA>(i), langue), "") << "TA " << i << " [" << l << "]";
   }
-  Langue = "";
 }
 
 TEST(Bilingue, InsereChaqueValeurUneFois) {

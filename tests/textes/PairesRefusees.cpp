@@ -7,13 +7,13 @@ namespace korvalo {
 
 const char* Paire() {
 #if CAS == 0
-  return Traduit({.francais = "Retour", .anglais = "Return"});
+  return Traduit({.francais = "Retour", .anglais = "Return"}, Idiome::Francais);
 #elif CAS == 1  // in the other order
-  return Traduit({.anglais = "Return", .francais = "Retour"});
+  return Traduit({.anglais = "Return", .francais = "Retour"}, Idiome::Francais);
 #elif CAS == 2  // a language missing
-  return Traduit({.francais = "Retour"});
+  return Traduit({.francais = "Retour"}, Idiome::Francais);
 #elif CAS == 3  // without the names
-  return Traduit({"Retour", "Return"});
+  return Traduit({"Retour", "Return"}, Idiome::Francais);
 #endif
 }
 

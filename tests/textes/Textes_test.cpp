@@ -70,81 +70,56 @@ const CasTexte CasBulles[] = {
      " Malus pour un soutien exact sans carte supérieure au 9"},
 };
 
-// Every language-dependent text, to compare one state of the tables with another.
-std::vector<std::string> Instantane() {
-  std::vector<std::string> tout(std::begin(Textes), std::end(Textes));
-  tout.insert(tout.end(), std::begin(Bulles), std::end(Bulles));
-  tout.insert(tout.end(), {Titre, AvisMiseAJour, FinTelechargement, FermezProgramme,
-                           LancezInstallation});
+// Every text of one table, to compare one table with another.
+std::vector<std::string> Instantane(const TTextes& t) {
+  std::vector<std::string> tout(std::begin(t.Numeros), std::end(t.Numeros));
+  tout.insert(tout.end(), std::begin(t.Bulles), std::end(t.Bulles));
+  tout.insert(tout.end(), {t.Titre, t.AvisMiseAJour, t.FinTelechargement, t.FermezProgramme, t.LancezInstallation});
   return tout;
 }
 
-void Choisit(const char* langue) {
-  Langue = langue;
-  ChangeLangue();
-}
-
 TEST(Textes, AnglaisEtFrancaisALeurPlace) {
-  for (const char* langue : {"anglais", "francais"}) {
-    Choisit(langue);
-    const bool anglais = std::string(langue) == "anglais";
+  for (const Idiome langue : {Idiome::Anglais, Idiome::Francais}) {
+    const TTextes& t = TextesDe(langue);
+    const bool anglais = langue == Idiome::Anglais;
     for (const CasTexte& c : CasTextes)
-      EXPECT_EQ(Textes[c.numero], anglais ? c.anglais : c.francais)
-          << "Textes[" << c.numero << "] en " << langue;
+      EXPECT_STREQ(t[c.numero], anglais ? c.anglais : c.francais) << "Textes[" << c.numero << "] " << anglais;
     for (const CasTexte& c : CasBulles)
-      EXPECT_EQ(Bulles[c.numero], anglais ? c.anglais : c.francais)
-          << "Bulles[" << c.numero << "] en " << langue;
+      EXPECT_STREQ(t.Bulles[c.numero], anglais ? c.anglais : c.francais) << "Bulles[" << c.numero << "] " << anglais;
   }
 }
 
 TEST(Textes, TitreEtMiseAJour) {
-  Choisit("anglais");
-  EXPECT_EQ(Titre, "THE  EVALUATION  OF  POINTS  ACCOUNTS  AT  BRIDGE");
-  EXPECT_EQ(AvisMiseAJour,
-            "An updated version of Korvalo can be downloaded.\rAutomatic loading and installation "
-            "takes about ten seconds.");
-  EXPECT_EQ(FinTelechargement, "UpLoading terminated");
-  EXPECT_EQ(FermezProgramme, "Close this program.");
-  EXPECT_EQ(LancezInstallation, "And lauch SetupKorvalo.exe which is on your desktop.");
+  const TTextes& en = TextesDe(Idiome::Anglais);
+  EXPECT_STREQ(en.Titre, "THE  EVALUATION  OF  POINTS  ACCOUNTS  AT  BRIDGE");
+  EXPECT_STREQ(en.AvisMiseAJour,
+               "An updated version of Korvalo can be downloaded.\rAutomatic loading and installation "
+               "takes about ten seconds.");
+  EXPECT_STREQ(en.FinTelechargement, "UpLoading terminated");
+  EXPECT_STREQ(en.FermezProgramme, "Close this program.");
+  EXPECT_STREQ(en.LancezInstallation, "And lauch SetupKorvalo.exe which is on your desktop.");
 
-  Choisit("francais");
-  EXPECT_EQ(Titre, "L'EVALUATION  DES  COMPTES  DE  POINTS  AU  BRIDGE");
-  EXPECT_EQ(AvisMiseAJour,
-            "Une version plus récente de Korvalo peut être téléchargée.\rLe chargement et "
-            "l'installation automatiques durent une dizaine de secondes.");
-  EXPECT_EQ(FinTelechargement, "Téléchargement terminé");
-  EXPECT_EQ(FermezProgramme, "Fermez ce programme");
-  EXPECT_EQ(LancezInstallation, "Et lancez SetupKorvalo.exe qui se trouve sur votre bureau.");
+  const TTextes& fr = TextesDe(Idiome::Francais);
+  EXPECT_STREQ(fr.Titre, "L'EVALUATION  DES  COMPTES  DE  POINTS  AU  BRIDGE");
+  EXPECT_STREQ(fr.AvisMiseAJour,
+               "Une version plus récente de Korvalo peut être téléchargée.\rLe chargement et "
+               "l'installation automatiques durent une dizaine de secondes.");
+  EXPECT_STREQ(fr.FinTelechargement, "Téléchargement terminé");
+  EXPECT_STREQ(fr.FermezProgramme, "Fermez ce programme");
+  EXPECT_STREQ(fr.LancezInstallation, "Et lancez SetupKorvalo.exe qui se trouve sur votre bureau.");
 }
 
-TEST(Textes, FrancaisParDefaut) {
-  Choisit("francais");
-  const std::vector<std::string> francais = Instantane();
+TEST(Textes, SeulLeMotExactChoisitLAnglais) {
   // Empty at start; only the exact word selects English.
-  for (const char* langue : {"", "Anglais", "english", "anglais "}) {
-    Choisit(langue);
-    EXPECT_EQ(Instantane(), francais) << "Langue = \"" << langue << "\"";
-    EXPECT_FALSE(LangueAnglaise());
-  }
+  for (const char* mot : {"", "francais", "Anglais", "english", "anglais "})
+    EXPECT_EQ(IdiomeDe(mot), Idiome::Francais) << "\"" << mot << "\"";
+  EXPECT_EQ(IdiomeDe("anglais"), Idiome::Anglais);
+  EXPECT_EQ(Instantane(TextesDe(IdiomeDe("english"))), Instantane(TextesDe(Idiome::Francais)));
 }
 
-TEST(Textes, ChangerDeuxFoisDonneLesMemesTextes) {
-  Choisit("anglais");
-  const std::vector<std::string> anglais = Instantane();
-  Choisit("anglais");
-  EXPECT_EQ(Instantane(), anglais);
-
-  Choisit("francais");
-  const std::vector<std::string> francais = Instantane();
-  Choisit("francais");
-  EXPECT_EQ(Instantane(), francais);
-
-  // Back and forth: nothing of the other language is left behind.
-  Choisit("anglais");
-  Choisit("francais");
-  EXPECT_EQ(Instantane(), francais);
-  Choisit("anglais");
-  EXPECT_EQ(Instantane(), anglais);
+// The window's texts before its first change of language.
+TEST(Textes, TableVidePartout) {
+  for (const std::string& t : Instantane(TextesVides())) EXPECT_EQ(t, "");
 }
 
 TEST(Textes, EntreesNommeesRempliesDansLesDeuxLangues) {
@@ -156,17 +131,16 @@ TEST(Textes, EntreesNommeesRempliesDansLesDeuxLangues) {
   // The same word in both languages.
   const std::vector<int> identiques = {13, 16};
 
-  Choisit("anglais");
-  const std::vector<std::string> anglais = Instantane();
-  Choisit("francais");
+  const std::vector<std::string> anglais = Instantane(TextesDe(Idiome::Anglais));
+  const std::vector<std::string> francais = Instantane(TextesDe(Idiome::Francais));
   for (int n : numeros) {
     EXPECT_FALSE(anglais[n].empty()) << "Textes[" << n << "] anglais vide";
-    EXPECT_FALSE(Textes[n].empty()) << "Textes[" << n << "] français vide";
+    EXPECT_FALSE(francais[n].empty()) << "Textes[" << n << "] français vide";
     const bool identique = std::find(identiques.begin(), identiques.end(), n) != identiques.end();
-    EXPECT_EQ(anglais[n] == Textes[n], identique) << "Textes[" << n << "]";
+    EXPECT_EQ(anglais[n] == francais[n], identique) << "Textes[" << n << "]";
   }
   for (int b = 1; b <= 25; ++b) {
-    EXPECT_FALSE(Bulles[b].empty()) << "Bulles[" << b << "]";
+    EXPECT_FALSE(francais[NB_TEXTES + 1 + b].empty()) << "Bulles[" << b << "]";
     EXPECT_FALSE(anglais[NB_TEXTES + 1 + b].empty()) << "Bulles[" << b << "] anglais";
   }
 }

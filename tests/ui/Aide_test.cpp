@@ -43,11 +43,6 @@ QString TexteDuPdf(const QString& chemin) {
   return Aplati(QString::fromUtf8(pdftotext.readAllStandardOutput()));
 }
 
-void ChoisitLangue(const char* langue) {
-  Langue = langue;
-  ChangeLangue();
-}
-
 struct CasLangue {
   const char* langue;
   const char* document;
@@ -60,16 +55,16 @@ TEST_P(DocumentAide, NommeChaqueBoutonSystemeEtParametreCommeLaFenetre) {
   ASSERT_TRUE(QFile::exists(chemin)) << chemin.toStdString();
   const QString texte = TexteDuPdf(chemin);
   ASSERT_FALSE(texte.isEmpty());
-  ChoisitLangue(GetParam().langue);
+  const TTextes& textes = TextesDe(IdiomeDe(GetParam().langue));
 
   std::vector<std::pair<std::string, std::string>> attendus;
-  for (int n = 51; n <= 58; ++n) attendus.emplace_back("button " + std::to_string(n), Textes[n]);
+  for (int n = 51; n <= 58; ++n) attendus.emplace_back("button " + std::to_string(n), textes[n]);
   for (int s = 1; s <= 6; ++s) attendus.emplace_back("system " + std::to_string(s), NomsSystemesAffichage[s]);
-  for (int k = 1; k <= 25; ++k) attendus.emplace_back("parameter " + std::to_string(k), Textes[k]);
-  attendus.emplace_back("Return", Textes[TexteRetour]);
-  attendus.emplace_back("Milton Work scale", Textes[EchelleMilton]);
-  attendus.emplace_back("Zar Petkov scale", Textes[EchellePetkov]);
-  attendus.emplace_back("title", Titre);
+  for (int k = 1; k <= 25; ++k) attendus.emplace_back("parameter " + std::to_string(k), textes[k]);
+  attendus.emplace_back("Return", textes[TexteRetour]);
+  attendus.emplace_back("Milton Work scale", textes[EchelleMilton]);
+  attendus.emplace_back("Zar Petkov scale", textes[EchellePetkov]);
+  attendus.emplace_back("title", textes.Titre);
   for (const auto& [quoi, libelle] : attendus) {
     const QString cherche = Aplati(QString::fromStdString(libelle));
     ASSERT_FALSE(cherche.isEmpty()) << quoi << ": the text table is empty";
@@ -98,35 +93,31 @@ TEST_P(DocumentAide, LeGuideDeLAnalyseNommeLesVuesCommeLaFenetre) {
   EXPECT_TRUE(Aplati(QString::fromUtf8(pdfinfo.readAllStandardOutput())).contains(QStringLiteral("Title: ") + titre));
   const QString texte = TexteDuPdf(chemin);
   ASSERT_FALSE(texte.isEmpty());
-  ChoisitLangue(GetParam().langue);
+  const Idiome langue = IdiomeDe(GetParam().langue);
   for (const TA id : {TA::BoutonEntree, TA::OngletClassement, TA::OngletCourbes, TA::OngletSeuils, TA::OngletDonnes,
                       TA::OngletAjustement, TA::Lancer, TA::Annuler, TA::Personnel, TA::Objectif, TA::Ajuster,
                       TA::Appliquer, TA::ExporterPng, TA::ExporterSvg, TA::ExporterCsv, TA::Plancher}) {
-    const QString libelle = Aplati(QString::fromStdString(TexteFenetre(id))).remove(QLatin1Char(':')).trimmed();
+    const QString libelle = Aplati(QString::fromStdString(TexteFenetre(id, langue))).remove(QLatin1Char(':')).trimmed();
     EXPECT_TRUE(texte.contains(libelle, Qt::CaseInsensitive))
         << "\"" << libelle.toStdString() << "\" is not in " << document.toStdString();
   }
-  EXPECT_TRUE(texte.contains(Aplati(QString::fromStdString(TexteExplication(TX::CommentLire)))));
+  EXPECT_TRUE(texte.contains(Aplati(QString::fromStdString(TexteExplication(TX::CommentLire, langue)))));
 }
 
-TEST(Balisage, LesChampsPrennentLesTextesDeLaLangueCourante) {
-  ChoisitLangue("anglais");
-  EXPECT_EQ(HtmlEnLigne("Click {texte:58}.", "f:1"), "Click Quit.");
-  ChoisitLangue("francais");
-  EXPECT_EQ(HtmlEnLigne("Cliquez {texte:58}.", "f:1"), "Cliquez Quitter.");
-  EXPECT_EQ(HtmlEnLigne("{systeme:1} et {systeme:6}", "f:1"), "SEF et Charles-Gigault");
+TEST(Balisage, LesChampsPrennentLesTextesDeLaLangueDonnee) {
+  EXPECT_EQ(HtmlEnLigne("Click {texte:58}.", "f:1", Idiome::Anglais), "Click Quit.");
+  EXPECT_EQ(HtmlEnLigne("Cliquez {texte:58}.", "f:1", Idiome::Francais), "Cliquez Quitter.");
+  EXPECT_EQ(HtmlEnLigne("{systeme:1} et {systeme:6}", "f:1", Idiome::Francais), "SEF et Charles-Gigault");
   // Inner runs of spaces and CR line breaks of the tables survive the layout.
-  EXPECT_EQ(HtmlEnLigne("{texte:11}", "f:1"), "Malus 3 perdantes immédiates");
-  ChoisitLangue("anglais");
-  EXPECT_EQ(HtmlEnLigne("{texte:11}", "f:1"), "Malus 3 &nbsp;immediate losers");
-  EXPECT_NE(HtmlEnLigne("{texte:60}", "f:1").find(".<br/> These changes"), std::string::npos);
+  EXPECT_EQ(HtmlEnLigne("{texte:11}", "f:1", Idiome::Francais), "Malus 3 perdantes immédiates");
+  EXPECT_EQ(HtmlEnLigne("{texte:11}", "f:1", Idiome::Anglais), "Malus 3 &nbsp;immediate losers");
+  EXPECT_NE(HtmlEnLigne("{texte:60}", "f:1", Idiome::Anglais).find(".<br/> These changes"), std::string::npos);
 }
 
 TEST(Balisage, EchappeLeTexteEtTraduitLesMarques) {
-  ChoisitLangue("francais");
-  EXPECT_EQ(HtmlEnLigne("a < b & **gras** *penché* `fixe` \\*étoile\\* \\{x}", "f:1"),
+  EXPECT_EQ(HtmlEnLigne("a < b & **gras** *penché* `fixe` \\*étoile\\* \\{x}", "f:1", Idiome::Francais),
             "a &lt; b &amp; <b>gras</b> <i>penché</i> <tt>fixe</tt> *étoile* {x}");
-  const std::string html = VersHtml("# Titre\n\nun\ndeux\n\n- a\n- b\n\n| x | y |\n|---|---|\n| 1 | 2 |\n", "f");
+  const std::string html = VersHtml("# Titre\n\nun\ndeux\n\n- a\n- b\n\n| x | y |\n|---|---|\n| 1 | 2 |\n", "f", Idiome::Francais);
   EXPECT_NE(html.find("<h1>Titre</h1>"), std::string::npos);
   EXPECT_NE(html.find("<p>un\ndeux</p>"), std::string::npos);
   EXPECT_NE(html.find("<ul>\n<li>a</li>\n<li>b</li>\n</ul>"), std::string::npos);
@@ -135,7 +126,6 @@ TEST(Balisage, EchappeLeTexteEtTraduitLesMarques) {
 }
 
 TEST(Balisage, UneErreurDitLeFichierEtLaLigne) {
-  ChoisitLangue("francais");
   struct Cas {
     const char* source;
     const char* message;
@@ -152,7 +142,7 @@ TEST(Balisage, UneErreurDitLeFichierEtLaLigne) {
   };
   for (const Cas& c : cas) {
     try {
-      VersHtml(c.source, "aide.md");
+      VersHtml(c.source, "aide.md", Idiome::Francais);
       ADD_FAILURE() << "accepted: " << c.source;
     } catch (const ErreurBalisage& e) {
       EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();

@@ -79,7 +79,7 @@ TEST_F(AnalyseTest, LEntreeOuvreUneFenetreNonModaleSansDeplacerLaDisposition) {
       ASSERT_NE(entree, nullptr);
       EXPECT_TRUE(entree->isVisible());
       EXPECT_EQ(entree->focusPolicy(), Qt::NoFocus);
-      EXPECT_EQ(entree->text(), QString::fromStdString(TexteFenetre(TA::BoutonEntree)));
+      EXPECT_EQ(entree->text(), QString::fromStdString(TexteFenetre(TA::BoutonEntree, IdiomeDe(langue))));
       // Readable: its text fits, inside the window, over no other control.
       EXPECT_LE(entree->fontMetrics().horizontalAdvance(entree->text()) + 8, entree->width());
       EXPECT_GE(entree->fontMetrics().height(), 12);
@@ -99,7 +99,7 @@ TEST_F(AnalyseTest, LEntreeOuvreUneFenetreNonModaleSansDeplacerLaDisposition) {
       EXPECT_TRUE(a->isVisible());
       EXPECT_TRUE(a->isWindow());
       EXPECT_EQ(a->windowModality(), Qt::NonModal);
-      EXPECT_EQ(a->windowTitle(), QString::fromStdString(TexteFenetre(TA::TitreFenetre)));
+      EXPECT_EQ(a->windowTitle(), QString::fromStdString(TexteFenetre(TA::TitreFenetre, IdiomeDe(langue))));
       EXPECT_EQ(a->Onglets->count(), 6);
       // A second click shows the same window.
       Clique(entree);
@@ -118,12 +118,9 @@ TEST_F(AnalyseTest, LeChangementDeLangueRenommeChaqueVue) {
   // Every text of the window, French to English.
   std::map<QString, QString> versAnglais;
   for (int i = 0; i < static_cast<int>(TA::NB); ++i) {
-    Langue = "francais";
-    const QString fr = QString::fromStdString(TexteFenetre(static_cast<TA>(i)));
-    Langue = "anglais";
-    versAnglais[fr] = QString::fromStdString(TexteFenetre(static_cast<TA>(i)));
+    const QString fr = QString::fromStdString(TexteFenetre(static_cast<TA>(i), Idiome::Francais));
+    versAnglais[fr] = QString::fromStdString(TexteFenetre(static_cast<TA>(i), Idiome::Anglais));
   }
-  Langue.clear();
   InstalleReference();
   TFenetreAnalyse* a = Ouvre();
   ASSERT_NE(a, nullptr);
@@ -153,8 +150,8 @@ TEST_F(AnalyseTest, LeChangementDeLangueRenommeChaqueVue) {
   EXPECT_EQ(a->Onglets->tabText(0), "Scoreboard");
   EXPECT_EQ(a->Onglets->tabText(3), "Make rates");
   EXPECT_EQ(a->Onglets->tabText(5), "Fit");
-  EXPECT_EQ(a->Classement->Variante->itemText(0), NomVariante(1));
-  EXPECT_EQ(a->Seuils->Variante->itemText(0), NomVariante(1));
+  EXPECT_EQ(a->Classement->Variante->itemText(0), NomVariante(1, Idiome::Anglais));
+  EXPECT_EQ(a->Seuils->Variante->itemText(0), NomVariante(1, Idiome::Anglais));
   EXPECT_EQ(Entree(Form1)->text(), "Analysis");
   // The tables' titles and tooltips come from the record descriptions.
   const auto& biais = Colonne(DescriptionPrecision(), "bias");
@@ -205,7 +202,8 @@ TEST_F(AnalyseTest, UnRunCompletTravailleSurLaCopieDesParametresPriseAuClic) {
   TOptionsPasse options;
   for (int c = 0; c <= 3; ++c) options.Parametres[c] = r->Entree.Parametres[c];
   options.NbDonnes = 250;
-  const TPasseReference passe = PasseReference((dossierDonnees_ + "FichierReference.txt").toStdString(), options);
+  const TPasseReference passe = PasseReference((dossierDonnees_ + "FichierReference.txt").toStdString(), options,
+                                                Idiome::Francais);
   const TTableauPrecision attendu = CalculePrecision(passe.Observations, passe.Lettres);
   for (int k : {1, 2, 6}) {
     a->Classement->Variante->setCurrentIndex(k - 1);
@@ -260,7 +258,7 @@ TEST_F(AnalyseTest, UnRunCompletTravailleSurLaCopieDesParametresPriseAuClic) {
   a->VerifiePerime();
   EXPECT_TRUE(a->Perime());
   EXPECT_TRUE(a->Etat->isVisible());
-  EXPECT_EQ(a->Etat->text(), QString::fromStdString(TexteFenetre(TA::Perime)));
+  EXPECT_EQ(a->Etat->text(), QString::fromStdString(TexteFenetre(TA::Perime, Idiome::Francais)));
   // Rerun: fresh again.
   Clique(a->BoutonLancer);
   a->Execution().Attend();
@@ -329,7 +327,7 @@ TEST_F(AnalyseTest, SurLesDonnesLivreesLaFenetreCalculeDesLOuverture) {
 TEST_F(AnalyseTest, AnnulerArreteLeRunSansDemiResultat) {
   InstalleReference();
   TForm1* f = CreeFenetre();
-  auto* a = new TFenetreAnalyse(f, RunSansFin);
+  auto* a = new TFenetreAnalyse(f, Idiome::Francais, RunSansFin);
   a->show();
   Clique(a->BoutonLancer);
   ASSERT_TRUE(a->Execution().EnCours());
@@ -343,7 +341,7 @@ TEST_F(AnalyseTest, AnnulerArreteLeRunSansDemiResultat) {
   a->Execution().Attend();
   EXPECT_FALSE(a->Execution().EnCours());
   EXPECT_EQ(a->Resultat(), nullptr);
-  EXPECT_EQ(a->Etat->text(), QString::fromStdString(TexteFenetre(TA::Annule)));
+  EXPECT_EQ(a->Etat->text(), QString::fromStdString(TexteFenetre(TA::Annule, Idiome::Francais)));
   EXPECT_FALSE(a->Identite->isVisible());
   EXPECT_EQ(a->Classement->Table->rowCount(), 0);
   EXPECT_TRUE(a->BoutonLancer->isEnabled());
@@ -365,7 +363,7 @@ TEST_F(AnalyseTest, UneAnalyseEnCoursNeChangePasLEvaluationDeLaFenetre) {
 
   // The real run, again and again until cancelled, beside the main window's.
   std::atomic<int> tours{0};
-  auto* a = new TFenetreAnalyse(f, [&tours](const TEntreeAnalyse& e, const std::atomic<bool>& annule,
+  auto* a = new TFenetreAnalyse(f, Idiome::Francais, [&tours](const TEntreeAnalyse& e, const std::atomic<bool>& annule,
                                             const TProgressionAnalyse& p) {
     std::optional<TResultatAnalyse> r;
     while (!annule) {
@@ -392,7 +390,7 @@ TEST_F(AnalyseTest, UneAnalyseEnCoursNeChangePasLEvaluationDeLaFenetre) {
 TEST_F(AnalyseTest, UnFichierDeReferenceAbsentEstDitSansResultat) {
   TForm1* f = CreeFenetre();
   QFile::remove(dossierDonnees_ + "FichierReference.txt");
-  auto* a = new TFenetreAnalyse(f);
+  auto* a = new TFenetreAnalyse(f, Idiome::Francais);
   Clique(a->BoutonLancer);
   a->Execution().Attend();
   EXPECT_EQ(a->Resultat(), nullptr);
@@ -453,7 +451,7 @@ TEST_F(AnalyseTest, LePlancherDesDonnesDuRunDonneLaPartExpliqueeEtSaLigne) {
   a->Classement->Variante->setCurrentIndex(0);
   // No floor set for these deals: an empty column and no line.
   for (int i = 0; i < 6; ++i) EXPECT_TRUE(a->Classement->Table->item(i, 12)->text().isEmpty());
-  const QString plancher = QString::fromStdString(TexteFenetre(TA::Plancher));
+  const QString plancher = QString::fromStdString(TexteFenetre(TA::Plancher, Idiome::Francais));
   auto ligneDuPlancher = [&] {
     for (QAbstractSeries* serie : a->Classement->Graphique->chart()->series())
       if (serie->name() == plancher) return true;
@@ -477,8 +475,8 @@ TEST_F(AnalyseTest, LePlancherDesDonnesDuRunDonneLaPartExpliqueeEtSaLigne) {
   }
   EcritFichierDonnees(QStringLiteral("FichierPlancher.txt"), QByteArray::fromStdString(texte));
   auto rien = [](long, const TDonneReference&) {};
-  const TIdentiteReference ref = LitFichierDonnes(reference, 0, {}, nullptr, rien);
-  const TIdentiteReference set = LitFichierDonnes(chemin, 0, {}, nullptr, rien);
+  const TIdentiteReference ref = LitFichierDonnes(reference, 0, {}, nullptr, rien, Idiome::Francais);
+  const TIdentiteReference set = LitFichierDonnes(chemin, 0, {}, nullptr, rien, Idiome::Francais);
   EcritFichierDonnees(QStringLiteral("FichierPlancher.txt.manifest"),
                       QByteArray::fromStdString("kind = floor\nsha256 = " + set.Sha256 + "\nlines = 6\nk = 2\n" +
                                                 "reference_sha256 = " + ref.Sha256 + "\n"));
@@ -487,7 +485,7 @@ TEST_F(AnalyseTest, LePlancherDesDonnesDuRunDonneLaPartExpliqueeEtSaLigne) {
   const auto r = a->Resultat();
   ASSERT_NE(r, nullptr);
   TTableauPrecision attendu = CalculePrecision(r->Passe.Observations, r->Passe.Lettres);
-  const auto p = PlancherAssocie(ref);
+  const auto p = PlancherAssocie(ref, Idiome::Francais);
   ASSERT_TRUE(p);
   EXPECT_NEAR(*p->SansAtout.Valeur.Valeur, std::sqrt(0.5), 1e-12);
   AppliquePlancher(attendu, *p);
@@ -506,14 +504,11 @@ TEST_F(AnalyseTest, LePlancherDesDonnesDuRunDonneLaPartExpliqueeEtSaLigne) {
 }
 
 TEST(DiagrammeDonne, MainsPointsEtCartes) {
-  EXPECT_EQ(CartesEnTexte(0), QStringLiteral("\u2014"));
-  EXPECT_EQ(CartesEnTexte(CARTE_AS | CARTE_DIX | 1 | 32), QStringLiteral("A1072"));
-  Langue = "anglais";
-  EXPECT_EQ(CartesEnTexte(CARTE_AS | CARTE_DIX | 1 | 32), QStringLiteral("AT72"));
-  EXPECT_EQ(CartesEnTexte(0x1E00), QStringLiteral("AKQJ"));
-  Langue = "francais";
-  EXPECT_EQ(CartesEnTexte(0x1E00), QStringLiteral("ARDV"));
-  Langue.clear();
+  EXPECT_EQ(CartesEnTexte(0, Idiome::Francais), QStringLiteral("\u2014"));
+  EXPECT_EQ(CartesEnTexte(CARTE_AS | CARTE_DIX | 1 | 32, Idiome::Francais), QStringLiteral("A1072"));
+  EXPECT_EQ(CartesEnTexte(CARTE_AS | CARTE_DIX | 1 | 32, Idiome::Anglais), QStringLiteral("AT72"));
+  EXPECT_EQ(CartesEnTexte(0x1E00, Idiome::Anglais), QStringLiteral("AKQJ"));
+  EXPECT_EQ(CartesEnTexte(0x1E00, Idiome::Francais), QStringLiteral("ARDV"));
   TDonneReference donne;
   // Each seat holds one whole suit: North spades, East hearts...
   for (int p = 1; p <= 4; ++p) donne.Mains[p][p] = TOUTES_CARTES;

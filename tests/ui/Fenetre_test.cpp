@@ -105,7 +105,7 @@ TEST_F(FenetreTest, LaFenetreEstFrancaiseEtAuRepos) {
   EXPECT_EQ(f->Label1->text(), "L'EVALUATION  DES  COMPTES  DE  POINTS  AU  BRIDGE");
   EXPECT_EQ(f->Entetes[1]->text(), " Choix des paramètres de calcul des points");
   EXPECT_EQ(f->Libelles[2][11]->text(), " Malus 3 perdantes immédiates");
-  EXPECT_EQ(f->Libelles[2][11]->toolTip(), Q(Bulles[11]));
+  EXPECT_EQ(f->Libelles[2][11]->toolTip(), Q(TextesDe(Idiome::Francais).Bulles[11]));
   EXPECT_EQ(f->BitBtn1->text(), "Korvalo");
   EXPECT_EQ(f->Button1->text(), " Retour");
   EXPECT_FALSE(RapportOuvert);
@@ -372,7 +372,7 @@ TEST_F(FenetreTest, UnRapportOuvertRefuseLesAutresSaufLeTableauDesEncheres) {
   Clique(f->SpeedButton7);  // comparison of the systems
   ASSERT_TRUE(RapportOuvert);
   const QString ouvert = f->Memo2->toPlainText();
-  EXPECT_EQ(f->Memo2->toPlainText().split('\n'), Lignes(ComparaisonSystemes(Form1->Session().ValeursSystemes)));
+  EXPECT_EQ(f->Memo2->toPlainText().split('\n'), Lignes(ComparaisonSystemes(Form1->Session().ValeursSystemes, Idiome::Francais)));
 
   for (TBoutonImage* bouton : {f->SpeedButton5, f->SpeedButton6, f->SpeedButton7}) {
     SCOPED_TRACE(bouton->objectName().toStdString());
@@ -388,7 +388,7 @@ TEST_F(FenetreTest, UnRapportOuvertRefuseLesAutresSaufLeTableauDesEncheres) {
   script_.Informations.clear();
   Clique(f->SpeedButton4);
   EXPECT_TRUE(script_.Informations.empty());
-  EXPECT_EQ(f->Memo2->toPlainText().split('\n'), Lignes(TableauEncheres()));
+  EXPECT_EQ(f->Memo2->toPlainText().split('\n'), Lignes(TableauEncheres(Idiome::Francais)));
   EXPECT_EQ(f->Memo2->geometry(), Rect(RectangleMemo(Disposition, 1, f->width())));
   EXPECT_EQ(f->Memo2->textCursor().position(), 0);
 }
@@ -428,7 +428,7 @@ TEST_F(FenetreTest, EvaluationDeQuelquesCentainesDeDonnesPuisOui) {
   EXPECT_EQ(Form1->Session().SystemeEvalue, 2);
   EXPECT_EQ(Form1->Session().NouvellesValeurs.NbDonnes, 300);
   // The comparison of the stored and the new values, in mode 3.
-  EXPECT_EQ(f->Memo2->toPlainText().split('\n'), Lignes(Comparaison_old_new(Form1->Session().ValeursSystemes[2], Form1->Session().NouvellesValeurs, 2)));
+  EXPECT_EQ(f->Memo2->toPlainText().split('\n'), Lignes(Comparaison_old_new(Form1->Session().ValeursSystemes[2], Form1->Session().NouvellesValeurs, 2, Idiome::Francais)));
   EXPECT_EQ(f->Memo2->geometry(), Rect(RectangleMemo(Disposition, 3, f->width())));
   EXPECT_EQ(f->ActionRetour, &TForm1::DemandeEnregistrementParametresEtValeurs);
   EXPECT_EQ(f->Memo2->textCursor().position(), 0);
@@ -440,8 +440,8 @@ TEST_F(FenetreTest, EvaluationDeQuelquesCentainesDeDonnesPuisOui) {
   Clique(f->Button1);
   ASSERT_EQ(script_.Questions.size(), 1u);
   EXPECT_EQ(script_.TitresQuestions[0], "Confirmation");
-  EXPECT_EQ(script_.Questions[0], Q(Textes[QuestionSauvegarde]) + QDir::toNativeSeparators(dossierDonnees_) +
-                                      Q(Textes[SuiteSauvegarde]));
+  EXPECT_EQ(script_.Questions[0], Q(TextesDe(Idiome::Francais)[QuestionSauvegarde]) + QDir::toNativeSeparators(dossierDonnees_) +
+                                      Q(TextesDe(Idiome::Francais)[SuiteSauvegarde]));
   EXPECT_TRUE(MemesValeurs(Form1->Session().ValeursSystemes[2], Form1->Session().NouvellesValeurs));
   EXPECT_FALSE(RapportOuvert);
   EXPECT_EQ(LignesFichier(dossierDonnees_ + "ParametresDesComptesDePoints.txt").size(), 78u);
@@ -456,7 +456,7 @@ TEST_F(FenetreTest, EvaluationDeQuelquesCentainesDeDonnesPuisOui) {
   script_.Saisies = {"2"};
   Clique(f->SpeedButton5);
   EXPECT_TRUE(script_.Informations.empty());
-  EXPECT_EQ(f->Memo2->toPlainText().split('\n'), Lignes(AfficheValeurs(Form1->Session().ValeursSystemes[2], 2)));
+  EXPECT_EQ(f->Memo2->toPlainText().split('\n'), Lignes(AfficheValeurs(Form1->Session().ValeursSystemes[2], 2, Idiome::Francais)));
   EXPECT_EQ(f->Memo2->geometry(), Rect(RectangleMemo(Disposition, 2, f->width())));
 }
 
@@ -512,7 +512,7 @@ TEST_F(FenetreTest, LeTableauDesEncheresRemplaceLeRapportDApresRun) {
   Clique(f->SpeedButton6);
   ASSERT_EQ(f->ActionRetour, &TForm1::DemandeEnregistrementParametresEtValeurs);
   Clique(f->SpeedButton4);
-  EXPECT_EQ(f->Memo2->toPlainText().split('\n'), Lignes(TableauEncheres()));
+  EXPECT_EQ(f->Memo2->toPlainText().split('\n'), Lignes(TableauEncheres(Idiome::Francais)));
   EXPECT_EQ(f->ActionRetour, &TForm1::Retourne);
   Clique(f->Button1);  // no question: the script would fail on one
   EXPECT_TRUE(script_.Questions.empty());
@@ -846,7 +846,7 @@ TEST_F(FenetreTest, ModifierDonneLAvis) {
   TForm1* f = CreeFenetre();
   Clique(f->SpeedButton2);
   ASSERT_EQ(script_.Informations.size(), 1u);
-  EXPECT_EQ(script_.Informations[0], Q(Textes[AvisModification]));
+  EXPECT_EQ(script_.Informations[0], Q(TextesDe(Idiome::Francais)[AvisModification]));
   EXPECT_FALSE(RapportOuvert);
 }
 
@@ -865,7 +865,7 @@ TEST_F(FenetreTest, ChangerDeLangueGardeLesChoixEtVideLeRapport) {
   EXPECT_EQ(f->SpeedButton5->text(), " Dispay the values of a count");
   EXPECT_EQ(f->Label1->text(), "THE  EVALUATION  OF  POINTS  ACCOUNTS  AT  BRIDGE");
   EXPECT_EQ(f->Libelles[1][11]->text(), " Malus 3  immediate losers");
-  EXPECT_EQ(f->Libelles[1][2]->toolTip(), Q(Bulles[2]));
+  EXPECT_EQ(f->Libelles[1][2]->toolTip(), Q(TextesDe(Idiome::Anglais).Bulles[2]));
   EXPECT_TRUE(f->Libelles[1][2]->toolTip().startsWith(" if 1 : "));
   EXPECT_EQ(f->Entetes[4]->text(), " System personnel B");
   EXPECT_EQ(f->Button1->text(), " Return");

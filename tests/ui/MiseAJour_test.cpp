@@ -119,8 +119,6 @@ struct TQuestion {
 class MiseAJour : public ::testing::Test {
  public:  // the cases of a table prepare the fixture
   void SetUp() override {
-    Langue.clear();
-    ChangeLangue();
     bureau = Maison->path() + "/Desktop";
     QDir(bureau).removeRecursively();
     ASSERT_TRUE(QDir().mkpath(bureau));
@@ -207,7 +205,7 @@ TEST_F(MiseAJour, UneFinDeLigneSuffitPourProposerLaMiseAJourEtNonNeTelechargeRie
   reponses = {false};
   EXPECT_EQ(VerifieDate(contexte), TIssueMiseAJour::Refusee);
   ASSERT_EQ(questions.size(), 1u);
-  EXPECT_EQ(questions[0].message, QString::fromStdString(AvisMiseAJour));
+  EXPECT_EQ(questions[0].message, QString::fromUtf8(TextesDe(Idiome::Francais).AvisMiseAJour));
   EXPECT_TRUE(questions[0].message.startsWith("Une version plus récente")) << "French at start";
   EXPECT_EQ(questions[0].boutons, TBoutons::OuiNon);
   EXPECT_TRUE(questions[0].titre.isEmpty());
@@ -230,12 +228,14 @@ TEST_F(MiseAJour, OuiPuisNonLaisseLInstallateurSurLeBureauEtRetireLIndicateur) {
     EXPECT_TRUE(i->text().isEmpty());
   };
   reponses = {true, false};
+  contexte.Langue = Idiome::Anglais;
   EXPECT_EQ(VerifieDate(contexte), TIssueMiseAJour::Telechargee);
   EXPECT_TRUE(indicateurVu);
   EXPECT_EQ(Indicateur(), nullptr);
   ASSERT_EQ(questions.size(), 2u);
   EXPECT_EQ(questions[1].message,
-            QString::fromStdString(FinTelechargement + "\r" + FermezProgramme + "\r" + LancezInstallation));
+            QStringLiteral("UpLoading terminated\rClose this program.\rAnd lauch SetupKorvalo.exe which is on your desktop."));
+  EXPECT_EQ(questions[0].message, QString::fromUtf8(TextesDe(Idiome::Anglais).AvisMiseAJour));
   EXPECT_EQ(questions[1].boutons, TBoutons::OuiNon);
   EXPECT_EQ(FichiersDuBureau(), QStringList{"SetupKorvalo.exe"});
   QFile f(bureau + "/SetupKorvalo.exe");
@@ -413,6 +413,7 @@ TEST_F(MiseAJour, UnCorpsDontLaLongueurNeSeVerifiePasEstRefuse) {
   const QByteArray corps = CorpsInstallateur();
   Installateur() = TRoute{TRoute::Morceaux, 200, corps, {}};
   reponses = {true, false};
+  contexte.Langue = Idiome::Anglais;
   EXPECT_EQ(VerifieDate(contexte), TIssueMiseAJour::Telechargee);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), corps);
@@ -436,6 +437,7 @@ TEST_F(MiseAJour, LIndicateurMontreEmailSansSonFond) {
     EXPECT_GT(opaques, image.width() * image.height() / 20);
   };
   reponses = {true, false};
+  contexte.Langue = Idiome::Anglais;
   EXPECT_EQ(VerifieDate(contexte), TIssueMiseAJour::Telechargee);
   EXPECT_TRUE(vu);
 }

@@ -36,13 +36,14 @@ TEST(PlacementFenetre, UneFenetreHorsDeTousLesEcransRevientSurLUnDEux) {
 
 TEST(PlacementFenetre, UnFichierAbimeEstDitAvecSonNom) {
   QString erreur;
-  const auto p = LitPlacement(QStringLiteral("12 -30 900 700\n"), QStringLiteral("/d/FenetreAnalyse.txt"), erreur);
+  const auto p = LitPlacement(QStringLiteral("12 -30 900 700\n"), QStringLiteral("/d/FenetreAnalyse.txt"), erreur,
+                              Idiome::Francais);
   ASSERT_TRUE(p.has_value());
   EXPECT_EQ(TextePlacement(*p), QStringLiteral("12 -30 900 700\n"));
   for (const char* texte : {"", "12 30 900", "12 30 900 700 5", "12 30 0 700", "a b c d", "12 30 900 7000000",
                             "12 30 900 700\n1 2 3 4\n"}) {
     erreur.clear();
-    EXPECT_FALSE(LitPlacement(QString::fromUtf8(texte), QStringLiteral("/d/FenetreAnalyse.txt"), erreur)) << texte;
+    EXPECT_FALSE(LitPlacement(QString::fromUtf8(texte), QStringLiteral("/d/FenetreAnalyse.txt"), erreur, Idiome::Francais)) << texte;
     EXPECT_TRUE(erreur.startsWith(QStringLiteral("/d/FenetreAnalyse.txt, "))) << erreur.toStdString();
   }
 }
@@ -51,7 +52,7 @@ class PlacementTest : public FenetreTest {
  protected:
   TFenetreAnalyse* Ouvre() {
     TForm1* f = CreeFenetre();
-    return OuvreFenetreAnalyse(f);
+    return OuvreFenetreAnalyse(f, Idiome::Francais);
   }
   QByteArray FichierPlacement() {
     QFile f(dossierDonnees_ + NOM_FICHIER_PLACEMENT);

@@ -152,7 +152,6 @@ class FenetreTest : public testing::Test {
   }
 
   static void RemetEtatGlobal() {
-    Langue.clear();
     RapportOuvert = false;
     ChargementDonnees = TChargement{};
     NbAffichagesProgression = 0;

@@ -46,16 +46,7 @@ inline int RangSysteme(const QTableWidget* t, int s) {
   return -1;
 }
 
-inline void ChoisitLangue(const char* langue) {
-  Langue = langue;
-  ChangeLangue();
-}
-
-// Each view test starts in French and ends there.
-class VueTest : public testing::Test {
- protected:
-  void SetUp() override { ChoisitLangue("francais"); }
-  void TearDown() override { ChoisitLangue("francais"); }
-};
+// A view starts in French; the analysis window hands it another language.
+class VueTest : public testing::Test {};
 
 }  // namespace korvalo::test

@@ -36,7 +36,7 @@ class TranchesTest : public FenetreTest {
     for (int c = 0; c <= 3; ++c) options.Parametres[c] = a->Resultat()->Entree.Parametres[c];
     options.Filtre.Tranche = *AnalyseTranche(tranche).tranche;
     options.Filtre.Regle = regle;
-    return PasseReference((dossierDonnees_ + "FichierReference.txt").toStdString(), options);
+    return PasseReference((dossierDonnees_ + "FichierReference.txt").toStdString(), options, Idiome::Francais);
   }
 
   // Types a text in the bar's field and presses Enter, as a user does.

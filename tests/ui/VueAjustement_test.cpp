@@ -22,7 +22,7 @@ class VueAjustementTest : public VueTest {
 TEST_F(VueAjustementTest, SansDonnesRienALancer) {
   TVueAjustement vue;
   EXPECT_FALSE(vue.BoutonAjuster->isEnabled());
-  EXPECT_TRUE(vue.EtatAjustement->text() == QString::fromStdString(TexteFenetre(TA::AjustementSansDonnes)));
+  EXPECT_TRUE(vue.EtatAjustement->text() == QString::fromStdString(TexteFenetre(TA::AjustementSansDonnes, Idiome::Francais)));
   vue.MontreDonnes(Donnes());
   EXPECT_TRUE(vue.BoutonAjuster->isEnabled());
 }
@@ -73,7 +73,7 @@ TEST_F(VueAjustementTest, AnnulerNeLaisseNiResultatNiAppliquer) {
   EXPECT_EQ(vue.TableAjustement->rowCount(), 0);
   EXPECT_FALSE(vue.BoutonAppliquer->isEnabled());
   EXPECT_TRUE(vue.BoutonAjuster->isEnabled());
-  EXPECT_EQ(vue.EtatAjustement->text(), QString::fromStdString(TexteFenetre(TA::Annule)));
+  EXPECT_EQ(vue.EtatAjustement->text(), QString::fromStdString(TexteFenetre(TA::Annule, Idiome::Francais)));
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST_F(VueClassementTest, LesNombresDeLaBibliothequeQuelQueSoitLeTri) {
                 vue.Table->item(i, 3)->data(Qt::UserRole).toDouble());
     EXPECT_EQ(vue.TablePaires->rowCount(), 15);
     // The answer first, and the rows of the best group marked.
-    EXPECT_EQ(vue.Reponse->text().toStdString(), ReponseClassement(r->Precision, k));
+    EXPECT_EQ(vue.Reponse->text().toStdString(), ReponseClassement(r->Precision, k, Idiome::Francais));
     const auto groupes = GroupesPrecision(r->Precision, k);
     ASSERT_GT(groupes.size(), 1u);
     for (int s = 1; s <= 6; ++s)
@@ -64,8 +64,7 @@ TEST_F(VueClassementTest, SansResultatRienEtLaLangueRenommeLesColonnes) {
   EXPECT_EQ(vue.TablePaires->rowCount(), 0);
   EXPECT_TRUE(vue.Graphique->chart()->series().isEmpty());
   EXPECT_EQ(Entetes(vue.Table)[0], "Système");
-  ChoisitLangue("anglais");
-  vue.FaitLangue();
+  vue.FaitLangue(Idiome::Anglais);
   EXPECT_EQ(Entetes(vue.Table)[0], "System");
   EXPECT_EQ(vue.Exports.Csv->text(), "Table to CSV…");
 }

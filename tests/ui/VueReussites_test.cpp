@@ -98,8 +98,7 @@ TEST_F(VueReussitesTest, SurvolerUnPointMontreSaPartSonIntervalleEtSonN) {
     EXPECT_TRUE(bulle.contains(attendu)) << bulle.toStdString() << " / " << attendu.toStdString();
   QToolTip::hideText();
   // The other language relabels everything, and nothing without a result.
-  ChoisitLangue("anglais");
-  vue.FaitLangue();
+  vue.FaitLangue(Idiome::Anglais);
   EXPECT_EQ(vue.Table->horizontalHeaderItem(6)->text(), QStringLiteral("Makes"));
   EXPECT_TRUE(vue.Graphique->chart()->title().startsWith(QStringLiteral("Share of 3NT made"))) << vue.Graphique->chart()->title().toStdString();
   EXPECT_EQ(vue.Exports.Csv->text(), QStringLiteral("Table to CSV…"));

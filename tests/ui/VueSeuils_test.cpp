@@ -39,7 +39,7 @@ TEST_F(VueSeuilsTest, LesSeuilsDeLaBibliothequeEtLeurXEtoileMarque) {
         }
         if (l.XEtoile) ++etoiles;
       }
-      EXPECT_EQ(vue.Reponse->text().toStdString(), ReponseSeuils(r->Seuils, q, k, vul == 1, true));
+      EXPECT_EQ(vue.Reponse->text().toStdString(), ReponseSeuils(r->Seuils, q, k, vul == 1, true, Idiome::Francais));
       int marques = 0;
       for (QAbstractSeries* s : vue.Graphique->chart()->series())
         if (s->type() == QAbstractSeries::SeriesTypeScatter) ++marques;
@@ -53,7 +53,7 @@ TEST_F(VueSeuilsTest, LaQuestionChoisitSesVariantes) {
   for (int q = 0; q < NB_QUESTIONS; ++q) {
     vue.Question->setCurrentIndex(q);
     QStringList attendu;
-    for (int k : VariantesDe(q)) attendu << NomVariante(k);
+    for (int k : VariantesDe(q)) attendu << NomVariante(k, Idiome::Francais);
     QStringList vu;
     for (int i = 0; i < vue.Variante->count(); ++i) vu << vue.Variante->itemText(i);
     EXPECT_EQ(vu, attendu) << q;

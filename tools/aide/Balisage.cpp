@@ -56,8 +56,8 @@ bool LitNombre(const std::string& texte, int& n) {
   return true;
 }
 
-std::string ValeurChamp(const std::string& champ, const std::string& ou) {
-  if (champ == "titre") return Titre;
+std::string ValeurChamp(const std::string& champ, const std::string& ou, const TTextes& textes) {
+  if (champ == "titre") return textes.Titre;
   if (champ == "fenetre") return LegendeFenetre;
   const auto deuxPoints = champ.find(':');
   const std::string nom = champ.substr(0, deuxPoints);
@@ -66,9 +66,9 @@ std::string ValeurChamp(const std::string& champ, const std::string& ou) {
     if (nom == "texte") {
       if (n < 1 || n > NB_TEXTES) throw ErreurBalisage(ou + ": no text entry " + std::to_string(n) + " (1.." +
                                                        std::to_string(NB_TEXTES) + ")");
-      if (SansEspacesAutour(Textes[n]).empty())
+      if (SansEspacesAutour(textes[n]).empty())
         throw ErreurBalisage(ou + ": text entry " + std::to_string(n) + " is empty in this language");
-      return Textes[n];
+      return textes[n];
     }
     if (nom == "systeme") {
       if (n < 1 || n > 6) throw ErreurBalisage(ou + ": no system " + std::to_string(n) + " (1..6)");
@@ -80,7 +80,7 @@ std::string ValeurChamp(const std::string& champ, const std::string& ou) {
 
 }  // namespace
 
-std::string HtmlEnLigne(const std::string& texte, const std::string& ou) {
+std::string HtmlEnLigne(const std::string& texte, const std::string& ou, Idiome langue) {
   std::string html;
   bool gras = false, italique = false, fixe = false;
   for (std::size_t i = 0; i < texte.size(); ++i) {
@@ -90,7 +90,7 @@ std::string HtmlEnLigne(const std::string& texte, const std::string& ou) {
     } else if (c == '{') {
       const auto fin = texte.find('}', i);
       if (fin == std::string::npos) throw ErreurBalisage(ou + ": field without its closing }");
-      html += HtmlDuTexte(SansEspacesAutour(ValeurChamp(texte.substr(i + 1, fin - i - 1), ou)));
+      html += HtmlDuTexte(SansEspacesAutour(ValeurChamp(texte.substr(i + 1, fin - i - 1), ou, TextesDe(langue))));
       i = fin;
     } else if (c == '`') {
       html += fixe ? "</tt>" : "<tt>";
@@ -151,7 +151,7 @@ bool LigneDeTirets(const std::string& ligne) {
 
 class Convertisseur {
  public:
-  explicit Convertisseur(std::string nomFichier) : fichier_(std::move(nomFichier)) {}
+  Convertisseur(std::string nomFichier, Idiome langue) : fichier_(std::move(nomFichier)), langue_(langue) {}
 
   void Ligne(std::string ligne, int numero) {
     if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
@@ -164,17 +164,17 @@ class Convertisseur {
         throw ErreurBalisage(ou_ + ": a heading is one to three # and a space");
       Ferme();
       const std::string balise = "h" + std::to_string(niveau);
-      html_ += "<" + balise + ">" + HtmlEnLigne(nette.substr(niveau + 1), ou_) + "</" + balise + ">\n";
+      html_ += "<" + balise + ">" + HtmlEnLigne(nette.substr(niveau + 1), ou_, langue_) + "</" + balise + ">\n";
       return;
     }
     if (CommencePar(nette, "- ")) {
       Ouvre(Bloc::Puces);
-      html_ += "<li>" + HtmlEnLigne(nette.substr(2), ou_) + "</li>\n";
+      html_ += "<li>" + HtmlEnLigne(nette.substr(2), ou_, langue_) + "</li>\n";
       return;
     }
     if (const std::size_t debut = DebutNumero(nette)) {
       Ouvre(Bloc::Numeros);
-      html_ += "<li>" + HtmlEnLigne(nette.substr(debut), ou_) + "</li>\n";
+      html_ += "<li>" + HtmlEnLigne(nette.substr(debut), ou_, langue_) + "</li>\n";
       return;
     }
     if (CommencePar(nette, "|")) {
@@ -191,7 +191,7 @@ class Convertisseur {
       const char* balise = premiere ? "th" : "td";
       html_ += "<tr>";
       for (const std::string& c : cellules)
-        html_ += std::string("<") + balise + ">" + HtmlEnLigne(c, ou_) + "</" + balise + ">";
+        html_ += std::string("<") + balise + ">" + HtmlEnLigne(c, ou_, langue_) + "</" + balise + ">";
       html_ += "</tr>\n";
       return;
     }
@@ -199,13 +199,13 @@ class Convertisseur {
       const bool suite = bloc_ == Bloc::Note;
       Ouvre(Bloc::Note);
       if (suite) html_ += " ";
-      html_ += HtmlEnLigne(SansEspacesAutour(nette.substr(1)), ou_);
+      html_ += HtmlEnLigne(SansEspacesAutour(nette.substr(1)), ou_, langue_);
       return;
     }
     const bool suite = bloc_ == Bloc::Paragraphe;
     Ouvre(Bloc::Paragraphe);
     if (suite) html_ += "\n";
-    html_ += HtmlEnLigne(nette, ou_);
+    html_ += HtmlEnLigne(nette, ou_, langue_);
   }
 
   std::string Fin() {
@@ -245,6 +245,7 @@ class Convertisseur {
   }
 
   std::string fichier_;
+  Idiome langue_;
   std::string ou_;
   std::string html_;
   Bloc bloc_ = Bloc::Aucun;
@@ -253,8 +254,8 @@ class Convertisseur {
 
 }  // namespace
 
-std::string VersHtml(const std::string& source, const std::string& nomFichier) {
-  Convertisseur convertisseur(nomFichier);
+std::string VersHtml(const std::string& source, const std::string& nomFichier, Idiome langue) {
+  Convertisseur convertisseur(nomFichier, langue);
   std::istringstream lignes(source);
   std::string ligne;
   int numero = 0;

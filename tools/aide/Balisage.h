@@ -22,6 +22,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "Bilingue.h"
+
 namespace korvalo {
 
 struct ErreurBalisage : std::runtime_error {
@@ -29,12 +31,11 @@ struct ErreurBalisage : std::runtime_error {
 };
 
 // One line of running text as HTML: escaped, inline markup and fields
-// replaced; `ou` ("file:line") prefixes any error. Reads the text tables as
-// they are: the caller sets the language. A backslash keeps the next
-// character as it is (\*, \{, \`, \\).
-std::string HtmlEnLigne(const std::string& texte, const std::string& ou);
+// replaced by the texts of `langue`; `ou` ("file:line") prefixes any error. A
+// backslash keeps the next character as it is (\*, \{, \`, \\).
+std::string HtmlEnLigne(const std::string& texte, const std::string& ou, Idiome langue);
 
 // The whole source as an HTML document body. Throws ErreurBalisage.
-std::string VersHtml(const std::string& source, const std::string& nomFichier);
+std::string VersHtml(const std::string& source, const std::string& nomFichier, Idiome langue);
 
 }  // namespace korvalo

@@ -56,8 +56,7 @@ int main(int argc, char** argv) {
   const QString source = QString::fromLocal8Bit(argv[avecTitre ? 5 : 3]);
   const QString sortie = QString::fromLocal8Bit(argv[avecTitre ? 6 : 4]);
 
-  korvalo::Langue = langue == "en" ? "anglais" : "francais";
-  korvalo::ChangeLangue();
+  const korvalo::Idiome idiome = langue == "en" ? korvalo::Idiome::Anglais : korvalo::Idiome::Francais;
 
   QFile fichier(source);
   if (!fichier.open(QIODevice::ReadOnly)) {
@@ -66,7 +65,7 @@ int main(int argc, char** argv) {
   }
   std::string html;
   try {
-    html = korvalo::VersHtml(fichier.readAll().toStdString(), source.toStdString());
+    html = korvalo::VersHtml(fichier.readAll().toStdString(), source.toStdString(), idiome);
   } catch (const korvalo::ErreurBalisage& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;
@@ -89,7 +88,7 @@ int main(int argc, char** argv) {
   {
     QPdfWriter pdf(&resultat);
     pdf.setCreator(QStringLiteral("Korvalo"));
-    pdf.setTitle(QString::fromUtf8(korvalo::Traduit({.francais = "Guide de Korvalo", .anglais = "Korvalo user guide"})));
+    pdf.setTitle(QString::fromUtf8(korvalo::Traduit({.francais = "Guide de Korvalo", .anglais = "Korvalo user guide"}, idiome)));
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     pdf.setResolution(300);
     if (!titre.isEmpty()) pdf.setTitle(titre);
