@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Korvalo set-up: installs what is missing (Debian 12), builds, then starts the
 # program (`./korvalo.sh start`) or runs the whole test suite (`./korvalo.sh test`).
+# `./korvalo.sh windows [CAPTURES]` cross-builds SetupKorvalo.exe and tests it
+# under Wine (packaging/windows/; see docs/windows.md).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -95,8 +97,18 @@ case "${1:-}" in
     teste_sanitiseurs
     teste_fils
     ;;
+  windows)
+    installe_manquants
+    # The Linux build's help tool makes the documents the installer ships; its
+    # korvalo-cli is what the Windows one is compared with.
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build build -j "$(nproc)" --target korvalo-cli aide
+    packaging/windows/dependances.sh
+    packaging/windows/construit.sh build
+    packaging/windows/test.sh "${2:-build-windows/captures}" build
+    ;;
   *)
-    echo "usage: $0 start|test" >&2
+    echo "usage: $0 start|test|windows" >&2
     exit 2
     ;;
 esac

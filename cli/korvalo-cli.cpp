@@ -15,6 +15,7 @@
 #include "CommandeAjustement.h"
 #include "CommandeComptes.h"
 #include "CommandesAnalyse.h"
+#include "Console.h"
 #include "DonneCompte.h"
 #include "DossierDonnees.h"
 #include "Emplacements.h"
@@ -336,6 +337,10 @@ int Execute(int argc, char** argv, Idiome& langue) {
 
 int main(int argc, char** argv) {
   using namespace korvalo;
+  PrepareConsole();
+  TArgumentsProgramme arguments(argc, argv);
+  argc = arguments.Nombre();
+  argv = arguments.Valeurs();
   // Large reports go out in few writes.
   static char tampon[1 << 16];
   std::setvbuf(stdout, tampon, _IOFBF, sizeof tampon);

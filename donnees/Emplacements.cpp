@@ -4,9 +4,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
+#include "Chemins.h"
 #include "Fichier.h"
+
+#ifdef _WIN32
+#include "SystemeWindows.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -15,15 +21,47 @@ namespace korvalo {
 namespace {
 
 std::string AvecSeparateur(const fs::path& p) {
-  std::string s = p.string();
+  std::string s = TexteChemin(p);
   if (s.empty() || s.back() != fs::path::preferred_separator) s += fs::path::preferred_separator;
   return s;
 }
 
-const char* Variable(const char* nom) {
-  const char* v = std::getenv(nom);
-  return (v != nullptr && *v != '\0') ? v : nullptr;
+#ifdef _WIN32
+// ---------------------------------------------------------------- Windows
+// The environment in UTF-8 (the narrow one is in the ANSI code page).
+std::optional<std::string> Variable(const char* nom) {
+  const std::wstring large = windows::Large(nom);
+  const wchar_t* v = _wgetenv(large.c_str());
+  if (v == nullptr || *v == L'\0') return std::nullopt;
+  return windows::Etroit(v);
 }
+
+// The running program's own file.
+fs::path Executable(std::error_code& ec) {
+  std::wstring chemin(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD n = GetModuleFileNameW(nullptr, chemin.data(), static_cast<DWORD>(chemin.size()));
+    if (n == 0) {
+      ec.assign(windows::DerniereErreur(), std::generic_category());
+      return {};
+    }
+    if (n < chemin.size()) {
+      chemin.resize(n);
+      return fs::path(chemin);
+    }
+    chemin.resize(chemin.size() * 2);
+  }
+}
+#else
+// ---------------------------------------------------------------- POSIX
+std::optional<std::string> Variable(const char* nom) {
+  const char* v = std::getenv(nom);
+  if (v == nullptr || *v == '\0') return std::nullopt;
+  return std::string(v);
+}
+
+fs::path Executable(std::error_code& ec) { return fs::read_symlink("/proc/self/exe", ec); }
+#endif
 
 // Exactly n bytes of f; false when it ends before.
 bool LitBloc(TFichier& f, char* bloc, std::size_t n) {
@@ -47,10 +85,10 @@ void Copie(const std::string& source, const Ecrivain& ecrit) {
 // shipment, which the complete one can replace without losing anything.
 bool EstDebutDe(const std::string& cible, const std::string& source) {
   std::error_code ec;
-  if (!fs::is_regular_file(fs::symlink_status(cible, ec))) return false;
-  const std::uintmax_t tailleCible = fs::file_size(cible, ec);
+  if (!fs::is_regular_file(fs::symlink_status(CheminSysteme(cible), ec))) return false;
+  const std::uintmax_t tailleCible = fs::file_size(CheminSysteme(cible), ec);
   if (ec) return false;
-  const std::uintmax_t tailleSource = fs::file_size(source, ec);
+  const std::uintmax_t tailleSource = fs::file_size(CheminSysteme(source), ec);
   if (ec || tailleCible >= tailleSource) return false;
   try {
     TFichier a = TFichier::OuvreLecture(cible), b = TFichier::OuvreLecture(source);
@@ -74,33 +112,34 @@ bool EstDebutDe(const std::string& cible, const std::string& source) {
 
 std::string CalculeDossierDonnees() {
   fs::path dossier;
-  if (const char* appdata = Variable("APPDATA")) {
-    dossier = fs::path(appdata) / "Korvalo";
-  } else if (const char* xdg = Variable("XDG_DATA_HOME"); xdg != nullptr && fs::path(xdg).is_absolute()) {
-    dossier = fs::path(xdg) / "Korvalo";
-  } else if (const char* home = Variable("HOME")) {
-    dossier = fs::path(home) / ".local" / "share" / "Korvalo";
+  if (const auto appdata = Variable("APPDATA")) {
+    dossier = CheminSysteme(*appdata) / "Korvalo";
+  } else if (const auto xdg = Variable("XDG_DATA_HOME"); xdg && CheminSysteme(*xdg).is_absolute()) {
+    dossier = CheminSysteme(*xdg) / "Korvalo";
+  } else if (const auto home = Variable("HOME")) {
+    dossier = CheminSysteme(*home) / ".local" / "share" / "Korvalo";
   } else {
     throw ErreurFichier(ErreurFichier::Genre::Ecriture, "Korvalo", 0, "",
                         "no folder for the data: APPDATA, XDG_DATA_HOME and HOME are all unset");
   }
+  dossier.make_preferred();
   std::error_code ec;
   fs::create_directories(dossier, ec);
   if (!fs::is_directory(dossier))
-    throw ErreurFichier(ErreurFichier::Genre::Ecriture, dossier.string(), 0, "",
+    throw ErreurFichier(ErreurFichier::Genre::Ecriture, TexteChemin(dossier), 0, "",
                         "cannot create the folder: " + (ec ? ec.message() : std::string("not a folder")));
   return AvecSeparateur(dossier);
 }
 
 std::string PrepareDossierDonnees(const std::string& chemin) {
-  const fs::path p(chemin);
+  const fs::path p = CheminSysteme(chemin);
   std::error_code ec;
   fs::create_directories(p, ec);
   if (!fs::is_directory(p))
-    throw ErreurFichier(ErreurFichier::Genre::Ecriture, p.string(), 0, "",
+    throw ErreurFichier(ErreurFichier::Genre::Ecriture, chemin, 0, "",
                         "cannot create the folder: " + (ec ? ec.message() : std::string("not a folder")));
-  std::string s = p.string();
-  if (s.back() != '/') s += '/';
+  std::string s = chemin;
+  if (s.back() != '/' && s.back() != fs::path::preferred_separator) s += fs::path::preferred_separator;
   return s;
 }
 
@@ -109,7 +148,7 @@ std::vector<std::string> DossiersLivres() {
   std::error_code ec;
   const fs::path courant = fs::current_path(ec);
   if (!ec) dossiers.push_back(AvecSeparateur(courant));
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  const fs::path exe = Executable(ec);
   if (ec) return dossiers;
   // <prefix>/bin/x finds <prefix>/share/korvalo; in a build tree, a program
   // or test one or two folders down finds <build>/share/korvalo.
@@ -131,8 +170,8 @@ std::vector<std::string> DossiersLivres() {
 std::string TrouveFichierLivre(const std::string& relatif) {
   std::error_code ec;
   for (const std::string& dossier : DossiersLivres()) {
-    const fs::path chemin = fs::path(dossier) / fs::path(relatif).make_preferred();
-    if (fs::is_regular_file(chemin, ec)) return chemin.string();
+    const fs::path chemin = CheminSysteme(dossier) / CheminSysteme(relatif).make_preferred();
+    if (fs::is_regular_file(chemin, ec)) return TexteChemin(chemin);
   }
   return "";
 }
@@ -141,7 +180,7 @@ std::string CalculeDossierProgramme() {
   std::error_code ec;
   const std::vector<std::string> dossiers = DossiersLivres();
   for (const std::string& dossier : dossiers)
-    if (fs::is_directory(fs::path(dossier) / "Images", ec)) return dossier;
+    if (fs::is_directory(CheminSysteme(dossier) / "Images", ec)) return dossier;
   return dossiers.empty() ? AvecSeparateur(fs::path(".")) : dossiers.front();
 }
 
@@ -150,8 +189,8 @@ namespace {
 // True when both files hold the same bytes.
 bool MemesOctets(const std::string& a, const std::string& b) {
   std::error_code ec;
-  const std::uintmax_t taille = fs::file_size(a, ec);
-  if (ec || fs::file_size(b, ec) != taille || ec) return false;
+  const std::uintmax_t taille = fs::file_size(CheminSysteme(a), ec);
+  if (ec || fs::file_size(CheminSysteme(b), ec) != taille || ec) return false;
   try {
     TFichier x = TFichier::OuvreLecture(a), y = TFichier::OuvreLecture(b);
     std::vector<char> bx(1 << 16), by(1 << 16);
@@ -173,10 +212,10 @@ void InstalleCompagnons(const std::string& cible, const std::string& source, boo
   // Each is optional: a failed copy leaves the deals usable, without their identity or floor set.
   const auto copie = [](const std::string& de, const std::string& vers, bool remplace) {
     std::error_code ec;
-    if (!fs::is_regular_file(de, ec)) return;
+    if (!fs::is_regular_file(CheminSysteme(de), ec)) return;
     try {
       const auto ecrit = [&](const Ecrivain& e) { Copie(de, e); };
-      if (!fs::exists(fs::symlink_status(vers, ec)))
+      if (!fs::exists(fs::symlink_status(CheminSysteme(vers), ec)))
         CreeFichier(vers, ecrit);
       else if (remplace)
         RemplaceFichier(vers, ecrit);
@@ -185,20 +224,20 @@ void InstalleCompagnons(const std::string& cible, const std::string& source, boo
   };
   const std::string manifeste = cible + SUFFIXE_MANIFESTE;
   std::error_code ec;
-  if (copieNeuve || (!fs::exists(fs::symlink_status(manifeste, ec)) && MemesOctets(cible, source)))
+  if (copieNeuve || (!fs::exists(fs::symlink_status(CheminSysteme(manifeste), ec)) && MemesOctets(cible, source)))
     copie(source + SUFFIXE_MANIFESTE, manifeste, copieNeuve);
-  const fs::path livres = fs::path(source).parent_path(), dossier = fs::path(cible).parent_path();
-  const std::string plancher = (dossier / NOM_FICHIER_PLANCHER).string();
-  copie((livres / NOM_FICHIER_PLANCHER).string(), plancher, false);
-  copie((livres / NOM_FICHIER_PLANCHER).string() + SUFFIXE_MANIFESTE, plancher + SUFFIXE_MANIFESTE, false);
+  const fs::path livres = CheminSysteme(source).parent_path(), dossier = CheminSysteme(cible).parent_path();
+  const std::string plancher = TexteChemin(dossier / NOM_FICHIER_PLANCHER);
+  copie(TexteChemin(livres / NOM_FICHIER_PLANCHER), plancher, false);
+  copie(TexteChemin(livres / NOM_FICHIER_PLANCHER) + SUFFIXE_MANIFESTE, plancher + SUFFIXE_MANIFESTE, false);
 }
 
 InstallationReference InstalleFichierReferenceDepuis(const std::string& dossierDonnees, const std::string& source) {
-  const fs::path dossier(dossierDonnees);
-  const std::string cible = (dossier / NOM_FICHIER_REFERENCE).string();
+  const fs::path dossier = CheminSysteme(dossierDonnees);
+  const std::string cible = TexteChemin(dossier / NOM_FICHIER_REFERENCE);
   std::error_code ec;
   SupprimeTemporairesPerimes(dossierDonnees);
-  const bool remplace = fs::exists(fs::symlink_status(cible, ec));
+  const bool remplace = fs::exists(fs::symlink_status(CheminSysteme(cible), ec));
   if (source.empty()) return remplace ? InstallationReference::DejaPresente : InstallationReference::Introuvable;
   if (remplace && !EstDebutDe(cible, source)) {
     InstalleCompagnons(cible, source, false);

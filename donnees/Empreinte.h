@@ -1,13 +1,14 @@
 #pragma once
-// What pins a deals file: the SHA-256 of its bytes (OpenSSL) and its line
-// count, as its manifest records them and every reader checks them.
+// What pins a deals file: the SHA-256 of its bytes (OpenSSL on Linux, the
+// system's CNG on Windows) and its line count, as its manifest records them
+// and every reader checks them.
 
 #include <cstddef>
 #include <string>
 
 namespace korvalo {
 
-// SHA-256 by OpenSSL, fed piece by piece.
+// SHA-256 (OpenSSL or CNG), fed piece by piece.
 class Sha256 {
  public:
   Sha256();

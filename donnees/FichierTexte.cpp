@@ -1,7 +1,11 @@
 #include "FichierTexte.h"
 
+#ifdef _WIN32
+#include "SystemeWindows.h"
+#else
 #include <langinfo.h>
 #include <locale.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -17,7 +21,7 @@ namespace {
 constexpr std::size_t LONGUEUR_EXTRAIT = 40;
 
 // Languages whose usual decimal separator is a comma, used when the locale
-// named by the environment is not installed on the machine.
+// named by the environment is not installed on the machine (or on Windows).
 bool LangueAVirgule(const std::string& nom) {
   static const char* const langues[] = {
       "af", "az", "be", "bg", "bs", "ca", "cs", "da", "de", "el", "es", "et", "eu", "fi", "fo", "fr", "gl",
@@ -139,6 +143,17 @@ char SeparateurDecimalUtilisateur() {
       nom = n;
       break;
     }
+#ifdef _WIN32
+  // Windows: no variable set means the user's regional settings.
+  if (nom.empty()) {
+    wchar_t separateur[4] = {};
+    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separateur, 4) > 0 && separateur[0] == L',')
+      return ',';
+    return '.';
+  }
+  if (nom == "C" || nom == "POSIX" || nom.rfind("C.", 0) == 0) return '.';
+  return LangueAVirgule(nom) ? ',' : '.';
+#else
   if (nom.empty() || nom == "C" || nom == "POSIX" || nom.rfind("C.", 0) == 0) return '.';
   if (locale_t loc = ::newlocale(LC_NUMERIC_MASK, nom.c_str(), static_cast<locale_t>(nullptr))) {
     const char* radix = ::nl_langinfo_l(RADIXCHAR, loc);
@@ -147,6 +162,7 @@ char SeparateurDecimalUtilisateur() {
     return sep;
   }
   return LangueAVirgule(nom) ? ',' : '.';
+#endif
 }
 
 void EcritFichierAtomique(const std::string& chemin, const std::vector<std::string>& lignes) {

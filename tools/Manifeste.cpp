@@ -21,7 +21,11 @@ namespace {
 std::string DateUtc() {
   const std::time_t maintenant = std::time(nullptr);
   std::tm tm{};
+#ifdef _WIN32
+  gmtime_s(&tm, &maintenant);
+#else
   gmtime_r(&maintenant, &tm);
+#endif
   char texte[32];
   std::strftime(texte, sizeof texte, "%Y-%m-%dT%H:%M:%SZ", &tm);
   return texte;

@@ -18,6 +18,7 @@
 
 #include <random>
 
+#include "Console.h"
 #include "Dds.h"
 #include "Fusion.h"
 #include "Generation.h"
@@ -330,6 +331,10 @@ int Commande(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  PrepareConsole();
+  TArgumentsProgramme arguments(argc, argv);
+  argc = arguments.Nombre();
+  argv = arguments.Valeurs();
   if (argc < 2) return Usage();
   int code = Commande(argc, argv);
   // A report that could not be written (a full disk, a closed pipe) is a failure, said on stderr.

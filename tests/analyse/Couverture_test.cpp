@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <random>
 
 #include "Statistiques.h"
@@ -35,7 +36,7 @@ TEST(Couverture, Intervalles95SurDonneesSimulees) {
   std::uniform_int_distribution<int> taille(1, 3);
   std::uniform_real_distribution<double> uniforme(0.0, 1.0);
   const double rho = 0.6, racine = std::sqrt(1 - rho * rho);
-  const double rmse = std::sqrt(1.25), mae = std::sqrt(1.25) * std::sqrt(2 / M_PI);
+  const double rmse = std::sqrt(1.25), mae = std::sqrt(1.25) * std::sqrt(2 / std::numbers::pi);
   int couvre[6] = {};
   for (int rep = 0; rep < REPETITIONS; ++rep) {
     std::vector<TSommeDonne> e2, e2b, ea, ex, ga, gb;

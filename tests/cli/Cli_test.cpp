@@ -21,6 +21,7 @@
 #include "support/DossierTemporaire.h"
 #include "support/Fixture.h"
 #include "support/Processus.h"
+#include "support/Systeme.h"
 #include "FichierTexte.h"
 #include "Textes.h"
 
@@ -31,6 +32,7 @@ namespace fs = std::filesystem;
 using test::DossierTemporaire;
 using test::EcritOctets;
 using test::LitOctets;
+using test::Natif;
 
 using test::LignesSortie;
 using Resultat = test::ResultatProcessus;
@@ -197,7 +199,7 @@ TEST_F(Cli, ErreursDeDonneesSansRienChanger) {
   Resultat r = Lance({"--data-dir", dossier, "evaluate", "--system", "1", "--deals", "4", "--save"});
   EXPECT_EQ(r.statut, 1);
   EXPECT_EQ(r.sortie, "");
-  EXPECT_NE(r.erreur.find(dossier + "/FichierReference.txt, ligne 3, champ 1 (main du siège 1, couleur 1) : la main 9999 dépasse 8191."),
+  EXPECT_NE(r.erreur.find(Natif(dossier + "/FichierReference.txt") + ", ligne 3, champ 1 (main du siège 1, couleur 1) : la main 9999 dépasse 8191."),
             std::string::npos)
       << r.erreur;
   EXPECT_FALSE(fs::exists(dossier + "/ValeursDesComptesDePoints.txt"));
@@ -206,7 +208,7 @@ TEST_F(Cli, ErreursDeDonneesSansRienChanger) {
   // Fewer deals than asked.
   r = Lance({"--data-dir", dossier, "--lang", "en", "evaluate", "--system", "1", "--deals", "10"});
   EXPECT_EQ(r.statut, 1);
-  EXPECT_EQ(r.erreur, "The reference file " + dossier + "/FichierReference.txt holds only 4 deals, 10 were asked.\n");
+  EXPECT_EQ(r.erreur, "The reference file " + Natif(dossier + "/FichierReference.txt") + " holds only 4 deals, 10 were asked.\n");
 
   // An unreadable parameters file stops every command before anything is written.
   std::string abime = parametres;
@@ -218,7 +220,7 @@ TEST_F(Cli, ErreursDeDonneesSansRienChanger) {
     arguments.insert(arguments.end(), commande.begin(), commande.end());
     r = Lance(arguments);
     EXPECT_EQ(r.statut, 1);
-    EXPECT_EQ(r.erreur.rfind(dossier + "/ParametresDesComptesDePoints.txt, ligne 2 : « zéro", 0), 0u) << r.erreur;
+    EXPECT_EQ(r.erreur.rfind(Natif(dossier + "/ParametresDesComptesDePoints.txt") + ", ligne 2 : « zéro", 0), 0u) << r.erreur;
     EXPECT_EQ(LitOctets(dossier + "/ParametresDesComptesDePoints.txt"), abime);
     EXPECT_FALSE(fs::exists(dossier + "/ValeursDesComptesDePoints.txt"));
   }
@@ -228,7 +230,7 @@ TEST_F(Cli, ErreursDeDonneesSansRienChanger) {
   EcritOctets(dossier + "/ValeursDesComptesDePoints.txt", "4\r\n0\r\n");
   r = Lance({"--data-dir", dossier, "evaluate", "--system", "1", "--deals", "4", "--save"});
   EXPECT_EQ(r.statut, 1);
-  EXPECT_EQ(r.erreur, dossier + "/ValeursDesComptesDePoints.txt, ligne 3 : le fichier s'arrête avant sa dernière ligne.\n");
+  EXPECT_EQ(r.erreur, Natif(dossier + "/ValeursDesComptesDePoints.txt") + ", ligne 3 : le fichier s'arrête avant sa dernière ligne.\n");
   EXPECT_EQ(LitOctets(dossier + "/ValeursDesComptesDePoints.txt"), "4\r\n0\r\n");
 }
 
@@ -250,6 +252,7 @@ TEST_F(Cli, PremierDemarrage) {
             LitOctets(livre).substr(0, 2000));
 }
 
+#ifndef _WIN32  // /dev/full: Linux only
 // A report lost on a full disk is a failure, said on stderr.
 TEST_F(Cli, SortieImpossibleEstUnEchec) {
   PrepareDossier();
@@ -257,6 +260,7 @@ TEST_F(Cli, SortieImpossibleEstUnEchec) {
   EXPECT_EQ(r.statut, 1);
   EXPECT_EQ(r.erreur.rfind("korvalo-cli : impossible d'écrire la sortie standard (", 0), 0u) << r.erreur;
 }
+#endif
 
 // An empty or shortened copy of the shipped deals is completed, and said in one line.
 TEST_F(Cli, ReparationDuFichierDeReferenceDite) {
@@ -266,7 +270,7 @@ TEST_F(Cli, ReparationDuFichierDeReferenceDite) {
     EcritOctets(dossier + "/FichierReference.txt", copie);
     const Resultat r = Lance({"--data-dir", dossier, "evaluate", "--system", "1", "--deals", "3"});
     ASSERT_EQ(r.statut, 0) << r.erreur;
-    EXPECT_EQ(LignesSortie(r.erreur).at(0), dossier + "/FichierReference.txt : fichier vide ou copie incomplète des donnes "
+    EXPECT_EQ(LignesSortie(r.erreur).at(0), Natif(dossier + "/FichierReference.txt") + " : fichier vide ou copie incomplète des donnes "
                                                 "livrées, remplacé par le fichier livré complet.");
     EXPECT_EQ(LitOctets(dossier + "/FichierReference.txt").size(), livre.size());
   }
@@ -277,7 +281,7 @@ TEST_F(Cli, Mesure) {
   ASSERT_EQ(r.statut, 0) << r.erreur;
   const std::vector<std::string> l = LignesSortie(r.sortie);
   ASSERT_EQ(l.size(), 7u);
-  EXPECT_TRUE(std::regex_match(l[0], std::regex(".*/data/FichierReference.txt : 100000 donnes"))) << l[0];
+  EXPECT_TRUE(std::regex_match(l[0], std::regex(".*[/\\\\]data[/\\\\]FichierReference.txt : 100000 donnes"))) << l[0];
   // The tallies of the shipped deals with the default parameters: a change of
   // these checksums is a change of results, to be made on purpose.
   const char* debuts[] = {"1 SEF              9a641525405ecd49 ", "2 Personnel A      9a641525405ecd49 ",

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <atomic>
 #include <optional>
+#include <thread>
 
 #include "AttrapeFichier.h"
 #include "DossierDonnees.h"
@@ -44,33 +48,19 @@ struct Dossier : ::testing::Test {
 TEST_F(Dossier, EnregistrementsConcurrentsGardentChaqueMiseAJour) {
   constexpr int TOURS = 15;
   Charge(PolitiqueChargement::Arret);
-  std::vector<pid_t> enfants;
-  for (int s = 1; s <= 6; ++s) {
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      int statut = 0;
-      try {
-        auto e = std::make_unique<Etat>();
-        for (int tour = 1; tour <= TOURS; ++tour) {
-          TChargement c = ChargeDonnees(dossier, PolitiqueChargement::Arret, e->parametres, e->valeurs, '.');
-          e->valeurs[s].NbDonnes = 1000 * s + tour;
-          e->valeurs[s].Moyenne[1][1] = static_cast<float>(tour);
-          EnregistreDonnees(dossier, e->parametres, e->valeurs, s, tour % 2 ? '.' : ',', c);
-        }
-      } catch (...) {
-        statut = 1;
-      }
-      ::_exit(statut);
+  const std::string dossierTravail = dossier;
+  auto enregistre = [dossierTravail](int s) {
+    auto e = std::make_unique<Etat>();
+    for (int tour = 1; tour <= TOURS; ++tour) {
+      TChargement c = ChargeDonnees(dossierTravail, PolitiqueChargement::Arret, e->parametres, e->valeurs, '.');
+      e->valeurs[s].NbDonnes = 1000 * s + tour;
+      e->valeurs[s].Moyenne[1][1] = static_cast<float>(tour);
+      EnregistreDonnees(dossierTravail, e->parametres, e->valeurs, s, tour % 2 ? '.' : ',', c);
     }
-    enfants.push_back(pid);
-  }
-  // A reader meanwhile: the file is always whole.
+  };
   int lectures = 0, echecs = 0;
-  for (bool enCours = true; enCours;) {
-    enCours = false;
-    for (pid_t p : enfants)
-      if (::waitpid(p, nullptr, WNOHANG) == 0) enCours = true;
+  // A reader meanwhile: the file is always whole.
+  auto lit = [&] {
     if (fs::exists(valeurs)) {
       auto lu = std::make_unique<Etat>();
       try {
@@ -81,6 +71,45 @@ TEST_F(Dossier, EnregistrementsConcurrentsGardentChaqueMiseAJour) {
         ADD_FAILURE() << e.what();
       }
     }
+  };
+#ifdef _WIN32
+  // No fork: threads, each save taking the folder's lock through its own handle.
+  std::vector<std::thread> fils;
+  std::atomic<int> finis = 0;
+  std::string erreurs[7];
+  for (int s = 1; s <= 6; ++s)
+    fils.emplace_back([&, s] {
+      try {
+        enregistre(s);
+      } catch (const std::exception& e) {
+        erreurs[s] = e.what();
+      }
+      ++finis;
+    });
+  while (finis < 6) lit();
+  for (std::thread& f : fils) f.join();
+  for (int s = 1; s <= 6; ++s) EXPECT_EQ(erreurs[s], "") << "system " << s;
+#else
+  std::vector<pid_t> enfants;
+  for (int s = 1; s <= 6; ++s) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      int statut = 0;
+      try {
+        enregistre(s);
+      } catch (...) {
+        statut = 1;
+      }
+      ::_exit(statut);
+    }
+    enfants.push_back(pid);
+  }
+  for (bool enCours = true; enCours;) {
+    enCours = false;
+    for (pid_t p : enfants)
+      if (::waitpid(p, nullptr, WNOHANG) == 0) enCours = true;
+    lit();
   }
   for (pid_t p : enfants) {
     int statut = 0;
@@ -88,6 +117,7 @@ TEST_F(Dossier, EnregistrementsConcurrentsGardentChaqueMiseAJour) {
       EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
     }
   }
+#endif
   EXPECT_EQ(echecs, 0);
   EXPECT_GT(lectures, 0);
   auto fin = std::make_unique<Etat>();
@@ -111,10 +141,12 @@ TEST_F(Dossier, FichiersSpeciauxRefusesEtGardes) {
     bool lien;
   };
   const std::vector<Cas> cas = {
+#ifndef _WIN32  // FIFOs, /dev and links: POSIX only
       {"fifo", [](const std::string& c) { ASSERT_EQ(::mkfifo(c.c_str(), 0644), 0); }, "FIFO", false},
       {"device", [](const std::string& c) { fs::create_symlink("/dev/zero", c); }, "character device", true},
       {"dangling link", [&](const std::string& c) { fs::create_symlink(t.Fichier("absent.txt"), c); },
        "symbolic link to a missing file", true},
+#endif
       {"folder", [](const std::string& c) { fs::create_directory(c); }, "folder", false},
   };
   for (const Cas& c : cas) {
@@ -158,6 +190,7 @@ TEST_F(Dossier, FichiersTropGrandsRefusesSansEtreLus) {
   }
 }
 
+#ifndef _WIN32  // symbolic links: POSIX only
 // Saving through a link replaces the linked file and keeps the link.
 TEST_F(Dossier, EnregistrementsAuTraversDesLiensSymboliques) {
   fs::create_directories(t.Fichier("ailleurs"));
@@ -172,6 +205,7 @@ TEST_F(Dossier, EnregistrementsAuTraversDesLiensSymboliques) {
   EXPECT_EQ(LitLignes(cible)[26], "Z");
   EXPECT_TRUE(TemporairesDe(cible).empty());
 }
+#endif
 
 // The first load writes the defaults with the separator its caller gives
 // (the window's comes from Qt, korvalo-cli's from the locale variables).

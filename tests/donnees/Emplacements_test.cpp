@@ -1,12 +1,12 @@
 // Data folder, shipped files and the first-start copy of the reference file.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 
 #include "support/DossierTemporaire.h"
+#include "support/Systeme.h"
 #include "Emplacements.h"
 #include "FichierTexte.h"
 
@@ -17,21 +17,20 @@ namespace fs = std::filesystem;
 using test::DossierTemporaire;
 using test::EcritOctets;
 using test::LitOctets;
+using test::Natif;
 
 // Sets environment variables for one test and puts the old values back.
 class Environnement {
  public:
   ~Environnement() {
     for (auto& [nom, valeur] : anciennes_) {
-      if (valeur) ::setenv(nom.c_str(), valeur->c_str(), 1);
-      else ::unsetenv(nom.c_str());
+      test::PoseVariable(nom.c_str(), valeur ? valeur->c_str() : nullptr);
     }
   }
   void Met(const std::string& nom, const char* valeur) {
     const char* ancienne = std::getenv(nom.c_str());
     anciennes_.emplace_back(nom, ancienne ? std::optional<std::string>(ancienne) : std::nullopt);
-    if (valeur) ::setenv(nom.c_str(), valeur, 1);
-    else ::unsetenv(nom.c_str());
+    test::PoseVariable(nom.c_str(), valeur);
   }
 
  private:
@@ -69,7 +68,7 @@ TEST(DossierDonnees, RegleDesVariables) {
     env.Met("APPDATA", c.appdata ? c.appdata->c_str() : nullptr);
     env.Met("XDG_DATA_HOME", c.xdg ? c.xdg->c_str() : nullptr);
     env.Met("HOME", (racine + "/maison").c_str());
-    EXPECT_EQ(CalculeDossierDonnees(), c.attendu);
+    EXPECT_EQ(CalculeDossierDonnees(), Natif(c.attendu));
     EXPECT_TRUE(fs::is_directory(c.attendu)) << c.attendu;
   }
 }
@@ -88,9 +87,9 @@ TEST(FichiersLivres, LeDossierCourantPasseEnPremier) {
   fs::create_directories(t.Chemin() / "Images" / "XGA");
   EcritOctets(t.Fichier("data/FichierReference.txt"), "x");
   DossierCourant ici(t.Chemin());
-  const std::string racine = fs::current_path().string() + "/";
+  const std::string racine = Natif(fs::current_path().string() + "/");
   EXPECT_EQ(DossiersLivres().front(), racine);
-  EXPECT_EQ(TrouveFichierLivre("data/FichierReference.txt"), racine + "data/FichierReference.txt");
+  EXPECT_EQ(TrouveFichierLivre("data/FichierReference.txt"), Natif(racine + "data/FichierReference.txt"));
   EXPECT_EQ(TrouveFichierLivre("data/absent.txt"), "");
   EXPECT_EQ(CalculeDossierProgramme(), racine);
 }
@@ -100,8 +99,10 @@ TEST(FichiersLivres, DossiersDeRecherche) {
   // test finds two folders above its own; never the trees themselves.
   const std::vector<std::string> d = DossiersLivres();
   ASSERT_EQ(d.size(), 2u);
-  EXPECT_EQ(d[1], std::string(KORVALO_BINARY_DIR) + "/share/korvalo/");
-  EXPECT_EQ(TrouveFichierLivre("Images/XGA/Joker.bmp"), d[1] + "Images/XGA/Joker.bmp");
+  // (Windows adds a drive to the program's path.)
+  EXPECT_EQ(fs::canonical(d[1]), fs::canonical(std::string(KORVALO_BINARY_DIR) + "/share/korvalo"));
+  EXPECT_EQ(d[1].back(), fs::path::preferred_separator);
+  EXPECT_EQ(TrouveFichierLivre("Images/XGA/Joker.bmp"), Natif(d[1] + "Images/XGA/Joker.bmp"));
 }
 
 TEST(InstallationReference, CopieSansJamaisRemplacer) {
@@ -157,6 +158,7 @@ TEST(InstallationReference, CompleteSeulementUnDebutDuFichierLivre) {
   }
 }
 
+#ifndef _WIN32  // symbolic links: POSIX only
 // A link the user made to a file of theirs is left alone, even a short one.
 TEST(InstallationReference, NeSuitPasUnLienSymbolique) {
   DossierTemporaire t;
@@ -169,6 +171,7 @@ TEST(InstallationReference, NeSuitPasUnLienSymbolique) {
   EXPECT_TRUE(fs::is_symlink(t.Fichier("donnees/FichierReference.txt")));
   EXPECT_EQ(LitOctets(t.Fichier("debut.txt")), "ligne 1\r\n");
 }
+#endif
 
 TEST(InstallationReference, SansFichierLivre) {
   DossierTemporaire t;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cmath>
 #include <cstdlib>
@@ -13,6 +15,7 @@
 
 #include "AttrapeFichier.h"
 #include "support/DossierTemporaire.h"
+#include "support/Systeme.h"
 #include "FichierTexte.h"
 
 using namespace korvalo;
@@ -248,10 +251,7 @@ class Environnement {
     for (int i = 0; i < 3; ++i) Pose(noms_[i], sauves_[i] ? sauves_[i]->c_str() : nullptr);
   }
   static void Pose(const char* nom, const char* valeur) {
-    if (valeur)
-      ::setenv(nom, valeur, 1);
-    else
-      ::unsetenv(nom);
+    test::PoseVariable(nom, valeur);
   }
 
  private:
@@ -335,6 +335,7 @@ TEST_F(Ecriture, DossierAbsentEstUneErreurDEcriture) {
   EXPECT_NE(std::string(e.what()).find(ailleurs), std::string::npos) << e.what();
 }
 
+#ifndef _WIN32  // fork and SIGKILL: POSIX only
 TEST_F(Ecriture, EnfantTuePendantUnEnregistrementLaisseUnFichierEntier) {
   // Two versions large enough that a save takes many write calls.
   auto version = [](char lettre) {
@@ -370,6 +371,7 @@ TEST_F(Ecriture, EnfantTuePendantUnEnregistrementLaisseUnFichierEntier) {
   EXPECT_FALSE(TemporaireLaisse());
   EXPECT_EQ(LitOctets(chemin), contenu);
 }
+#endif
 
 TEST_F(Ecriture, TemporaireOrphelinRetire) {
   EcritOctets(chemin, "kept\r\n");
@@ -377,7 +379,7 @@ TEST_F(Ecriture, TemporaireOrphelinRetire) {
   EcritOctets(chemin + SUFFIXE_TEMPORAIRE, "half writ");
   EcritOctets(chemin + ".999999999.aB3dE5" + SUFFIXE_TEMPORAIRE, "half writ");
   // A live writer's (this process) stays.
-  const std::string vivant = chemin + "." + std::to_string(::getpid()) + ".xY7zW2" + SUFFIXE_TEMPORAIRE;
+  const std::string vivant = chemin + "." + std::to_string(test::IdProcessus()) + ".xY7zW2" + SUFFIXE_TEMPORAIRE;
   EcritOctets(vivant, "being written");
   SupprimeTemporaireOrphelin(chemin);
   EXPECT_EQ(TemporairesDe(chemin), std::vector<std::string>{vivant});

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "AttrapeFichier.h"
 #include "support/DossierTemporaire.h"
@@ -71,12 +69,7 @@ TEST(LecteurLignes, RefuseUneLigneQuiNeFinitJamais) {
   DossierTemporaire dossier;
   const std::string chemin = dossier.Fichier("f");
   EcritOctets(chemin, "good\r\nline\r\n");
-  {
-    const int fd = ::open(chemin.c_str(), O_WRONLY);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(::ftruncate(fd, std::int64_t{8} << 30), 0);
-    ::close(fd);
-  }
+  std::filesystem::resize_file(chemin, std::uintmax_t{8} << 30);
   TFichier f = TFichier::OuvreLecture(chemin);
   TLecteurLignes lecteur(f);
   std::string_view l;

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <string>
 #include <vector>
@@ -122,8 +124,12 @@ TEST(ReferenceMalformee, ChaqueFichierAbimeEstCompteOuRefuseAvecSonMessage) {
     }
   }
   // A device is refused before anything is read from it.
+#ifdef _WIN32
+  const std::string zeros = "NUL";  // Windows' null device
+#else
   const std::string zeros = dossier.Fichier("zeros.txt");
   ASSERT_EQ(::symlink("/dev/zero", zeros.c_str()), 0);
+#endif
   try {
     TLignesReference lues;
     LitLignesReference(zeros, 1, lues, Idiome::Anglais);

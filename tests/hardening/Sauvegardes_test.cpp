@@ -2,9 +2,11 @@
 // killed never leaves a damaged file, and the next start clears what it left.
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cstring>
 #include <functional>
@@ -119,6 +121,7 @@ TEST_F(Sauvegardes, UnEchecATouteEtapeGardeLAncienFichierEtNeLaissePasDeTemporai
   }
 }
 
+#ifndef _WIN32  // fork and SIGKILL: POSIX only
 TEST_F(Sauvegardes, TuePendantUnEnregistrementLaisseUnFichierEntierEtLeDemarrageSuivantRetireLeTemporaire) {
   for (const Fichier& f : FICHIERS) {
     SCOPED_TRACE(f.nom);
@@ -164,6 +167,7 @@ TEST_F(Sauvegardes, TuePendantUnEnregistrementLaisseUnFichierEntierEtLeDemarrage
     EXPECT_TRUE(temporaireLaisse);
   }
 }
+#endif
 
 }  // namespace
 }  // namespace korvalo

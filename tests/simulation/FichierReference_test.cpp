@@ -1,6 +1,8 @@
 // Reading the reference lines of a run, and the messages of a bad file or line.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <cstring>
 
@@ -77,8 +79,12 @@ TEST_F(Reference, LignesIllisibles) {
 
 // A device is refused before anything is read from it.
 TEST_F(Reference, UnPeripheriqueEstRefuseSansEtreLu) {
+#ifdef _WIN32
+  const std::string zeros = "NUL";  // Windows' null device
+#else
   const std::string zeros = dossier.Fichier("zeros.txt");
   ASSERT_EQ(::symlink("/dev/zero", zeros.c_str()), 0);
+#endif
   try {
     LitLignesReference(zeros, 100000, lues, Idiome::Francais);
     FAIL();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -13,9 +14,19 @@ namespace korvalo::test {
 class DossierTemporaire {
  public:
   DossierTemporaire() {
+#ifdef _WIN32
+    // No mkdtemp: a name of our own, until one is free.
+    std::random_device alea;
+    for (int essai = 0; essai < 100 && chemin_.empty(); ++essai) {
+      const auto candidat = std::filesystem::temp_directory_path() / ("korvalo-test-" + std::to_string(alea()));
+      if (std::filesystem::create_directory(candidat)) chemin_ = candidat;
+    }
+    if (chemin_.empty()) throw std::runtime_error("cannot create a temporary folder");
+#else
     std::string modele = (std::filesystem::temp_directory_path() / "korvalo-test-XXXXXX").string();
     if (::mkdtemp(modele.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     chemin_ = modele;
+#endif
   }
   ~DossierTemporaire() {
     std::error_code ec;
