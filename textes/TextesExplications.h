@@ -58,6 +58,7 @@ enum class TX : int {
   NomCourbes,
   NomSeuils,
   NomDonnes,
+  NomReussites,
   NB
 };
 
