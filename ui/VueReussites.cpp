@@ -14,6 +14,7 @@
 #include "ModeleEnregistrements.h"
 #include "Simulation.h"
 #include "TextesFenetreTranches.h"
+#include "TextesBullesAnalyse.h"
 
 namespace korvalo {
 
@@ -102,6 +103,9 @@ void TVueReussites::FaitLangue(Idiome langue) {
   EtiquetteVariante->setText(T(TA::Variante));
   EtiquetteSystemes->setText(T(TA::Systemes));
   ParHcp->setText(TT_(TT::ParHcp, langue_));
+  ParHcp->setToolTip(QString::fromStdString(TexteBulle(TB::ParHcp, langue_)));
+  Variante->setToolTip(QString::fromStdString(TexteBulle(TB::Variante, langue_)));
+  for (int s = 1; s <= 6; ++s) Systemes[s]->setToolTip(QString::fromStdString(TexteBulle(TB::CaseSysteme, langue_)));
   Contrat->setToolTip(QString::fromUtf8(Traduit(Colonne(DescriptionReussites(), "contract").Lecture, langue_)));
   Graphique->setToolTip(TT_(TT::BulleGraphique, langue_));
   ChoixVariantes();
