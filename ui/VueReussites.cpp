@@ -15,6 +15,7 @@
 #include "Reponses.h"
 #include "Simulation.h"
 #include "TextesFenetreTranches.h"
+#include "TextesBullesAnalyse.h"
 
 namespace korvalo {
 
@@ -107,6 +108,9 @@ void TVueReussites::FaitLangue(Idiome langue) {
   EtiquetteVariante->setText(T(TA::Variante));
   EtiquetteSystemes->setText(T(TA::Systemes));
   ParHcp->setText(TT_(TT::ParHcp, langue_));
+  ParHcp->setToolTip(QString::fromStdString(TexteBulle(TB::ParHcp, langue_)));
+  Variante->setToolTip(QString::fromStdString(TexteBulle(TB::Variante, langue_)));
+  for (int s = 1; s <= 6; ++s) Systemes[s]->setToolTip(QString::fromStdString(TexteBulle(TB::CaseSysteme, langue_)));
   Contrat->setToolTip(QString::fromUtf8(Traduit(Colonne(DescriptionReussites(), "contract").Lecture, langue_)));
   Graphique->setToolTip(TT_(TT::BulleGraphique, langue_));
   CommentLire->FaitLangue(langue_);
