@@ -15,6 +15,7 @@
 #include "ModeleEnregistrements.h"
 #include "Precision.h"
 #include "Reponses.h"
+#include "TextesBullesAnalyse.h"
 
 namespace korvalo {
 
@@ -42,6 +43,11 @@ TVueClassement::TVueClassement(QWidget* parent) : QWidget(parent) {
   FigePremiereColonne(Table);
   Graphique = CreeGraphique(this, QStringLiteral("GraphiqueClassement"));
   Exports = TBoutonsExport::Cree(this, Graphique, Table, QStringLiteral("classement"), langue_);
+  Exports.Contexte->Nom = [this] { return X(TX::NomClassement) + QLatin1Char('-') + CodeVariante(Variante->currentIndex() + 1); };
+  Exports.Contexte->EnTeteCsv = [this] {
+    return EnTeteCsvVue(resultat_ ? &resultat_->Passe.Identite : nullptr,
+                        {{"variant", std::to_string(Variante->currentIndex() + 1)}});
+  };
   haut->addLayout(Exports.Ligne(), 1);
   l->addLayout(haut);
   auto* partage = new QSplitter(Qt::Vertical, this);
@@ -75,6 +81,7 @@ void TVueClassement::FaitLangue(Idiome langue) {
   langue_ = langue;
   Relabel(Variante, NomsVariantes(langue_));
   EtiquetteVariante->setText(T(TA::Variante));
+  Variante->setToolTip(QString::fromStdString(TexteBulle(TB::Variante, langue_)));
   TitrePaires->setText(T(TA::Comparaisons));
   CommentLire->FaitLangue(langue_);
   Graphique->setToolTip(X(TX::BulleGraphiqueRmse));

@@ -5,6 +5,7 @@
 
 #include "Reponses.h"
 #include "Simulation.h"
+#include "TextesBullesAnalyse.h"
 
 namespace korvalo {
 
@@ -44,6 +45,15 @@ TVueDonnes::TVueDonnes(QWidget* parent) : QWidget(parent) {
   Table->setSelectionMode(QAbstractItemView::SingleSelection);
   Diagramme = new TDiagrammeDonne(this);
   Exports = TBoutonsExport::Cree(this, Diagramme, Table, QStringLiteral("donnes"), langue_);
+  Exports.Contexte->Nom = [this] {
+    return X(TX::NomDonnes) + QLatin1Char('-') + QLatin1Char(LettreSysteme(Systeme->currentIndex() + 1)) +
+           QLatin1Char('-') + CodeVariante(Variante->currentIndex() + 1);
+  };
+  Exports.Contexte->EnTeteCsv = [this] {
+    return EnTeteCsvVue(resultat_ ? &resultat_->Passe.Identite : nullptr,
+                        {{"system", std::string(1, LettreSysteme(Systeme->currentIndex() + 1))},
+                         {"variant", std::to_string(Variante->currentIndex() + 1)}});
+  };
   haut->addLayout(Exports.Ligne(), 1);
   l->addLayout(haut);
   auto* partage = new QSplitter(Qt::Horizontal, this);
@@ -71,6 +81,8 @@ void TVueDonnes::FaitLangue(Idiome langue) {
   EtiquetteVariante->setText(T(TA::Variante));
   EtiquetteSysteme->setText(T(TA::Systeme));
   TitreErreurs->setText(T(TA::GrandesErreurs));
+  Systeme->setToolTip(QString::fromStdString(TexteBulle(TB::SystemeDonnes, langue_)));
+  Variante->setToolTip(QString::fromStdString(TexteBulle(TB::Variante, langue_)));
   CommentLire->FaitLangue(langue_);
   Exports.FaitLangue(langue_);
   Remplit();

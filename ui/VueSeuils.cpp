@@ -10,12 +10,15 @@
 #include <QValueAxis>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 #include <algorithm>
 #include <cmath>
 
 #include "ModeleEnregistrements.h"
 #include "Reponses.h"
 #include "Seuils.h"
+#include "TextesBullesAnalyse.h"
 
 namespace korvalo {
 
@@ -54,6 +57,24 @@ TVueSeuils::TVueSeuils(QWidget* parent) : QWidget(parent) {
   Table->setSortingEnabled(true);
   FigePremiereColonne(Table);
   Exports = TBoutonsExport::Cree(this, Graphique, Table, QStringLiteral("seuils"), langue_);
+  // The question, variant and vulnerability shown.
+  const auto choix = [this] {
+    const int q = std::max(0, Question->currentIndex());
+    const std::vector<int> variantes = VariantesDe(q);
+    const int k = variantes[static_cast<std::size_t>(
+        std::clamp(Variante->currentIndex(), 0, static_cast<int>(variantes.size()) - 1))];
+    return std::tuple(q, k, Vulnerabilite->currentIndex() == 1);
+  };
+  Exports.Contexte->Nom = [this, choix] {
+    const auto [q, k, vul] = choix();
+    return X(TX::NomSeuils) + QLatin1Char('-') + QString::fromLatin1(Questions[q].Nom).replace(QLatin1Char('/'), QLatin1Char('-')) +
+           QLatin1Char('-') + CodeVariante(k) + (vul ? QStringLiteral("-vul") : QString());
+  };
+  Exports.Contexte->EnTeteCsv = [this, choix] {
+    const auto [q, k, vul] = choix();
+    return EnTeteCsvVue(resultat_ ? &resultat_->Passe.Identite : nullptr,
+                        {{"question", Questions[q].Nom}, {"vul", vul ? "vul" : "none"}, {"variant", std::to_string(k)}});
+  };
   haut->addStretch(1);
   l->addLayout(haut);
   l->addLayout(Exports.Ligne());
@@ -80,6 +101,10 @@ void TVueSeuils::FaitLangue(Idiome langue) {
   ChoixVariantes();
   Relabel(Vulnerabilite, {T(TA::NonVulnerable), T(TA::Vulnerable)});
   Relabel(Unite, {T(TA::EnImps), T(TA::EnPoints)});
+  Question->setToolTip(QString::fromStdString(TexteBulle(TB::Question, langue_)));
+  Vulnerabilite->setToolTip(QString::fromStdString(TexteBulle(TB::Vulnerabilite, langue_)));
+  Unite->setToolTip(QString::fromStdString(TexteBulle(TB::Unite, langue_)));
+  Variante->setToolTip(QString::fromStdString(TexteBulle(TB::Variante, langue_)));
   CommentLire->FaitLangue(langue_);
   Graphique->setToolTip(X(TX::BulleGraphiqueSeuils));
   Exports.FaitLangue(langue_);
