@@ -1,6 +1,7 @@
 #include "AjustementCompte.h"
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <thread>
 
@@ -50,6 +51,8 @@ void PointsDeDepart(const TRegleCompte& regle, int points[NB_HONNEURS_COMPTE]) {
   constexpr int petkov[NB_HONNEURS_COMPTE] = {450, 300, 150, 50, 0};
   const int* p = regle.PointsPropres ? regle.Points : regle.Parametres.Honneurs == 'M' ? milton : petkov;
   std::copy(p, p + NB_HONNEURS_COMPTE, points);
+  // Points out of order (a ten above the jack ...) start the search in order.
+  std::sort(points, points + NB_HONNEURS_COMPTE, std::greater<int>());
 }
 
 std::vector<int> ValeursHonneur(const int points[NB_HONNEURS_COMPTE], int i, TPasHonneurs pas) {

@@ -28,7 +28,8 @@ void PointsFitsCompte(const TDonnesComptees& c, const TRegleCompte& regle, const
                       TPointsCandidat& sortie);
 
 // The honour points the search starts from: the count's own, or the scale's
-// five values (M: 4 3 2 1 0, which gives the same points; Z: 4.5 3 1.5 0.5 0).
+// five values (M: 4 3 2 1 0, which gives the same points; Z: 4.5 3 1.5 0.5 0),
+// put in order (ace >= king >= queen >= jack >= ten) when they are not.
 void PointsDeDepart(const TRegleCompte& regle, int points[NB_HONNEURS_COMPTE]);
 
 // The steps of the honour search, in hundredths: every multiple of 0.5 the

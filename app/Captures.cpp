@@ -1,6 +1,8 @@
 // Screenshots of the window for the README: idle, a report after an
 // evaluation, and the parameter editor with a chooser open; then the save
-// question as Qt draws it, in French and in English. Run it under a virtual X
+// question as Qt draws it, in French and in English; each view of the
+// analysis window in both languages, full screen and at 1024 x 768, and its
+// charts as their export buttons write them. Run it under a virtual X
 // server (`ninja captures` does: xvfb-run at 1920 x 1080;
 // tools/captures-gestionnaire.sh adds a window manager); it works in a
 // temporary data folder and answers the dialogs itself.
@@ -26,6 +28,7 @@
 #include "Dialogues.h"
 #include "Ecran.h"
 #include "Emplacements.h"
+#include "ExportAnalyse.h"
 #include "FenetreAnalyse.h"
 #include "MasterUnit.h"
 #include "Polices.h"
@@ -67,21 +70,49 @@ bool CapturesAnalyse(korvalo::TFenetreAnalyse* a, const QString& sortie, const c
                                                    {a->Seuils, "seuils"},         {a->Donnes, "donnes"},
                                                    {a->VueFit, "ajustement"}};
   bool ok = true;
-  for (const auto& [vue, nom] : vues) {
-    a->Onglets->setCurrentWidget(vue);
-    Attend(300);
-    const QString chemin = sortie + QStringLiteral("/analyse-%1-%2.png").arg(QLatin1String(nom), QLatin1String(langue));
-    const bool ecrit = a->grab().save(chemin, "PNG");
-    std::printf("%s %s (%dx%d)\n", ecrit ? "wrote" : "could not write", qPrintable(chemin), a->width(), a->height());
-    ok = ecrit && ok;
+  auto ecrit = [&ok](bool fait, const QString& chemin, QSize taille) {
+    std::printf("%s %s (%dx%d)\n", fait ? "wrote" : "could not write", qPrintable(chemin), taille.width(), taille.height());
+    ok = fait && ok;
+  };
+  // The full screen (the README's images), then a 1024 x 768 screen.
+  for (const QSize taille : {QGuiApplication::primaryScreen()->geometry().size(), QSize(1024, 768)}) {
+    a->setGeometry(QRect(QPoint(0, 0), taille));
+    const QString suffixe = taille == QSize(1024, 768) ? QStringLiteral("-1024x768") : QString();
+    for (const auto& [vue, nom] : vues) {
+      a->Onglets->setCurrentWidget(vue);
+      Attend(300);
+      const QString chemin =
+          sortie + QStringLiteral("/analyse-%1-%2%3.png").arg(QLatin1String(nom), QLatin1String(langue), suffixe);
+      ecrit(a->grab().save(chemin, "PNG"), chemin, a->size());
+    }
   }
+  a->setGeometry(QGuiApplication::primaryScreen()->geometry());
+  // Each chart as its export button writes it, at the size offered.
+  const std::pair<QWidget*, const char*> graphiques[] = {{a->Classement->Graphique, "scoreboard"},
+                                                         {a->Courbes->Graphiques, "courbes"},
+                                                         {a->Seuils->Graphique, "seuils"},
+                                                         {a->Reussites->Graphique, "reussites"}};
+  for (const auto& [graphique, nom] : graphiques) {
+    // Its view shown, as when its button is clicked.
+    for (QWidget* w = graphique; w; w = w->parentWidget())
+      if (a->Onglets->indexOf(w) >= 0) a->Onglets->setCurrentWidget(w);
+    Attend(300);
+    const QString chemin = sortie + QStringLiteral("/export-%1-%2.png").arg(QLatin1String(nom), QLatin1String(langue));
+    QString raison;
+    ecrit(korvalo::EcritFichierEntier(chemin, korvalo::ImagePng(graphique, korvalo::TAILLE_EXPORT_DEFAUT), raison), chemin,
+          korvalo::TAILLE_EXPORT_DEFAUT);
+  }
+  a->Onglets->setCurrentWidget(a->Classement);
+  Attend(300);
+  const QString svg = sortie + QStringLiteral("/export-scoreboard-%1.svg").arg(QLatin1String(langue));
+  QString raison;
+  ecrit(korvalo::EcritFichierEntier(svg, korvalo::ImageSvg(a->Classement->Graphique, korvalo::TAILLE_EXPORT_DEFAUT,
+                                                           QStringLiteral("scoreboard")),
+                                    raison),
+        svg, korvalo::TAILLE_EXPORT_DEFAUT);
   return ok;
 }
 
-// The slice bar and the Make rates view at each screen size, in the language
-// of the moment: the whole window with a slice and the natural rule on the
-// Make rates view, then the top of the window (run bar, slice bar, identity)
-// with a refused slice said under the bar.
 bool CapturesTranche(korvalo::TFenetreAnalyse* a, const QString& sortie, const char* langue) {
   bool ok = true;
   auto ecrit = [&ok](const QImage& image, const QString& chemin) {

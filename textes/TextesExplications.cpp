@@ -144,6 +144,7 @@ constexpr LigneTexte<TX> Explications[] = {
     {TX::NomCourbes, {.francais = "levees-selon-les-points", .anglais = "tricks-by-points"}},
     {TX::NomSeuils, {.francais = "seuils", .anglais = "thresholds"}},
     {TX::NomDonnes, {.francais = "donnes", .anglais = "deals"}},
+    {TX::NomReussites, {.francais = "taux-de-reussite", .anglais = "make-rates"}},
 };
 
 static_assert(DansLOrdre(Explications, TX::NB), "one row per text, in the order of TX");

@@ -57,6 +57,7 @@ enum class TX : int {
   NomCourbes,
   NomSeuils,
   NomDonnes,
+  NomReussites,
   NB
 };
 

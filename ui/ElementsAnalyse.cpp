@@ -285,11 +285,15 @@ void Relabel(QComboBox* choix, const QStringList& items) {
 TBoutonsExport TBoutonsExport::Cree(QWidget* vue, QWidget* graphique, QTableWidget* table, const QString& nom,
                                     const Idiome& langue) {
   TBoutonsExport b;
+  b.Contexte = std::make_shared<TContexteExport>();
+  b.Contexte->Nom = [nom] { return nom; };
   auto bouton = [&](QPushButton*& p, QWidget* source, TFormatExport format, const char* suffixe) {
     p = new QPushButton(vue);
     p->setObjectName(nom + QLatin1String(suffixe));
     QObject::connect(p, &QPushButton::clicked, vue,
-                     [vue, source, format, nom, langue = &langue] { Exporte(vue, source, format, nom, *langue); });
+                     [vue, source, format, contexte = b.Contexte, langue = &langue] {
+                       Exporte(vue, source, format, *contexte, *langue);
+                     });
   };
   if (graphique) {
     bouton(b.Png, graphique, TFormatExport::Png, "Png");

@@ -13,11 +13,13 @@
 #include <QStringList>
 #include <QTableWidget>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Enregistrements.h"
+#include "ExportAnalyse.h"
 #include "TextesExplications.h"
 #include "TextesFenetreAnalyse.h"
 
@@ -114,6 +116,8 @@ class TCommentLire : public QWidget {
 // export).
 struct TBoutonsExport {
   QPushButton *Png = nullptr, *Svg = nullptr, *Csv = nullptr;
+  // Read at each click; the view fills it (file name, CSV identity lines).
+  std::shared_ptr<TContexteExport> Contexte;
   // Builds them; `graphique` and `table` may be null. `langue`, the view's,
   // is read at each click (a failed write is said in it).
   static TBoutonsExport Cree(QWidget* vue, QWidget* graphique, QTableWidget* table, const QString& nom,

@@ -42,6 +42,11 @@ TVueClassement::TVueClassement(QWidget* parent) : QWidget(parent) {
   FigePremiereColonne(Table);
   Graphique = CreeGraphique(this, QStringLiteral("GraphiqueClassement"));
   Exports = TBoutonsExport::Cree(this, Graphique, Table, QStringLiteral("classement"), langue_);
+  Exports.Contexte->Nom = [this] { return X(TX::NomClassement) + QLatin1Char('-') + CodeVariante(Variante->currentIndex() + 1); };
+  Exports.Contexte->EnTeteCsv = [this] {
+    return EnTeteCsvVue(resultat_ ? &resultat_->Passe.Identite : nullptr,
+                        {{"variant", std::to_string(Variante->currentIndex() + 1)}});
+  };
   haut->addLayout(Exports.Ligne(), 1);
   l->addLayout(haut);
   auto* partage = new QSplitter(Qt::Vertical, this);

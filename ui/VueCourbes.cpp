@@ -59,6 +59,7 @@ TVueCourbes::TVueCourbes(QWidget* parent) : QWidget(parent) {
   lg->addWidget(GraphiqueMoyennes);
   lg->addWidget(GraphiquePart);
   Exports = TBoutonsExport::Cree(this, Graphiques, nullptr, QStringLiteral("courbes"), langue_);
+  Exports.Contexte->Nom = [this] { return X(TX::NomCourbes) + QLatin1Char('-') + CodeVariante(Variante->currentIndex() + 1); };
   second->addLayout(Exports.Ligne(), 1);
   l->addLayout(haut);
   l->addLayout(second);

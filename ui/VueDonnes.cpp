@@ -43,6 +43,15 @@ TVueDonnes::TVueDonnes(QWidget* parent) : QWidget(parent) {
   Table->setSelectionMode(QAbstractItemView::SingleSelection);
   Diagramme = new TDiagrammeDonne(this);
   Exports = TBoutonsExport::Cree(this, Diagramme, Table, QStringLiteral("donnes"), langue_);
+  Exports.Contexte->Nom = [this] {
+    return X(TX::NomDonnes) + QLatin1Char('-') + QLatin1Char(LettreSysteme(Systeme->currentIndex() + 1)) +
+           QLatin1Char('-') + CodeVariante(Variante->currentIndex() + 1);
+  };
+  Exports.Contexte->EnTeteCsv = [this] {
+    return EnTeteCsvVue(resultat_ ? &resultat_->Passe.Identite : nullptr,
+                        {{"system", std::string(1, LettreSysteme(Systeme->currentIndex() + 1))},
+                         {"variant", std::to_string(Variante->currentIndex() + 1)}});
+  };
   haut->addLayout(Exports.Ligne(), 1);
   l->addLayout(haut);
   auto* partage = new QSplitter(Qt::Horizontal, this);

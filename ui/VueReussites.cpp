@@ -74,6 +74,10 @@ TVueReussites::TVueReussites(QWidget* parent) : QWidget(parent) {
   Table->setSortingEnabled(true);
   FigePremiereColonne(Table);
   Exports = TBoutonsExport::Cree(this, Graphique, Table, QStringLiteral("reussites"), langue_);
+  Exports.Contexte->Nom = [this] { return X(TX::NomReussites) + QLatin1Char('-') + Contrat->currentText(); };
+  Exports.Contexte->EnTeteCsv = [this] {
+    return EnTeteCsvVue(resultat_ ? &resultat_->Passe.Identite : nullptr, {{"contract", Contrat->currentText().toStdString()}});
+  };
   second->addLayout(Exports.Ligne(), 1);
   l->addLayout(haut);
   l->addLayout(second);

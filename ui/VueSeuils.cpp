@@ -10,6 +10,8 @@
 #include <QValueAxis>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 #include <algorithm>
 #include <cmath>
 
@@ -54,6 +56,24 @@ TVueSeuils::TVueSeuils(QWidget* parent) : QWidget(parent) {
   Table->setSortingEnabled(true);
   FigePremiereColonne(Table);
   Exports = TBoutonsExport::Cree(this, Graphique, Table, QStringLiteral("seuils"), langue_);
+  // The question, variant and vulnerability shown.
+  const auto choix = [this] {
+    const int q = std::max(0, Question->currentIndex());
+    const std::vector<int> variantes = VariantesDe(q);
+    const int k = variantes[static_cast<std::size_t>(
+        std::clamp(Variante->currentIndex(), 0, static_cast<int>(variantes.size()) - 1))];
+    return std::tuple(q, k, Vulnerabilite->currentIndex() == 1);
+  };
+  Exports.Contexte->Nom = [this, choix] {
+    const auto [q, k, vul] = choix();
+    return X(TX::NomSeuils) + QLatin1Char('-') + QString::fromLatin1(Questions[q].Nom).replace(QLatin1Char('/'), QLatin1Char('-')) +
+           QLatin1Char('-') + CodeVariante(k) + (vul ? QStringLiteral("-vul") : QString());
+  };
+  Exports.Contexte->EnTeteCsv = [this, choix] {
+    const auto [q, k, vul] = choix();
+    return EnTeteCsvVue(resultat_ ? &resultat_->Passe.Identite : nullptr,
+                        {{"question", Questions[q].Nom}, {"vul", vul ? "vul" : "none"}, {"variant", std::to_string(k)}});
+  };
   haut->addStretch(1);
   l->addLayout(haut);
   l->addLayout(Exports.Ligne());

@@ -112,6 +112,16 @@ TEST(AjustementCompte, LaRechercheGardeLOrdreEtNeFinitJamaisPlusMal) {
   EXPECT_TRUE(std::equal(a.Points, a.Points + 5, bis.Resultat.Ajuste.Points));
 }
 
+TEST(AjustementCompte, PointsDeDepartDansLOrdre) {
+  int p[NB_HONNEURS_COMPTE];
+  PointsDeDepart(Regle({400, 300, 100, 100, 250}), p);
+  EXPECT_EQ(std::vector<int>(p, p + 5), (std::vector<int>{400, 300, 250, 100, 100}));
+  TRegleCompte zar;
+  zar.Parametres.Honneurs = 'Z';
+  PointsDeDepart(zar, p);
+  EXPECT_EQ(std::vector<int>(p, p + 5), (std::vector<int>{450, 300, 150, 50, 0}));
+}
+
 TEST(AjustementCompte, ArrondisDesHonneurs) {
   struct Cas {
     int centiemes, pas, attendu;

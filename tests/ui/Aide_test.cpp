@@ -18,6 +18,7 @@
 #include "Textes.h"
 #include "TextesExplications.h"
 #include "TextesFenetreAnalyse.h"
+#include "TextesFenetreTranches.h"
 #include "TextesFixes.h"
 
 namespace korvalo {
@@ -98,6 +99,11 @@ TEST_P(DocumentAide, LeGuideDeLAnalyseNommeLesVuesCommeLaFenetre) {
                       TA::OngletAjustement, TA::Lancer, TA::Annuler, TA::Personnel, TA::Objectif, TA::Ajuster,
                       TA::Appliquer, TA::ExporterPng, TA::ExporterSvg, TA::ExporterCsv, TA::Plancher}) {
     const QString libelle = Aplati(QString::fromStdString(TexteFenetre(id, langue))).remove(QLatin1Char(':')).trimmed();
+    EXPECT_TRUE(texte.contains(libelle, Qt::CaseInsensitive))
+        << "\"" << libelle.toStdString() << "\" is not in " << document.toStdString();
+  }
+  for (const TT id : {TT::OngletReussites, TT::EtiquetteTranche, TT::EtiquetteDeclarant, TT::Contrat, TT::ParHcp}) {
+    const QString libelle = Aplati(QString::fromStdString(TexteTranches(id, langue))).remove(QLatin1Char(':')).trimmed();
     EXPECT_TRUE(texte.contains(libelle, Qt::CaseInsensitive))
         << "\"" << libelle.toStdString() << "\" is not in " << document.toStdString();
   }

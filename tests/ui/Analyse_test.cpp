@@ -56,6 +56,7 @@ class AnalyseTest : public FenetreTest {
  protected:
   void TearDown() override {
     ChoixFichierExport = [](QWidget*, const QString&, const QString&) { return QString(); };
+    ChoixTailleExport = [](QWidget*, QSize, Idiome) { return std::optional<QSize>(); };
     FenetreTest::TearDown();
   }
 
@@ -408,6 +409,7 @@ TEST_F(AnalyseTest, ExportsParLeDialogueEtUneEcritureRateeDitPourquoi) {
   QDir().mkpath(dossier);
   QString chemin;
   ChoixFichierExport = [&chemin](QWidget*, const QString&, const QString&) { return chemin; };
+  ChoixTailleExport = [](QWidget*, QSize proposee, Idiome) { return std::optional<QSize>(proposee); };
 
   chemin = dossier + "/t.csv";
   Clique(a->Classement->Exports.Csv);
