@@ -11,7 +11,7 @@
 set -euo pipefail
 objdump="$1"
 shift
-crochets='^korvalo::(EchecEcritureApresLignes|Dialogues|ChoixFichierExport)$'
+crochets='^korvalo::(EchecEcritureApresLignes|Dialogues|ChoixFichierExport|ChoixTailleExport)$'
 mode=toutes
 fautes=0
 for argument in "$@"; do
