@@ -65,6 +65,18 @@ constexpr LigneTexte<TX> Explications[] = {
       .anglais = "The 50 observations the chosen system misjudges most: the prediction from its points against the "
                  "double-dummy tricks. Click a row to see the deal, with each hand's points. These deals show what "
                  "the count does not see."}},
+    {TX::LireReussites,
+     {.francais = "À chaque total de points, la part des observations où le contrat choisi est fait à double mort "
+                  "(levées >= niveau + 6), et sa bande : l'intervalle de Wilson à 95 %, large là où il y a peu "
+                  "d'observations. Une courbe par système coché ; « Par HCP du camp » ajoute celle des points "
+                  "d'honneur. Les contrats sans-atout se lisent sur les variantes 1 et 2, les contrats en couleur "
+                  "sur la variante 6. La tranche et le déclarant de la barre s'appliquent ; le tableau donne les "
+                  "lignes de korvalo-cli makes.",
+      .anglais = "At each point total, the share of observations where the chosen contract makes double dummy "
+                 "(tricks >= level + 6), and its band: the Wilson 95 % interval, wide where there are few "
+                 "observations. One curve per system ticked; \"By the side's HCP\" adds the high-card points' one. "
+                 "No-trump contracts read on variants 1 and 2, suit contracts on variant 6. The slice and declarer "
+                 "rule of the bar apply; the table gives the rows of korvalo-cli makes."}},
     {TX::LireAjustement,
      {.francais = "L'ajustement cherche, emplacement par emplacement, les valeurs de Personnel A ou B qui prévoient "
                   "le mieux les levées sur les donnes impaires. Le tableau de droite les juge sur les donnes paires, "

@@ -22,6 +22,7 @@ enum class TX : int {
   LireCourbes,
   LireSeuils,
   LireDonnes,
+  LireReussites,
   LireAjustement,
   Aide,                 // the Help button
   AideAbsente,          // %1 the file looked for

@@ -18,6 +18,7 @@
 #include "TextesFixes.h"
 #include "Textes.h"
 #include "TextesFenetreAnalyse.h"
+#include "TextesBullesAnalyse.h"
 
 namespace korvalo {
 
@@ -145,6 +146,8 @@ void TVueAjustement::FaitLangue(Idiome langue) {
   ChoixObjectif->clear();
   ChoixObjectif->addItems({T(TA::ObjectifLesDeux), T(TA::ObjectifSansAtout), T(TA::ObjectifCouleur), T(TA::ObjectifImps)});
   ChoixObjectif->setCurrentIndex(std::max(0, i));
+  PersonnelAjustement->setToolTip(QString::fromStdString(TexteBulle(TB::Personnel, langue_)));
+  ChoixObjectif->setToolTip(QString::fromStdString(TexteBulle(TB::Objectif, langue_)));
   BoutonAjuster->setText(T(TA::Ajuster));
   BoutonAnnulerAjustement->setText(T(TA::Annuler));
   BoutonAppliquer->setText(T(TA::Appliquer));

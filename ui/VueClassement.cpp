@@ -15,6 +15,7 @@
 #include "ModeleEnregistrements.h"
 #include "Precision.h"
 #include "Reponses.h"
+#include "TextesBullesAnalyse.h"
 
 namespace korvalo {
 
@@ -80,6 +81,7 @@ void TVueClassement::FaitLangue(Idiome langue) {
   langue_ = langue;
   Relabel(Variante, NomsVariantes(langue_));
   EtiquetteVariante->setText(T(TA::Variante));
+  Variante->setToolTip(QString::fromStdString(TexteBulle(TB::Variante, langue_)));
   TitrePaires->setText(T(TA::Comparaisons));
   CommentLire->FaitLangue(langue_);
   Graphique->setToolTip(X(TX::BulleGraphiqueRmse));

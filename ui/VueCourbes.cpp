@@ -13,6 +13,7 @@
 #include "Courbes.h"
 #include "Reponses.h"
 #include "Simulation.h"
+#include "TextesBullesAnalyse.h"
 
 namespace korvalo {
 
@@ -75,6 +76,9 @@ void TVueCourbes::FaitLangue(Idiome langue) {
   EtiquetteVariante->setText(T(TA::Variante));
   EtiquetteSystemes->setText(T(TA::Systemes));
   EtiquetteAuMoins->setText(T(TA::AuMoins));
+  Variante->setToolTip(QString::fromStdString(TexteBulle(TB::Variante, langue_)));
+  for (int s = 1; s <= 6; ++s) Systemes[s]->setToolTip(QString::fromStdString(TexteBulle(TB::CaseSysteme, langue_)));
+  AuMoins->setToolTip(QString::fromStdString(TexteBulle(TB::AuMoins, langue_)));
   CommentLire->FaitLangue(langue_);
   GraphiqueMoyennes->setToolTip(X(TX::BulleGraphiqueMoyennes));
   GraphiquePart->setToolTip(X(TX::BulleGraphiquePart));

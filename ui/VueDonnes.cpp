@@ -5,6 +5,7 @@
 
 #include "Reponses.h"
 #include "Simulation.h"
+#include "TextesBullesAnalyse.h"
 
 namespace korvalo {
 
@@ -79,6 +80,8 @@ void TVueDonnes::FaitLangue(Idiome langue) {
   EtiquetteVariante->setText(T(TA::Variante));
   EtiquetteSysteme->setText(T(TA::Systeme));
   TitreErreurs->setText(T(TA::GrandesErreurs));
+  Systeme->setToolTip(QString::fromStdString(TexteBulle(TB::SystemeDonnes, langue_)));
+  Variante->setToolTip(QString::fromStdString(TexteBulle(TB::Variante, langue_)));
   CommentLire->FaitLangue(langue_);
   Exports.FaitLangue(langue_);
   Remplit();

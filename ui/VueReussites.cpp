@@ -12,8 +12,10 @@
 #include <algorithm>
 
 #include "ModeleEnregistrements.h"
+#include "Reponses.h"
 #include "Simulation.h"
 #include "TextesFenetreTranches.h"
+#include "TextesBullesAnalyse.h"
 
 namespace korvalo {
 
@@ -21,8 +23,10 @@ namespace {
 
 QString TT_(TT id, Idiome langue) { return QString::fromStdString(TexteTranches(id, langue)); }
 
-// A share of 0..1 as a percentage with one decimal.
-QString Pourcent(const std::optional<double>& x) { return x ? QString::number(100 * *x, 'f', 1) : QString(); }
+// A share of 0..1 as a percentage with one decimal, as the answers write numbers.
+QString Pourcent(const std::optional<double>& x, Idiome langue) {
+  return x ? QString::fromStdString(NombreEnMots(100 * *x, 1, langue)) : QString();
+}
 
 // The curves drawn: a system 1..6, or 0 for the side's HCP.
 struct TCourbe {
@@ -37,6 +41,8 @@ TVueReussites::TVueReussites(QWidget* parent) : QWidget(parent) {
   auto* l = new QVBoxLayout(this);
   Reponse = CreeReponse(this, QStringLiteral("ReponseReussites"));
   l->addWidget(Reponse);
+  CommentLire = new TCommentLire(this, TX::LireReussites, langue_);
+  l->addWidget(CommentLire);
   auto* haut = new QHBoxLayout;
   EtiquetteContrat = Etiquette(this, QStringLiteral("EtiquetteContrat"));
   Contrat = new QComboBox(this);
@@ -102,8 +108,12 @@ void TVueReussites::FaitLangue(Idiome langue) {
   EtiquetteVariante->setText(T(TA::Variante));
   EtiquetteSystemes->setText(T(TA::Systemes));
   ParHcp->setText(TT_(TT::ParHcp, langue_));
+  ParHcp->setToolTip(QString::fromStdString(TexteBulle(TB::ParHcp, langue_)));
+  Variante->setToolTip(QString::fromStdString(TexteBulle(TB::Variante, langue_)));
+  for (int s = 1; s <= 6; ++s) Systemes[s]->setToolTip(QString::fromStdString(TexteBulle(TB::CaseSysteme, langue_)));
   Contrat->setToolTip(QString::fromUtf8(Traduit(Colonne(DescriptionReussites(), "contract").Lecture, langue_)));
   Graphique->setToolTip(TT_(TT::BulleGraphique, langue_));
+  CommentLire->FaitLangue(langue_);
   ChoixVariantes();
   Exports.FaitLangue(langue_);
   Remplit();
@@ -189,7 +199,7 @@ void TVueReussites::Remplit() {
     depuis << TT_(TT::ReponsePoint, langue_)
                   .arg(nomCourbe(c.Systeme))
                   .arg(l.Points)
-                  .arg(Pourcent(l.Part.Valeur), Pourcent(l.Part.Bas), Pourcent(l.Part.Haut))
+                  .arg(Pourcent(l.Part.Valeur, langue_), Pourcent(l.Part.Bas, langue_), Pourcent(l.Part.Haut, langue_))
                   .arg(l.n);
   }
   const QString contrat = QString::fromStdString(nom);
@@ -266,7 +276,7 @@ void TVueReussites::Remplit() {
                                  .arg(l.Points)
                                  .arg(l.Faites)
                                  .arg(l.n)
-                                 .arg(Pourcent(l.Part.Valeur), Pourcent(l.Part.Bas), Pourcent(l.Part.Haut)),
+                                 .arg(Pourcent(l.Part.Valeur, langue_), Pourcent(l.Part.Bas, langue_), Pourcent(l.Part.Haut, langue_)),
                              Graphique);
     });
   }

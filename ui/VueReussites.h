@@ -28,6 +28,7 @@ class TVueReussites : public QWidget {
   void Montre(std::shared_ptr<const TResultatAnalyse> resultat);
 
   QLabel* Reponse;  // the answer in one sentence
+  TCommentLire* CommentLire;
   QLabel *EtiquetteContrat, *EtiquetteVariante, *EtiquetteSystemes;
   QComboBox *Contrat, *Variante;  // Contrat: ContratsReussites, in order
   QCheckBox* Systemes[7] = {};    // system 1..6

@@ -18,6 +18,7 @@
 #include "ModeleEnregistrements.h"
 #include "Reponses.h"
 #include "Seuils.h"
+#include "TextesBullesAnalyse.h"
 
 namespace korvalo {
 
@@ -100,6 +101,10 @@ void TVueSeuils::FaitLangue(Idiome langue) {
   ChoixVariantes();
   Relabel(Vulnerabilite, {T(TA::NonVulnerable), T(TA::Vulnerable)});
   Relabel(Unite, {T(TA::EnImps), T(TA::EnPoints)});
+  Question->setToolTip(QString::fromStdString(TexteBulle(TB::Question, langue_)));
+  Vulnerabilite->setToolTip(QString::fromStdString(TexteBulle(TB::Vulnerabilite, langue_)));
+  Unite->setToolTip(QString::fromStdString(TexteBulle(TB::Unite, langue_)));
+  Variante->setToolTip(QString::fromStdString(TexteBulle(TB::Variante, langue_)));
   CommentLire->FaitLangue(langue_);
   Graphique->setToolTip(X(TX::BulleGraphiqueSeuils));
   Exports.FaitLangue(langue_);

@@ -1,6 +1,7 @@
-// The analysis window's place: kept in the data folder when the user moves or
-// resizes it, the same whatever tab is shown, and brought back on a screen
-// when the place kept is on none of them.
+// The analysis window as a window: its place, kept in the data folder when the
+// user moves or resizes it, the same whatever tab is shown, and brought back
+// on a screen when the place kept is on none of them; and the guide its Help
+// button opens.
 
 #include <QFile>
 #include <QGuiApplication>
@@ -90,6 +91,32 @@ TEST_F(PlacementTest, LaPlaceGardeeSurvitAuxOngletsEtAuProgrammeEtRevientALEcran
   a = Ouvre();
   EXPECT_EQ(a->pos(), QPoint(40, 30));
   EXPECT_EQ(a->size(), QSize(1000, 640));
+}
+
+TEST_F(PlacementTest, LeBoutonAideOuvreLeGuideDeLAnalyseDeSaLangue) {
+  InstalleReference();
+  // A program folder of our own with both guides: they are looked for in the
+  // working directory first.
+  QTemporaryDir programme;
+  QDir().mkpath(programme.path() + "/Help");
+  for (const char* nom : {"/Help/Analyse_KV_Fr.pdf", "/Help/Analyse_KV_An.pdf"}) {
+    QFile pdf(programme.path() + nom);
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+  }
+  QDir::setCurrent(programme.path());
+  TFenetreAnalyse* a = Ouvre();
+  Clique(a->BoutonAide);
+  Clique(Form1->SpeedButton10);
+  Clique(a->BoutonAide);
+  ASSERT_EQ(documentsOuverts_.size(), 2u);
+  EXPECT_TRUE(documentsOuverts_[0].endsWith("Help/Analyse_KV_Fr.pdf")) << documentsOuverts_[0].toStdString();
+  EXPECT_TRUE(documentsOuverts_[1].endsWith("Help/Analyse_KV_An.pdf")) << documentsOuverts_[1].toStdString();
+  EXPECT_TRUE(script_.Informations.empty());
+  // No application for it: said, with where the guide is.
+  OuvreDocument = [](const QString&) { return false; };
+  Clique(a->BoutonAide);
+  ASSERT_EQ(script_.Informations.size(), 1u);
+  EXPECT_TRUE(script_.Informations[0].contains("Analyse_KV_An.pdf")) << script_.Informations[0].toStdString();
 }
 
 }  // namespace

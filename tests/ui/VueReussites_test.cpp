@@ -6,6 +6,7 @@
 #include <QLineSeries>
 #include <QToolTip>
 
+#include "Reponses.h"
 #include "Reussites.h"
 #include "SupportVues.h"
 #include "VueReussites.h"
@@ -93,8 +94,10 @@ TEST_F(VueReussitesTest, SurvolerUnPointMontreSaPartSonIntervalleEtSonN) {
   ASSERT_NE(sef, nullptr);
   emit sef->hovered(QPointF(l.Points, 100 * *l.Part.Valeur), true);
   const QString bulle = QToolTip::text();
-  for (const QString& attendu : {QString::number(l.n), QString::number(l.Faites), QString::number(100 * *l.Part.Bas, 'f', 1),
-                                 QString::number(100 * *l.Part.Haut, 'f', 1), QStringLiteral("Wilson")})
+  for (const QString& attendu :
+       {QString::number(l.n), QString::number(l.Faites),
+        QString::fromStdString(NombreEnMots(100 * *l.Part.Bas, 1, Idiome::Francais)),
+        QString::fromStdString(NombreEnMots(100 * *l.Part.Haut, 1, Idiome::Francais)), QStringLiteral("Wilson")})
     EXPECT_TRUE(bulle.contains(attendu)) << bulle.toStdString() << " / " << attendu.toStdString();
   QToolTip::hideText();
   // The other language relabels everything, and nothing without a result.
