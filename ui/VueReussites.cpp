@@ -204,7 +204,7 @@ void TVueReussites::Remplit() {
   }
   const QString contrat = QString::fromStdString(nom);
   Reponse->setText(courbes.empty() ? QString()
-                   : observations  ? TT_(TT::ReponseReussites, langue_).arg(contrat, depuis.join(QStringLiteral(" ; ")))
+                   : observations  ? TT_(TT::ReponseReussites, langue_).arg(contrat, depuis.join(langue_ == Idiome::Anglais ? QStringLiteral("; ") : QStringLiteral(" ; ")))
                                    : TT_(TT::ReponseAucune, langue_).arg(contrat));
   Reponse->setVisible(!Reponse->text().isEmpty());
 
