@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "Precision.h"
 #include "Simulation.h"
@@ -10,13 +11,19 @@ namespace korvalo {
 
 std::optional<TContrat> ContratDe(const std::string& nom) {
   constexpr unsigned MAJEURES = (1u << 1) | (1u << 2), MINEURES = (1u << 3) | (1u << 4);
-  static const TContrat contrats[] = {
+  struct TLigne {
+    std::string_view nom;
+    int niveau;
+    bool sansAtout;
+    unsigned couleurs;
+  };
+  constexpr TLigne contrats[] = {
       {"1NT", 1, true, 1u},         {"3NT", 3, true, 1u},          {"6NT", 6, true, 1u},
       {"7NT", 7, true, 1u},         {"4M", 4, false, MAJEURES},    {"5m", 5, false, MINEURES},
       {"6", 6, false, MAJEURES | MINEURES}, {"7", 7, false, MAJEURES | MINEURES},
   };
-  for (const TContrat& c : contrats)
-    if (c.Nom == nom) return c;
+  for (const TLigne& c : contrats)
+    if (c.nom == nom) return TContrat{std::string(c.nom), c.niveau, c.sansAtout, c.couleurs};
   return std::nullopt;
 }
 

@@ -17,7 +17,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QElapsedTimer>
-#include <QThread>
+#include <QEventLoop>
 #include <QTimer>
 
 #include <cstdio>
@@ -38,10 +38,9 @@
 namespace {
 
 void Attend(int ms) {
-  for (int i = 0; i < ms / 10; ++i) {
-    QApplication::processEvents();
-    QThread::msleep(10);
-  }
+  QEventLoop boucle;
+  QTimer::singleShot(ms, &boucle, &QEventLoop::quit);
+  boucle.exec();
 }
 
 bool Capture(const QString& chemin) {
@@ -166,12 +165,11 @@ int main(int argc, char** argv) {
   korvalo::Dialogues.Confirmation = [](const QString&, const QString&, korvalo::TBoutons) { return true; };
 
   korvalo::TForm1 fenetre(korvalo::ZoneFenetrePrincipale());
-  korvalo::Form1 = &fenetre;
   fenetre.show();
   bool ok = Capture(sortie + "/repos.png");
 
   // A run of SEF on the deals at hand, then the comparison it ends with.
-  QFile reference(QString::fromStdString(korvalo::DossierDonnees + korvalo::NOM_FICHIER_REFERENCE));
+  QFile reference(QString::fromStdString(fenetre.DossierDonnees + korvalo::NOM_FICHIER_REFERENCE));
   int lignes = 0;
   if (reference.open(QIODevice::ReadOnly))
     while (!reference.readLine().isEmpty() && lignes < korvalo::NB_DONNES_MAX) ++lignes;
@@ -262,6 +260,5 @@ int main(int argc, char** argv) {
   } else {
     ok = false;
   }
-  korvalo::Form1 = nullptr;
   return ok ? 0 : 1;
 }

@@ -51,10 +51,7 @@ int main(int argc, char** argv) {
 
   // Under a window manager the frame, title bar included, fits on the desktop.
   korvalo::TForm1 fenetre(korvalo::ZoneFenetrePrincipale());
-  korvalo::Form1 = &fenetre;
   fenetre.show();
   fenetre.VerifieDate();
-  const int code = QApplication::exec();
-  korvalo::Form1 = nullptr;
-  return code;
+  return QApplication::exec();
 }

@@ -56,7 +56,7 @@ void Demarrage(benchmark::State& state) {
     fenetre->show();
     QApplication::processEvents();
     state.PauseTiming();
-    if (!QFile::exists(QString::fromStdString(DossierDonnees) + "FichierReference.txt"))
+    if (!QFile::exists(QString::fromStdString(fenetre->DossierDonnees) + "FichierReference.txt"))
       state.SkipWithError("the reference file was not installed");
     fenetre.reset();
     dossier.reset();
@@ -90,13 +90,13 @@ void EvaluationDepuisLaFenetre(benchmark::State& state) {
     Reponses = {QString::number(systeme), QString::number(NB_DONNES_MAX)};
     fenetre.SpeedButton6->click();
     state.PauseTiming();
-    if (NbAffichagesProgression != 101 || fenetre.Session().NouvellesValeurs.NbDonnes != NB_DONNES_MAX)
+    if (fenetre.NbAffichagesProgression != 101 || fenetre.Session().NouvellesValeurs.NbDonnes != NB_DONNES_MAX)
       state.SkipWithError("the run did not complete with 101 progress repaints");
     fenetre.TableauEncheres();  // leaves without the save question
     fenetre.Retourne();
     state.ResumeTiming();
   }
-  state.counters["repaints"] = NbAffichagesProgression;
+  state.counters["repaints"] = fenetre.NbAffichagesProgression;
 }
 BENCHMARK(EvaluationDepuisLaFenetre)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
 

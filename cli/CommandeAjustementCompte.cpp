@@ -144,7 +144,7 @@ TSortie PrepareSortie(const std::string& chemin, const TCompte& origine, bool si
   if (!fs::is_directory(dossier, ec))
     Refuse({.francais = "--output : %1 : le dossier %2 n'existe pas", .anglais = "--output: %1: the folder %2 does not exist"},
            {chemin, dossier.string()}, langue);
-  const auto& livres = ClesComptesLivres();
+  const auto livres = ClesComptesLivres();
   if (MemeDossier(dossier, DossierComptesLivres()) || std::find(livres.begin(), livres.end(), s.cle) != livres.end())
     Refuse({.francais = "--output : %1 prendrait la place du compte livré %2 ; choisissez un autre nom",
             .anglais = "--output: %1 would take the place of the shipped count %2; choose another name"},

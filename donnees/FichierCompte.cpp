@@ -212,10 +212,12 @@ bool LitCompte(const std::string& chemin, TCompte& compte, TRefusCompte& refus) 
   }
 }
 
-const std::vector<std::string>& ClesComptesLivres() {
-  static const std::vector<std::string> cles = {"hcp", "hcp-dix", "bumrap", "cinquiemes", "goren", "hcp-longueur", "ltc"};
-  return cles;
-}
+namespace {
+constexpr std::string_view CLES_COMPTES_LIVRES[] = {"hcp",   "hcp-dix",      "bumrap", "cinquiemes",
+                                                    "goren", "hcp-longueur", "ltc"};
+}  // namespace
+
+std::span<const std::string_view> ClesComptesLivres() { return CLES_COMPTES_LIVRES; }
 
 namespace {
 
@@ -236,7 +238,7 @@ std::vector<std::string> FichiersComptes(const std::string& dossier) {
 TBibliothequeComptes LitBibliothequeComptes(const std::string& dossierLivre, const std::string& dossierUtilisateur) {
   std::vector<std::string> livres = FichiersComptes(dossierLivre);
   // The shipped table's order first, then any other shipped file by stem.
-  const auto& ordre = ClesComptesLivres();
+  const auto ordre = ClesComptesLivres();
   auto rang = [&](const std::string& f) {
     const auto it = std::find(ordre.begin(), ordre.end(), Radical(f));
     return static_cast<std::size_t>(it - ordre.begin());

@@ -9,7 +9,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Bilingue.h"
@@ -81,7 +83,7 @@ TBibliothequeComptes LitBibliothequeComptes(const std::string& dossierLivre, con
 std::string ProprietaireNomCompte(const std::string& nom, const TBibliothequeComptes& bibliotheque);
 
 // The shipped counts' stems, in the order of their table.
-const std::vector<std::string>& ClesComptesLivres();
+std::span<const std::string_view> ClesComptesLivres();
 
 // The refusal in `langue`: file, line and reason.
 std::string MessageRefusCompte(const TRefusCompte& refus, Idiome langue);

@@ -12,8 +12,7 @@ namespace korvalo {
 namespace {
 
 // Suits 1..4: spades, hearts, diamonds, clubs.
-const QString Symboles[5] = {QString(), QStringLiteral("\u2660"), QStringLiteral("\u2665"),
-                             QStringLiteral("\u2666"), QStringLiteral("\u2663")};
+constexpr QStringView Symboles[5] = {QStringView(), u"\u2660", u"\u2665", u"\u2666", u"\u2663"};
 bool Rouge(int couleur) { return couleur == 2 || couleur == 3; }
 const QColor RougeCarte(0xC0, 0x10, 0x10);
 
@@ -104,7 +103,7 @@ void TDiagrammeDonne::paintEvent(QPaintEvent*) {
     for (int c = 1; c <= NB_COULEURS; ++c) {
       const int yy = y + (c + 1) * ligne + fm.ascent();
       g.setPen(Rouge(c) ? RougeCarte : Qt::black);
-      g.drawText(x, yy, Symboles[c]);
+      g.drawText(x, yy, Symboles[c].toString());
       g.setPen(Qt::black);
       g.drawText(x + fm.horizontalAdvance(QStringLiteral("\u2660 ")), yy, CartesEnTexte(d_.Donne.Mains[siege][c], langue_));
     }
@@ -128,7 +127,7 @@ void TDiagrammeDonne::paintEvent(QPaintEvent*) {
   g.drawText(QRect(x0 - col, y0 - ligne - 2, largeurTable + 2 * col, ligne), Qt::AlignCenter, titre);
   const TA sieges[5] = {TA::Nord, TA::Nord, TA::Est, TA::Sud, TA::Ouest};
   for (int s = 1; s <= 5; ++s) {
-    const QString entete = s == 5 ? Q(TexteFenetre(TA::SansAtout, langue_)) : Symboles[s];
+    const QString entete = s == 5 ? Q(TexteFenetre(TA::SansAtout, langue_)) : Symboles[s].toString();
     g.setPen(s <= 4 && Rouge(s) ? RougeCarte : Qt::black);
     g.drawText(QRect(x0 + s * col, y0, col, ligne), Qt::AlignCenter, entete);
   }

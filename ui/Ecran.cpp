@@ -1,12 +1,14 @@
 #include "Ecran.h"
 
 #include <QElapsedTimer>
-#include <functional>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QThread>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include <functional>
 
 #include "TextesFixes.h"
 
@@ -27,11 +29,16 @@ QMargins MargesCadre(int attenteMs) {
   sonde.show();
   QElapsedTimer montre;
   montre.start();
+  // The event loop runs meanwhile; the condition is looked at every 5 ms.
   auto attend = [&montre](int limite, const std::function<bool()>& fini) {
-    while (!fini() && montre.elapsed() < limite) {
-      QGuiApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-      QThread::msleep(5);
-    }
+    if (fini() || montre.elapsed() >= limite) return;
+    QEventLoop boucle;
+    QTimer regard;
+    QObject::connect(&regard, &QTimer::timeout, &boucle, [&] {
+      if (fini() || montre.elapsed() >= limite) boucle.quit();
+    });
+    regard.start(5);
+    boucle.exec(QEventLoop::ExcludeUserInputEvents);
   };
   QWindow* fenetre = sonde.windowHandle();
   attend(attenteMs, [fenetre] { return fenetre != nullptr && fenetre->isExposed(); });

@@ -27,7 +27,7 @@ QString TexteIdentite(const TIdentiteReference& identite, Idiome langue) {
   QStringList lignes;
   // The report pads its labels into a column; here a label and its value are
   // one phrase.
-  static const QRegularExpression colonne(QStringLiteral("^(\\S.*?) {2,}"));
+  const QRegularExpression colonne(QStringLiteral("^(\\S.*?) {2,}"));
   for (const auto& l : LignesIdentiteTexte(identite, langue))
     lignes << QString::fromStdString(l).trimmed().replace(colonne, QStringLiteral("\\1 "));
   return lignes.join(QStringLiteral(" · "));
@@ -54,12 +54,17 @@ QString PhraseTranche(const TDescriptionTranche& t, Idiome langue) {
 
 bool MemeFiltre(const TFiltre& a, const TFiltre& b) { return a.Tranche == b.Tranche && a.Regle == b.Regle; }
 
+// The main window's data folder; without one, the user's.
+std::string DossierDonneesDe(const QWidget* principale) {
+  const auto* f = dynamic_cast<const TForm1*>(principale);
+  return f && !f->DossierDonnees.empty() ? f->DossierDonnees : CalculeDossierDonnees();
+}
+
 // The deals of the data folder are the shipped ones, byte for byte.
-bool DonnesLivrees() {
+bool DonnesLivrees(const std::string& dossierDonnees) {
   const std::string livre = TrouveFichierLivre("data/FichierReference.txt");
   if (livre.empty()) return false;
-  QFile a(QString::fromStdString((DossierDonnees.empty() ? CalculeDossierDonnees() : DossierDonnees) +
-                                 NOM_FICHIER_REFERENCE));
+  QFile a(QString::fromStdString(dossierDonnees + NOM_FICHIER_REFERENCE));
   QFile b(QString::fromStdString(livre));
   if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.size() != b.size()) return false;
   while (!a.atEnd())
@@ -80,13 +85,15 @@ long CompteLignes(const std::string& chemin) {
   return std::min<long>(n, NB_DONNES_MAX);
 }
 
-// The analysis guide in `langue`, or a message saying why not.
-void OuvreGuide(QWidget* parent, Idiome langue) {
+// The analysis guide in `langue`, with the main window's opener, or a
+// message saying why not.
+void OuvreGuide(const QWidget* principale, Idiome langue) {
   const std::string relatif = Traduit({.francais = "Help/Analyse_KV_Fr.pdf", .anglais = "Help/Analyse_KV_An.pdf"}, langue);
   const std::string trouve = TrouveFichierLivre(relatif);
-  if (trouve.empty() || !OuvreDocument(QString::fromStdString(trouve)))
+  const auto* f = dynamic_cast<const TForm1*>(principale);
+  const QString chemin = QString::fromStdString(trouve);
+  if (trouve.empty() || !(f ? f->OuvreDocument(chemin) : OuvreDocumentDuBureau(chemin)))
     BoiteInformation(X(TX::AideAbsente, langue).arg(QString::fromStdString(trouve.empty() ? relatif : trouve)));
-  (void)parent;
 }
 
 }  // namespace
@@ -151,7 +158,7 @@ TFenetreAnalyse::TFenetreAnalyse(QWidget* principale, Idiome langue, TExecutionA
     BoutonIdentite->setArrowType(ouvert ? Qt::DownArrow : Qt::RightArrow);
     MontreIdentite();
   });
-  connect(BoutonAide, &QPushButton::clicked, this, [this] { OuvreGuide(this, langue_); });
+  connect(BoutonAide, &QPushButton::clicked, this, [this] { OuvreGuide(parentWidget(), langue_); });
 
   TrancheVide = CreeReponse(this, QStringLiteral("TrancheVide"));
   TrancheVide->setAlignment(Qt::AlignTop | Qt::AlignLeft);
@@ -229,8 +236,7 @@ TFenetreAnalyse::TFenetreAnalyse(QWidget* principale, Idiome langue, TExecutionA
   const QRect ecran = principale ? principale->geometry() : QRect(0, 0, 1024, 768);
   resize(std::max(800, ecran.width() * 4 / 5), std::max(600, ecran.height() * 4 / 5));
   // Where the user left it last time, on a screen that still exists.
-  GardePlacement(this, QString::fromStdString((DossierDonnees.empty() ? CalculeDossierDonnees() : DossierDonnees) +
-                                              NOM_FICHIER_PLACEMENT),
+  GardePlacement(this, QString::fromStdString(DossierDonneesDe(principale) + NOM_FICHIER_PLACEMENT),
                  langue_);
   FaitLangue(langue_);
 }
@@ -271,8 +277,7 @@ void TFenetreAnalyse::Lance() {
   entree.Filtre = Barre->Filtre();
   // The parameters in use now, unsaved edits of the grid included.
   for (int c = 0; c <= NB_SYSTEMES_PARAMETRIQUES; ++c) entree.Parametres[c] = (*parametres_)[c];
-  entree.CheminReference = (DossierDonnees.empty() ? CalculeDossierDonnees() : DossierDonnees) +
-                           NOM_FICHIER_REFERENCE;
+  entree.CheminReference = DossierDonneesDe(parentWidget()) + NOM_FICHIER_REFERENCE;
   entree.CheminPlancherLivre = TrouveFichierLivre("data/FichierPlancher.txt");
   entree.NbDonnes = NbDonnes->value();
   entree.Langue = langue_;
@@ -443,7 +448,7 @@ TFenetreAnalyse* OuvreFenetreAnalyse(QWidget* principale, Idiome langue) {
   fenetre->show();
   // On the shipped deals the answers take a few seconds: shown at once
   // rather than an empty page.
-  if (nouvelle && DonnesLivrees()) fenetre->Lance();
+  if (nouvelle && DonnesLivrees(DossierDonneesDe(principale))) fenetre->Lance();
   fenetre->raise();
   fenetre->activateWindow();
   return fenetre;

@@ -2,9 +2,8 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QDesktopServices>
 #include <QDir>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -14,8 +13,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QSignalBlocker>
-#include <QThread>
-#include <QUrl>
+#include <QTimer>
 
 #include <filesystem>
 #include <new>
@@ -44,24 +42,6 @@
 
 namespace korvalo {
 
-int LargeurEcran = 0, HauteurEcran = 0;
-float RapportX = 0, RapportY = 0;
-std::string Resolution;
-int NbParametres = 0;
-std::string DossierProgramme, DossierDonnees, DossierImages, FichierAide;
-const std::string Version = "14-02-2024";
-bool RapportOuvert = false;
-const QString PoliceTexte = NomTahoma;
-const QString PoliceFixe = NomCourier;
-TDisposition Disposition;
-TForm1* Form1 = nullptr;
-QSize EcranImpose;
-std::function<bool(const QString&)> OuvreDocument = [](const QString& chemin) {
-  return OuvreAvecApplication(chemin, [](const QString& c) { return QDesktopServices::openUrl(QUrl::fromLocalFile(c)); });
-};
-TChargement ChargementDonnees;
-int NbAffichagesProgression = 0;
-
 namespace {
 
 const QColor Marine(0x00, 0x00, 0x80);        // $800000
@@ -74,15 +54,6 @@ QString Q(const std::string& texte) { return QString::fromStdString(texte); }
 // The decimal separator of the system's regional settings, as Qt reads them;
 // the parameters file is written with it.
 char SeparateurDecimalSysteme() { return QLocale::system().decimalPoint() == QLatin1String(",") ? ',' : '.'; }
-
-// The data folder, made again when it could not be at start: a path never
-// falls back to the working directory.
-const std::string& Donnees() {
-  if (DossierDonnees.empty()) DossierDonnees = CalculeDossierDonnees();
-  return DossierDonnees;
-}
-
-std::string CheminReference() { return korvalo::CheminReference(Donnees()); }
 
 // Paths as the user's system writes them.
 std::string Natif(const std::string& chemin) { return QDir::toNativeSeparators(Q(chemin)).toStdString(); }
@@ -120,7 +91,8 @@ std::string TexteErreur(const std::exception& e, Idiome langue) {
 
 }  // namespace
 
-TForm1::TForm1(const QRect& zone) : QWidget(nullptr), zone_(zone), styleChoix_(std::make_unique<TStyleChoix>()) {
+TForm1::TForm1(const QRect& zone, const QSize& ecran)
+    : QWidget(nullptr), zone_(zone), ecranImpose_(ecran), styleChoix_(std::make_unique<TStyleChoix>()) {
   setWindowTitle(QString::fromUtf8(LegendeFenetre));
   for (int i = 1; i <= 10; ++i) {
     // Speed buttons take no focus; 1..8 keep their image 6 pixels from the
@@ -207,7 +179,7 @@ void TForm1::showEvent(QShowEvent* e) {
 }
 
 void TForm1::FormCreate() {
-  QSize ecran = zone_.isValid() ? zone_.size() : EcranImpose;
+  QSize ecran = zone_.isValid() ? zone_.size() : ecranImpose_;
   if (!ecran.isValid()) {
     const QScreen* principal = QGuiApplication::primaryScreen();
     ecran = principal ? principal->geometry().size() : QSize(1024, 768);
@@ -217,7 +189,6 @@ void TForm1::FormCreate() {
   RapportX = static_cast<float>(LargeurEcran) / 1024.0f;
   RapportY = static_cast<float>(HauteurEcran) / 768.0f;
   Resolution = ResolutionPour(RapportY);
-  NbParametres = NB_RANGS_GRILLE;
   // The whole screen, as the design has it, or the client area whose frame
   // fits on a desktop.
   setGeometry(zone_.isValid() ? zone_.x() : 0, zone_.isValid() ? zone_.y() : 0, LargeurEcran, HauteurEcran);
@@ -247,6 +218,11 @@ void TForm1::FaitAdresses() {
   FaitFichierAide();
   DossierDonnees.clear();  // stays empty when the folder cannot be made
   DossierDonnees = CalculeDossierDonnees();
+}
+
+const std::string& TForm1::Donnees() {
+  if (DossierDonnees.empty()) DossierDonnees = CalculeDossierDonnees();
+  return DossierDonnees;
 }
 
 void TForm1::ChangeLangue() {
@@ -287,7 +263,7 @@ void TForm1::ChargeDonnees() {
   // A newcomer's first evaluation works out of the box; when no deals are
   // shipped the evaluation says how to make some.
   if (InstalleFichierReference(DossierDonnees) == InstallationReference::Completee)
-    BoiteInformation(Q(MessageReferenceCompletee(Natif(CheminReference()), LangueCourante())));
+    BoiteInformation(Q(MessageReferenceCompletee(Natif(korvalo::CheminReference(DossierDonnees)), LangueCourante())));
 }
 
 void TForm1::FaitGlyphs() {
@@ -692,14 +668,6 @@ namespace {
 // How long the window handles the window system's events before a run.
 constexpr int DELAI_EFFACEMENT_DIALOGUES_MS = 100;
 
-// The busy rule of the report buttons: while a report is open they only say
-// so.
-bool RefuseSiOccupe(const TTextes& textes) {
-  if (!RapportOuvert) return false;
-  BoiteInformation(Q(textes[PremierRetour]));
-  return true;
-}
-
 // An input box whose answer must be an integer strictly between 0 and haut;
 // 0 once the refusal has been shown.
 int DemandeEntier(const QString& titre, const QString& invite, int haut, const QString& refus) {
@@ -713,8 +681,14 @@ int DemandeEntier(const QString& titre, const QString& invite, int haut, const Q
 
 }  // namespace
 
+bool TForm1::RefuseSiOccupe() {
+  if (!RapportOuvert) return false;
+  BoiteInformation(Q(Textes[PremierRetour]));
+  return true;
+}
+
 void TForm1::Evaluer() {
-  if (RefuseSiOccupe(Textes)) return;
+  if (RefuseSiOccupe()) return;
   const int s = DemandeEntier(Q(Textes[TitreEvaluation]), Q(Textes[InviteSystemeEvaluation]), NB_SYSTEMES + 1,
                               Q(Textes[ValeurIncorrecte]));
   if (s == 0) return;
@@ -725,16 +699,15 @@ void TForm1::Evaluer() {
   // The closed dialogs leave their image on the window until the window
   // system's expose events are handled; a window manager unmaps their frames
   // a moment later. User input waits for the end of the run.
-  QElapsedTimer attente;
-  attente.start();
-  do {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    QThread::msleep(5);
-  } while (attente.elapsed() < DELAI_EFFACEMENT_DIALOGUES_MS);
+  {
+    QEventLoop attente;
+    QTimer::singleShot(DELAI_EFFACEMENT_DIALOGUES_MS, &attente, &QEventLoop::quit);
+    attente.exec(QEventLoop::ExcludeUserInputEvents);
+  }
   repaint();
   NbAffichagesProgression = 0;
   // The run blocks the window; only the progress is painted.
-  EvalueSysteme(*session_, s, N, CheminReference(), LangueCourante(), [this](int, const std::vector<std::string>& lignes) {
+  EvalueSysteme(*session_, s, N, korvalo::CheminReference(Donnees()), LangueCourante(), [this](int, const std::vector<std::string>& lignes) {
     EcritRapport(lignes);
     Memo2->viewport()->repaint();
     ++NbAffichagesProgression;
@@ -743,7 +716,7 @@ void TForm1::Evaluer() {
 }
 
 void TForm1::AfficheValeurs() {
-  if (RefuseSiOccupe(Textes)) return;
+  if (RefuseSiOccupe()) return;
   const int s = DemandeEntier(Q(Textes[TitreAffichage]), Q(Textes[InviteSystemeAffichage]), NB_SYSTEMES + 1,
                               Q(Textes[ValeurIncorrecte]));
   if (s == 0) return;
@@ -756,7 +729,7 @@ void TForm1::AfficheValeurs() {
 }
 
 void TForm1::ComparaisonSystemes() {
-  if (RefuseSiOccupe(Textes)) return;
+  if (RefuseSiOccupe()) return;
   ChangeMemoValeurs(1);
   EcritRapport(korvalo::ComparaisonSystemes(session_->ValeursSystemes, LangueCourante()));
 }
@@ -779,7 +752,7 @@ void TForm1::VerifieDate() {
     contexte.LargeurEcran = LargeurEcran;
     contexte.HauteurEcran = HauteurEcran;
     contexte.DossierImages = Q(DossierImages);
-    contexte.Version = Q(Version);
+    contexte.Version = QString::fromUtf8(Version);
     contexte.Langue = LangueCourante();
     korvalo::VerifieDate(contexte);
   });

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLatin1StringView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -22,49 +23,50 @@
 #include "DossierDonnees.h"
 #include "BoutonImage.h"
 #include "Disposition.h"
+#include "OuvertureDocument.h"
+#include "Polices.h"
 #include "Simulation.h"
 #include "Textes.h"
 
 namespace korvalo {
 
-class TForm1;
-
-// Start-up state of the window's unit.
-extern int LargeurEcran, HauteurEcran;
-extern float RapportX, RapportY;
-extern std::string Resolution;  // "XGA" or "SXGA"
-extern int NbParametres;        // rows of the grid, 25
-extern std::string DossierProgramme, DossierDonnees, DossierImages, FichierAide;  // each folder ends with a separator
-extern const std::string Version;  // "14-02-2024"
-extern bool RapportOuvert;         // the busy state: a report is open in Memo2
-extern const QString PoliceTexte, PoliceFixe;
-extern TDisposition Disposition;   // the layout metrics of the current screen
-extern TForm1* Form1;
-
-// When valid, FormCreate takes this instead of the primary screen's size
-// (tests, screenshots).
-extern QSize EcranImpose;
-
-// Opens a document with the application associated with its type; false when
-// none could. Tests replace it so that no viewer is started.
-extern std::function<bool(const QString& chemin)> OuvreDocument;
-
-// What the start found in the data folder; it holds the files that existed
-// but could not be read, renamed aside before the first save replaces them.
-extern TChargement ChargementDonnees;
-
-// Number of report-area repaints made by the progress display of the last
-// run (2 and every 1000th deal).
-extern int NbAffichagesProgression;
+// The date of this version, which the update check compares with the
+// server's.
+inline constexpr char Version[] = "14-02-2024";
+// The fonts of the grid and of the reports.
+inline constexpr QLatin1StringView PoliceTexte = NomTahoma, PoliceFixe = NomCourier;
 
 class TForm1 : public QWidget {
  public:
   // Creates the design controls, then runs FormCreate to its end. A valid
   // zone is the window's client area (ZoneFenetrePrincipale): the layout is
-  // computed for its size and the window placed there; otherwise EcranImpose
-  // or the primary screen, at (0, 0).
-  explicit TForm1(const QRect& zone = QRect());
+  // computed for its size and the window placed there; otherwise `ecran`
+  // when valid (tests, screenshots) or the primary screen, at (0, 0).
+  explicit TForm1(const QRect& zone = QRect(), const QSize& ecran = QSize());
   ~TForm1() override;
+
+  // Start-up state: the screen the layout is made for and its ratios to
+  // 1024 x 768.
+  int LargeurEcran = 0, HauteurEcran = 0;
+  float RapportX = 0, RapportY = 0;
+  std::string Resolution;  // "XGA" or "SXGA": the set of button images
+  static constexpr int NbParametres = NB_RANGS_GRILLE;  // rows of the grid
+  // Each folder ends with a separator. DossierDonnees stays empty when the
+  // folder could not be made; a save tries again.
+  std::string DossierProgramme, DossierDonnees, DossierImages, FichierAide;
+  TDisposition Disposition;  // the layout metrics of the screen
+  // The busy state: a report is open in Memo2.
+  bool RapportOuvert = false;
+  // What the start found in the data folder; it holds the files that existed
+  // but could not be read, renamed aside before the first save replaces them.
+  TChargement ChargementDonnees;
+  // Number of report-area repaints made by the progress display of the last
+  // run (2 and every 1000th deal).
+  int NbAffichagesProgression = 0;
+  // Opens a document (the guides, this window's and the analysis window's)
+  // with the application associated with its type; false when none could.
+  // Tests replace it so that no viewer is started.
+  std::function<bool(const QString& chemin)> OuvreDocument = OuvreDocumentDuBureau;
 
   // Design controls.
   TBoutonImage *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton4, *SpeedButton5;
@@ -161,11 +163,18 @@ class TForm1 : public QWidget {
   bool EnregistreFichiers(int systemeEvalue);
   void RelitFichiers();
   void MontreChoix(int c, int j);
+  // The data folder, made again when it could not be at start: a path never
+  // falls back to the working directory.
+  const std::string& Donnees();
+  // The busy rule of the report buttons: while a report is open they only
+  // say so.
+  bool RefuseSiOccupe();
   std::unique_ptr<TSession> session_ = std::make_unique<TSession>();
   std::vector<std::function<void()>> abonnesParametres_;
   bool miseAJourEnCours_ = false;
   bool cadrePlace_ = false;
   QRect zone_;
+  QSize ecranImpose_;
   std::unique_ptr<QTranslator> traductionQt_;  // Qt's own texts in the window's language
   std::unique_ptr<QStyle> styleChoix_;  // of the choosers; they let go of it in ~TForm1  // grid filled by code: its events are not the user's
 };

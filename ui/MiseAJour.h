@@ -12,7 +12,7 @@
 //   c.LargeurEcran = LargeurEcran;          // the indicator is centred on the screen
 //   c.HauteurEcran = HauteurEcran;
 //   c.DossierImages = QString::fromStdString(DossierImages);  // email.bmp
-//   c.Version = QString::fromStdString(Version);
+//   c.Version = QString::fromUtf8(Version);
 //   korvalo::VerifieDate(c);                // AdresseServeur, DossierBureau: defaults
 //
 // The questions go through ui/Dialogues.h (confirmation boxes with Yes and
@@ -22,6 +22,7 @@
 // loop runs, so VerifieDate must be called before QApplication::exec().
 
 #include <QByteArray>
+#include <QLatin1StringView>
 #include <QString>
 
 #include "Bilingue.h"
@@ -55,7 +56,7 @@ struct TLimitesTransfert {
   qint64 TailleMax = TAILLE_MAX_FICHIER_DATE;
 };
 
-inline const QString NomIndicateurTelechargement = QStringLiteral("IndicateurTelechargement");
+inline constexpr QLatin1StringView NomIndicateurTelechargement("IndicateurTelechargement");
 
 // True when the server's date file announces another version: its whole
 // content against ours, byte for byte, nothing trimmed (a trailing line end

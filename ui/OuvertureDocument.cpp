@@ -1,8 +1,10 @@
 #include "OuvertureDocument.h"
 
+#include <QDesktopServices>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace korvalo {
 
@@ -31,6 +33,10 @@ bool OuvreAvecApplication(const QString& chemin, const std::function<bool(const 
   const QString type = QMimeDatabase().mimeTypeForFile(chemin).name();
   if (ApplicationPourType(type) == false) return false;
   return ouvre(chemin);
+}
+
+bool OuvreDocumentDuBureau(const QString& chemin) {
+  return OuvreAvecApplication(chemin, [](const QString& c) { return QDesktopServices::openUrl(QUrl::fromLocalFile(c)); });
 }
 
 }  // namespace korvalo

@@ -22,4 +22,7 @@ std::optional<bool> ApplicationPourType(const QString& typeMime);
 // for its type; false when it has none or `ouvre` fails.
 bool OuvreAvecApplication(const QString& chemin, const std::function<bool(const QString&)>& ouvre);
 
+// OuvreAvecApplication with the desktop's opener (QDesktopServices).
+bool OuvreDocumentDuBureau(const QString& chemin);
+
 }  // namespace korvalo

@@ -12,7 +12,7 @@ namespace korvalo {
 
 void InstalleSubstitutionsPolices() {
   const struct {
-    const QString& nom;
+    QLatin1StringView nom;
     QStringList remplacants;
   } substitutions[] = {
       {NomTahoma, {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}},

@@ -6,6 +6,7 @@
 // design's cell.
 
 #include <QFont>
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
 
@@ -13,9 +14,9 @@ namespace korvalo {
 
 // The design's font names; missing on most systems outside Windows, where
 // InstalleSubstitutionsPolices gives them metric-compatible stand-ins.
-inline const QString NomTahoma = QStringLiteral("tahoma");
-inline const QString NomCourier = QStringLiteral("courier new");
-inline const QString NomTimes = QStringLiteral("times new roman");
+inline constexpr QLatin1StringView NomTahoma("tahoma");
+inline constexpr QLatin1StringView NomCourier("courier new");
+inline constexpr QLatin1StringView NomTimes("times new roman");
 
 // Liberation Mono for "courier new" (the reports need a monospace font),
 // Liberation Serif for "times new roman", Liberation Sans for "tahoma" (DejaVu

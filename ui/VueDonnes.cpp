@@ -13,9 +13,8 @@ namespace {
 
 QString TexteCamp(const TObservation& o, Idiome langue) {
   if (o.Couleur == 0) return T(TA::SansAtout, langue);
-  static const QString symboles[5] = {QString(), QStringLiteral("\u2660"), QStringLiteral("\u2665"),
-                                      QStringLiteral("\u2666"), QStringLiteral("\u2663")};
-  return (o.Camp == 1 ? T(TA::NordSud, langue) : T(TA::EstOuest, langue)) + QLatin1Char(' ') + symboles[o.Couleur];
+  constexpr QStringView symboles[5] = {QStringView(), u"\u2660", u"\u2665", u"\u2666", u"\u2663"};
+  return (o.Camp == 1 ? T(TA::NordSud, langue) : T(TA::EstOuest, langue)) + QLatin1Char(' ') + symboles[o.Couleur].toString();
 }
 
 }  // namespace

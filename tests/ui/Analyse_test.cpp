@@ -92,7 +92,7 @@ TEST_F(AnalyseTest, LEntreeOuvreUneFenetreNonModaleSansDeplacerLaDisposition) {
         EXPECT_FALSE(entree->geometry().intersects(r)) << autre->objectName().toStdString();
       }
       // Above the report area in every mode.
-      EXPECT_LE(entree->geometry().bottom(), Disposition.HautTitresColonnes);
+      EXPECT_LE(entree->geometry().bottom(), Form1->Disposition.HautTitresColonnes);
 
       Clique(entree);
       TFenetreAnalyse* a = FenetreOuverte(f);
@@ -107,10 +107,9 @@ TEST_F(AnalyseTest, LEntreeOuvreUneFenetreNonModaleSansDeplacerLaDisposition) {
       EXPECT_EQ(f->findChildren<QWidget*>(QStringLiteral("FenetreAnalyse")).size(), 1);
       // The main window still works beside it.
       Clique(f->SpeedButton7);
-      EXPECT_TRUE(RapportOuvert);
+      EXPECT_TRUE(Form1->RapportOuvert);
       delete Form1;
       Form1 = nullptr;
-      RemetEtatGlobal();
     }
   }
 }
@@ -314,7 +313,6 @@ TEST_F(AnalyseTest, SurLesDonnesLivreesLaFenetreCalculeDesLOuverture) {
   EXPECT_EQ(a->Resultat(), nullptr);
   delete Form1;
   Form1 = nullptr;
-  RemetEtatGlobal();
   // The shipped deals, copied at the first start: the run starts at once.
   QDir(dossierDonnees_).removeRecursively();
   a = Ouvre();
@@ -360,7 +358,7 @@ TEST_F(AnalyseTest, UneAnalyseEnCoursNeChangePasLEvaluationDeLaFenetre) {
   const auto parametres = std::to_array(Form1->Session().ParametresSystemes);
   script_.Confirmations = {false};
   Clique(f->Button1);
-  ASSERT_FALSE(RapportOuvert);
+  ASSERT_FALSE(Form1->RapportOuvert);
 
   // The real run, again and again until cancelled, beside the main window's.
   std::atomic<int> tours{0};
@@ -383,7 +381,7 @@ TEST_F(AnalyseTest, UneAnalyseEnCoursNeChangePasLEvaluationDeLaFenetre) {
   a->Execution().Attend();
   EXPECT_GE(tours.load(), 1);
   EXPECT_EQ(std::memcmp(Form1->Session().ParametresSystemes, parametres.data(), sizeof parametres), 0);
-  EXPECT_TRUE(RapportOuvert);  // the main window's report, untouched by the analysis
+  EXPECT_TRUE(Form1->RapportOuvert);  // the main window's report, untouched by the analysis
   script_.Confirmations = {false};
   Clique(f->Button1);
 }

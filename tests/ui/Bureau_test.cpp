@@ -55,9 +55,9 @@ TEST_F(FenetreTest, UneZoneDonneeFixeLaDispositionEtLaPlace) {
   Form1->show();
   QApplication::processEvents();
   EXPECT_EQ(Form1->size(), QSize(1022, 744));
-  EXPECT_EQ(Disposition.LargeurEcran, 1022);
-  EXPECT_EQ(Disposition.HauteurEcran, 744);
-  EXPECT_EQ(LargeurEcran, 1022);
+  EXPECT_EQ(Form1->Disposition.LargeurEcran, 1022);
+  EXPECT_EQ(Form1->Disposition.HauteurEcran, 744);
+  EXPECT_EQ(Form1->LargeurEcran, 1022);
   // The title plate ends inside the client area.
   EXPECT_LE(Form1->BitBtn1->geometry().bottom(), 744);
 }
@@ -133,7 +133,7 @@ TEST_P(FocusApres, UneToucheEgareeNeChangeRien) {
   for (const auto touche : {Qt::Key_Space, Qt::Key_Down, Qt::Key_Up, Qt::Key_5, Qt::Key_Return})
     QTest::keyClick(QApplication::focusWidget(), touche);
   EXPECT_EQ(EtatGrille(f), avant);
-  EXPECT_FALSE(RapportOuvert);
+  EXPECT_FALSE(Form1->RapportOuvert);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cas, FocusApres,

@@ -75,7 +75,7 @@ TEST_F(FenetreTest, PremierDemarrageCreeLeDossierLesParametresEtLaReference) {
   CreeFenetre();
   EXPECT_TRUE(script_.Informations.empty()) << script_.Informations.front().toStdString();
   EXPECT_TRUE(QDir(dossierDonnees_).exists());
-  EXPECT_EQ(DossierDonnees, dossierDonnees_.toStdString());
+  EXPECT_EQ(Form1->DossierDonnees, dossierDonnees_.toStdString());
 
   const auto parametres = LignesFichier(dossierDonnees_ + "ParametresDesComptesDePoints.txt");
   ASSERT_EQ(parametres.size(), 78u);
@@ -108,7 +108,7 @@ TEST_F(FenetreTest, LaFenetreEstFrancaiseEtAuRepos) {
   EXPECT_EQ(f->Libelles[2][11]->toolTip(), Q(TextesDe(Idiome::Francais).Bulles[11]));
   EXPECT_EQ(f->BitBtn1->text(), "Korvalo");
   EXPECT_EQ(f->Button1->text(), " Retour");
-  EXPECT_FALSE(RapportOuvert);
+  EXPECT_FALSE(Form1->RapportOuvert);
   EXPECT_FALSE(f->Memo2->isVisible());
   EXPECT_FALSE(f->Button1->isVisible());
   EXPECT_TRUE(f->Memo2->isReadOnly());
@@ -121,8 +121,8 @@ TEST_F(FenetreTest, LaFenetreEstFrancaiseEtAuRepos) {
   EXPECT_EQ(f->SpeedButton1->Marge(), 6);
   EXPECT_EQ(f->BitBtn1->Marge(), 4);
   EXPECT_LT(f->SpeedButton9->Marge(), 0);  // the flags centre their image
-  EXPECT_EQ(Resolution, "XGA");
-  EXPECT_TRUE(Q(DossierImages).endsWith("Images/XGA/"));
+  EXPECT_EQ(Form1->Resolution, "XGA");
+  EXPECT_TRUE(Q(Form1->DossierImages).endsWith("Images/XGA/"));
 }
 
 TEST_F(FenetreTest, LesDefautsSontAffichesDansLaGrille) {
@@ -247,7 +247,7 @@ TEST_P(DispositionFenetre, LesControlesSontALeurPlaceEtALeurPolice) {
   EcranImpose = QSize(GetParam().largeur, GetParam().hauteur);
   InstalleReference();
   TForm1* f = CreeFenetre();
-  const TDisposition& d = Disposition;
+  const TDisposition& d = Form1->Disposition;
   EXPECT_EQ(d.LargeurEcran, GetParam().largeur);
   EXPECT_EQ(f->frameGeometry(), QRect(0, 0, GetParam().largeur, GetParam().hauteur));
   for (int c = 1; c <= 3; ++c) {
@@ -339,12 +339,12 @@ TEST_F(FenetreTest, ChaqueModeDuRapportASaPlaceEtSonRetour) {
   for (const auto& m : modes) {
     SCOPED_TRACE(m.mode);
     f->ChangeMemoValeurs(m.mode);
-    const TRectangle memo = RectangleMemo(Disposition, m.mode, f->width());
+    const TRectangle memo = RectangleMemo(Form1->Disposition, m.mode, f->width());
     EXPECT_EQ(f->Memo2->geometry(), Rect(memo));
-    EXPECT_EQ(f->Button1->geometry(), Rect(RectangleRetour(Disposition, memo)));
+    EXPECT_EQ(f->Button1->geometry(), Rect(RectangleRetour(Form1->Disposition, memo)));
     EXPECT_TRUE(f->Memo2->isVisible());
     EXPECT_TRUE(f->Button1->isVisible());
-    EXPECT_TRUE(RapportOuvert);
+    EXPECT_TRUE(Form1->RapportOuvert);
     // Return sits over the report, the report over the grid and buttons.
     EXPECT_EQ(f->childAt(f->Button1->geometry().center()), f->Button1);
     if (m.mode >= 3) {
@@ -358,10 +358,10 @@ TEST_F(FenetreTest, ChaqueModeDuRapportASaPlaceEtSonRetour) {
     Clique(f->Button1);
     EXPECT_EQ(script_.Questions.size(), m.question ? 1u : 0u);
     script_.Questions.clear();
-    EXPECT_FALSE(RapportOuvert);
+    EXPECT_FALSE(Form1->RapportOuvert);
     EXPECT_FALSE(f->Memo2->isVisible());
     EXPECT_FALSE(f->Button1->isVisible());
-    EXPECT_EQ(f->Memo2->geometry(), QRect(0, Disposition.HautTitresColonnes, 0, 0));
+    EXPECT_EQ(f->Memo2->geometry(), QRect(0, Form1->Disposition.HautTitresColonnes, 0, 0));
     EXPECT_EQ(f->Button1->geometry(), QRect(0, 0, 0, 0));
   }
 }
@@ -370,7 +370,7 @@ TEST_F(FenetreTest, UnRapportOuvertRefuseLesAutresSaufLeTableauDesEncheres) {
   InstalleReference();
   TForm1* f = CreeFenetre();
   Clique(f->SpeedButton7);  // comparison of the systems
-  ASSERT_TRUE(RapportOuvert);
+  ASSERT_TRUE(Form1->RapportOuvert);
   const QString ouvert = f->Memo2->toPlainText();
   EXPECT_EQ(f->Memo2->toPlainText().split('\n'), Lignes(ComparaisonSystemes(Form1->Session().ValeursSystemes, Idiome::Francais)));
 
@@ -381,7 +381,7 @@ TEST_F(FenetreTest, UnRapportOuvertRefuseLesAutresSaufLeTableauDesEncheres) {
     ASSERT_EQ(script_.Informations.size(), 1u);
     EXPECT_EQ(script_.Informations[0], "  Quittez d'abord votre précédente requête SVP (Retour)");
     EXPECT_EQ(f->Memo2->toPlainText(), ouvert);
-    EXPECT_TRUE(RapportOuvert);
+    EXPECT_TRUE(Form1->RapportOuvert);
   }
   EXPECT_TRUE(script_.Invites.empty());
 
@@ -389,7 +389,7 @@ TEST_F(FenetreTest, UnRapportOuvertRefuseLesAutresSaufLeTableauDesEncheres) {
   Clique(f->SpeedButton4);
   EXPECT_TRUE(script_.Informations.empty());
   EXPECT_EQ(f->Memo2->toPlainText().split('\n'), Lignes(TableauEncheres(Idiome::Francais)));
-  EXPECT_EQ(f->Memo2->geometry(), Rect(RectangleMemo(Disposition, 1, f->width())));
+  EXPECT_EQ(f->Memo2->geometry(), Rect(RectangleMemo(Form1->Disposition, 1, f->width())));
   EXPECT_EQ(f->Memo2->textCursor().position(), 0);
 }
 
@@ -411,7 +411,7 @@ TEST_F(FenetreTest, ValeursDUnSystemeNonEvalueOuHorsBornes) {
     Clique(f->SpeedButton5);
     ASSERT_EQ(script_.Informations.size(), 1u) << c.reponse;
     EXPECT_EQ(script_.Informations[0], QString::fromUtf8(c.message)) << c.reponse;
-    EXPECT_FALSE(RapportOuvert);
+    EXPECT_FALSE(Form1->RapportOuvert);
   }
 }
 
@@ -429,11 +429,11 @@ TEST_F(FenetreTest, EvaluationDeQuelquesCentainesDeDonnesPuisOui) {
   EXPECT_EQ(Form1->Session().NouvellesValeurs.NbDonnes, 300);
   // The comparison of the stored and the new values, in mode 3.
   EXPECT_EQ(f->Memo2->toPlainText().split('\n'), Lignes(Comparaison_old_new(Form1->Session().ValeursSystemes[2], Form1->Session().NouvellesValeurs, 2, Idiome::Francais)));
-  EXPECT_EQ(f->Memo2->geometry(), Rect(RectangleMemo(Disposition, 3, f->width())));
+  EXPECT_EQ(f->Memo2->geometry(), Rect(RectangleMemo(Form1->Disposition, 3, f->width())));
   EXPECT_EQ(f->ActionRetour, &TForm1::DemandeEnregistrementParametresEtValeurs);
   EXPECT_EQ(f->Memo2->textCursor().position(), 0);
   // 300 deals: the progress is shown at deal 2 only.
-  EXPECT_EQ(NbAffichagesProgression, 1);
+  EXPECT_EQ(Form1->NbAffichagesProgression, 1);
   EXPECT_EQ(Form1->Session().ValeursSystemes[2].NbDonnes, 0);
 
   script_.Confirmations = {true};
@@ -443,7 +443,7 @@ TEST_F(FenetreTest, EvaluationDeQuelquesCentainesDeDonnesPuisOui) {
   EXPECT_EQ(script_.Questions[0], Q(TextesDe(Idiome::Francais)[QuestionSauvegarde]) + QDir::toNativeSeparators(dossierDonnees_) +
                                       Q(TextesDe(Idiome::Francais)[SuiteSauvegarde]));
   EXPECT_TRUE(MemesValeurs(Form1->Session().ValeursSystemes[2], Form1->Session().NouvellesValeurs));
-  EXPECT_FALSE(RapportOuvert);
+  EXPECT_FALSE(Form1->RapportOuvert);
   EXPECT_EQ(LignesFichier(dossierDonnees_ + "ParametresDesComptesDePoints.txt").size(), 78u);
   EXPECT_EQ(LignesFichier(dossierDonnees_ + "ValeursDesComptesDePoints.txt").size(), 32226u);
   // What was written reads back as the adopted values.
@@ -457,7 +457,7 @@ TEST_F(FenetreTest, EvaluationDeQuelquesCentainesDeDonnesPuisOui) {
   Clique(f->SpeedButton5);
   EXPECT_TRUE(script_.Informations.empty());
   EXPECT_EQ(f->Memo2->toPlainText().split('\n'), Lignes(AfficheValeurs(Form1->Session().ValeursSystemes[2], 2, Idiome::Francais)));
-  EXPECT_EQ(f->Memo2->geometry(), Rect(RectangleMemo(Disposition, 2, f->width())));
+  EXPECT_EQ(f->Memo2->geometry(), Rect(RectangleMemo(Form1->Disposition, 2, f->width())));
 }
 
 TEST_F(FenetreTest, NonRelitLesDeuxFichiersEtRafraichitLaGrille) {
@@ -482,7 +482,7 @@ TEST_F(FenetreTest, NonRelitLesDeuxFichiersEtRafraichitLaGrille) {
   script_.Confirmations = {false};
   Clique(f->Button1);
   EXPECT_TRUE(script_.Informations.empty());
-  EXPECT_FALSE(RapportOuvert);
+  EXPECT_FALSE(Form1->RapportOuvert);
   // The table and the grid show the files again.
   EXPECT_EQ(Form1->Session().ParametresSystemes[1].BonusTroisHonneurs, 1.0f);
   EXPECT_EQ(Form1->Session().ParametresSystemes[2].Honneurs, 'M');
@@ -502,7 +502,7 @@ TEST_F(FenetreTest, NonSansFichierDeValeursLaisseLeSystemeNonEvalueSansErreur) {
   EXPECT_TRUE(script_.Informations.empty());
   for (int s = 1; s <= 6; ++s) EXPECT_EQ(Form1->Session().ValeursSystemes[s].NbDonnes, 0);
   EXPECT_FALSE(QFile::exists(dossierDonnees_ + "ValeursDesComptesDePoints.txt"));
-  EXPECT_FALSE(RapportOuvert);
+  EXPECT_FALSE(Form1->RapportOuvert);
 }
 
 TEST_F(FenetreTest, LeTableauDesEncheresRemplaceLeRapportDApresRun) {
@@ -516,7 +516,7 @@ TEST_F(FenetreTest, LeTableauDesEncheresRemplaceLeRapportDApresRun) {
   EXPECT_EQ(f->ActionRetour, &TForm1::Retourne);
   Clique(f->Button1);  // no question: the script would fail on one
   EXPECT_TRUE(script_.Questions.empty());
-  EXPECT_FALSE(RapportOuvert);
+  EXPECT_FALSE(Form1->RapportOuvert);
   EXPECT_EQ(Form1->Session().ValeursSystemes[3].NbDonnes, 0);
 }
 
@@ -541,7 +541,7 @@ TEST_F(FenetreTest, EntreesRefuseesDeLEvaluation) {
     Clique(f->SpeedButton6);
     ASSERT_EQ(script_.Informations.size(), 1u);
     EXPECT_EQ(script_.Informations[0], QString::fromUtf8(c.message));
-    EXPECT_FALSE(RapportOuvert);
+    EXPECT_FALSE(Form1->RapportOuvert);
     EXPECT_EQ(Form1->Session().SystemeEvalue, 0);
   }
 }
@@ -553,7 +553,7 @@ TEST_F(FenetreTest, LaProgressionEstRepeinteADeuxPuisChaqueMillieme) {
   script_.Saisies = {"4", "2500"};
   Clique(f->SpeedButton6);
   ASSERT_TRUE(script_.Informations.empty()) << script_.Informations.front().toStdString();
-  EXPECT_EQ(NbAffichagesProgression, 3);
+  EXPECT_EQ(Form1->NbAffichagesProgression, 3);
   const QString titre = QString::fromUtf8(TitreProgression) + "Z  ";
   for (const char* d : {"     2", "  1000", "  2000"})
     EXPECT_TRUE(espion.titres.contains(titre + d + " /   2500")) << d << "\n" << espion.titres.join('\n').toStdString();
@@ -590,12 +590,12 @@ TEST_F(FenetreTest, UnRunEchoueLaisseLesNouvellesValeursEtLeMode4) {
     EXPECT_TRUE(MemesValeurs(Form1->Session().NouvellesValeurs, avant));
     EXPECT_EQ(Form1->Session().SystemeEvalue, 1);
     // Mode 4 stays, and Return simply closes it.
-    EXPECT_TRUE(RapportOuvert);
-    EXPECT_EQ(f->Memo2->geometry(), Rect(RectangleMemo(Disposition, 4, f->width())));
+    EXPECT_TRUE(Form1->RapportOuvert);
+    EXPECT_EQ(f->Memo2->geometry(), Rect(RectangleMemo(Form1->Disposition, 4, f->width())));
     EXPECT_EQ(f->ActionRetour, &TForm1::Retourne);
     Clique(f->Button1);
     EXPECT_TRUE(script_.Questions.empty());
-    EXPECT_FALSE(RapportOuvert);
+    EXPECT_FALSE(Form1->RapportOuvert);
   }
 }
 
@@ -611,12 +611,12 @@ TEST_F(FenetreTest, UnEnregistrementEchoueLaisseLaQuestionOuverte) {
   ASSERT_EQ(script_.Informations.size(), 1u);
   EXPECT_TRUE(script_.Informations[0].contains("ParametresDesComptesDePoints.txt"))
       << script_.Informations[0].toStdString();
-  EXPECT_TRUE(RapportOuvert);
+  EXPECT_TRUE(Form1->RapportOuvert);
   EXPECT_EQ(f->ActionRetour, &TForm1::DemandeEnregistrementParametresEtValeurs);
   // Answered again, it saves.
   script_.Confirmations = {true};
   Clique(f->Button1);
-  EXPECT_FALSE(RapportOuvert);
+  EXPECT_FALSE(Form1->RapportOuvert);
   EXPECT_EQ(LignesFichier(dossierDonnees_ + "ValeursDesComptesDePoints.txt").size(), 32226u);
   EXPECT_EQ(Form1->Session().ValeursSystemes[6].NbDonnes, 300);
 }
@@ -636,7 +636,7 @@ TEST_F(FenetreTest, NonAvecUnFichierDeParametresDevenuIllisibleGardeLaMemoire) {
   EXPECT_EQ(Form1->Session().ParametresSystemes[2].Singleton, 4.0f);
   EXPECT_EQ(Form1->Session().ParametresSystemes[1].Honneurs, 'M');
   EXPECT_EQ(f->Choix[2][13]->currentText(), " 4");
-  EXPECT_FALSE(RapportOuvert);
+  EXPECT_FALSE(Form1->RapportOuvert);
 }
 
 // ------------------------------------------------------------ saving
@@ -654,7 +654,7 @@ TEST_F(FenetreTest, EnregistrerDemandeConfirmation) {
   Clique(f->SpeedButton3);
   EXPECT_EQ(LignesFichier(chemin)[2 * 26 + 20], "4");
   EXPECT_EQ(LignesFichier(dossierDonnees_ + "ValeursDesComptesDePoints.txt").size(), 32226u);
-  EXPECT_FALSE(RapportOuvert);
+  EXPECT_FALSE(Form1->RapportOuvert);
 }
 
 // Another program saved while the window was open: its blocks stay, and a
@@ -662,7 +662,6 @@ TEST_F(FenetreTest, EnregistrerDemandeConfirmation) {
 TEST_F(FenetreTest, UnBlocChangeAilleursEstGardeOuChoisi) {
   for (const bool garderFenetre : {true, false}) {
     SCOPED_TRACE(garderFenetre ? "the window's kept" : "the file's kept");
-    RemetEtatGlobal();
     script_.MessagesChoix.clear();
     script_.DetailsChoix.clear();
     QDir(dossierDonnees_).removeRecursively();
@@ -847,7 +846,7 @@ TEST_F(FenetreTest, ModifierDonneLAvis) {
   Clique(f->SpeedButton2);
   ASSERT_EQ(script_.Informations.size(), 1u);
   EXPECT_EQ(script_.Informations[0], Q(TextesDe(Idiome::Francais)[AvisModification]));
-  EXPECT_FALSE(RapportOuvert);
+  EXPECT_FALSE(Form1->RapportOuvert);
 }
 
 // ------------------------------------------------------------ language
@@ -877,12 +876,12 @@ TEST_F(FenetreTest, ChangerDeLangueGardeLesChoixEtVideLeRapport) {
   EXPECT_EQ(Form1->Session().ParametresSystemes[2].BonusLongueur, 2.0f);
   EXPECT_EQ(Form1->Session().ParametresSystemes[3].Honneurs, 'Z');
   // The report stays open, empty.
-  EXPECT_TRUE(RapportOuvert);
+  EXPECT_TRUE(Form1->RapportOuvert);
   EXPECT_TRUE(f->Memo2->isVisible());
   EXPECT_TRUE(f->Memo2->toPlainText().isEmpty());
   EXPECT_TRUE(f->Button1->isVisible());
   Clique(f->Button1);
-  EXPECT_FALSE(RapportOuvert);
+  EXPECT_FALSE(Form1->RapportOuvert);
   Clique(f->SpeedButton7);
   EXPECT_EQ(f->Memo2->toPlainText().section('\n', 1, 1),
             " Means and standard déviations of points corresponding to n trics just made");
@@ -924,7 +923,7 @@ TEST_F(FenetreTest, LAideSuitLaLangue) {
   EXPECT_EQ(QFileInfo(documentsOuverts_[2]).canonicalFilePath(), dossier + "/Help/Aide_KV_Fr.pdf");
 
   // No viewer for PDF: said, not silent.
-  OuvreDocument = [](const QString&) { return false; };
+  f->OuvreDocument = [](const QString&) { return false; };
   Clique(f->SpeedButton1);
   ASSERT_EQ(script_.Informations.size(), 1u);
   EXPECT_TRUE(script_.Informations[0].contains("Aide_KV_Fr.pdf"));

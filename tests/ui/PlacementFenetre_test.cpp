@@ -113,7 +113,7 @@ TEST_F(PlacementTest, LeBoutonAideOuvreLeGuideDeLAnalyseDeSaLangue) {
   EXPECT_TRUE(documentsOuverts_[1].endsWith("Help/Analyse_KV_An.pdf")) << documentsOuverts_[1].toStdString();
   EXPECT_TRUE(script_.Informations.empty());
   // No application for it: said, with where the guide is.
-  OuvreDocument = [](const QString&) { return false; };
+  Form1->OuvreDocument = [](const QString&) { return false; };
   Clique(a->BoutonAide);
   ASSERT_EQ(script_.Informations.size(), 1u);
   EXPECT_TRUE(script_.Informations[0].contains("Analyse_KV_An.pdf")) << script_.Informations[0].toStdString();

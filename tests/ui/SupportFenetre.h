@@ -130,13 +130,7 @@ class FenetreTest : public testing::Test {
     appData_ = dossier_.path() + "/AppData/Roaming";
     qputenv("APPDATA", appData_.toUtf8());
     dossierDonnees_ = appData_ + "/Korvalo/";
-    RemetEtatGlobal();
-    EcranImpose = QSize(1024, 768);
     documentsOuverts_.clear();
-    OuvreDocument = [this](const QString& chemin) {
-      documentsOuverts_.push_back(chemin);
-      return true;
-    };
     script_.Installe();
     repertoireInitial_ = QDir::currentPath();
   }
@@ -149,12 +143,6 @@ class FenetreTest : public testing::Test {
     EXPECT_TRUE(script_.Saisies.empty()) << "input answers left unused";
     EXPECT_TRUE(script_.Confirmations.empty()) << "confirmation answers left unused";
     EXPECT_TRUE(script_.Choix.empty()) << "choice answers left unused";
-  }
-
-  static void RemetEtatGlobal() {
-    RapportOuvert = false;
-    ChargementDonnees = TChargement{};
-    NbAffichagesProgression = 0;
   }
 
   // Puts the small reference file of the tests into the data folder, so the
@@ -172,8 +160,14 @@ class FenetreTest : public testing::Test {
     f.write(contenu);
   }
 
+  // A window on a screen of EcranImpose's size, whose documents are kept
+  // in documentsOuverts_ instead of opened.
   TForm1* CreeFenetre(bool montre = true) {
-    Form1 = new TForm1;
+    Form1 = new TForm1(QRect(), EcranImpose);
+    Form1->OuvreDocument = [this](const QString& chemin) {
+      documentsOuverts_.push_back(chemin);
+      return true;
+    };
     if (montre) {
       Form1->show();
       QApplication::processEvents();
@@ -200,6 +194,10 @@ class FenetreTest : public testing::Test {
 
   static QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+  // The window of the test, deleted at its end.
+  TForm1* Form1 = nullptr;
+  // The screen size the next window is made for.
+  QSize EcranImpose = QSize(1024, 768);
   QTemporaryDir dossier_;
   QString appData_, dossierDonnees_, repertoireInitial_;
   TScriptDialogues script_;
