@@ -126,12 +126,15 @@ XVFB=$!
 trap 'kill $XVFB 2>/dev/null || true; arrete_wine' EXIT
 sleep 2
 DISPLAY="$ECRAN" wine 'C:\Program Files\Korvalo\bin\korvalo.exe' >"$BUILD/fenetre.log" 2>&1 &
-# The window is drawn once its title is; Wine and Qt take a while to start.
-for _ in $(seq 1 60); do
-  DISPLAY="$ECRAN" xdotool search --name Korvalo >/dev/null 2>&1 && break
+# The window is drawn once it is mapped; Wine and Qt take a while to start.
+# Its title is the editor's ("Choix et évaluation des paramètres..."), so it
+# is found by its class, the program's name.
+for _ in $(seq 1 180); do
+  DISPLAY="$ECRAN" xdotool search --onlyvisible --class korvalo >/dev/null 2>&1 && break
   sleep 1
 done
-DISPLAY="$ECRAN" xdotool search --name Korvalo >/dev/null 2>&1 || echec "the window did not open ($BUILD/fenetre.log)"
+DISPLAY="$ECRAN" xdotool search --onlyvisible --class korvalo >/dev/null 2>&1 ||
+  echec "the window did not open ($BUILD/fenetre.log)"
 sleep 8
 DISPLAY="$ECRAN" import -window root "$CAPTURES/korvalo-windows-fr.png"
 # The English button (the British flag), where the layout puts it at 1024 x 768.
