@@ -401,7 +401,7 @@ int ExecuteAjustementCompte(const TArgumentsLus& lus, const PreparationDossier& 
   const auto session = std::make_unique<TSession>();
   TDossierPrepare prepare_ = prepare(a.dossier, *session);
   const std::string& dossier = prepare_.dossier;
-  const TComptesDemandes demande = ComptesDemandes(a.compte, dossier, a.langue);
+  const TComptesDemandes demande = ComptesDemandes(a.compte, dossier, a.langue, "--count");
   const TCompte compte = demande.Comptes.front();
   if (compte.Regle.Sorte == SorteCompte::Ltc)
     Refuse({.francais = "--count %1 : le compte des perdantes n'a ni points d'honneurs ni cases à ajuster",

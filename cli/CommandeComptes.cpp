@@ -56,7 +56,8 @@ std::string DossierComptesLivres() {
   return "";
 }
 
-TComptesDemandes ComptesDemandes(const std::string& valeur, const std::string& dossierDonnees, Idiome langue) {
+TComptesDemandes ComptesDemandes(const std::string& valeur, const std::string& dossierDonnees, Idiome langue,
+                                 const char* option) {
   const TBibliothequeComptes b = Bibliotheque(dossierDonnees);
   std::vector<TCompte> choisis;
   for (const std::string& m : Morceaux(valeur)) {
@@ -86,9 +87,9 @@ TComptesDemandes ComptesDemandes(const std::string& valeur, const std::string& d
       if (std::filesystem::path(r.Chemin).stem().string() == m) throw Arret{SORTIE_DONNEES, MessageRefusCompte(r, langue)};
     std::string cles;
     for (const TCompte& c : b.Comptes) cles += (cles.empty() ? "" : ", ") + c.Cle;
-    RefuseArguments(Insere(Traduit({.francais = "Compte inconnu pour --counts : %1 (comptes trouvés : %2).",
-                                    .anglais = "Unknown count for --counts: %1 (counts found: %2)."}, langue),
-                           {m, cles}), langue);
+    RefuseArguments(Insere(Traduit({.francais = "Compte inconnu pour %3 : %1 (comptes trouvés : %2).",
+                                    .anglais = "Unknown count for %3: %1 (counts found: %2)."}, langue),
+                           {m, cles, option}), langue);
   }
   TComptesDemandes d;
   for (const TCompte& c : choisis) {

@@ -17,11 +17,13 @@ struct TComptesDemandes {
   std::vector<TCompte> Comptes;
 };
 
-// The counts of a --counts value, from the shipped counts and the data
-// folder's Comptes/ (dossierDonnees ends with a separator). Throws Arret:
-// 2 for an unknown stem (with the stems found), 1 for a refused file.
-// A user count that takes a shipped one's place is said on stderr.
-TComptesDemandes ComptesDemandes(const std::string& valeur, const std::string& dossierDonnees, Idiome langue);
+// The counts of a --counts value (or of `option`'s), from the shipped counts
+// and the data folder's Comptes/ (dossierDonnees ends with a separator).
+// Throws Arret: 2 for an unknown stem (with the stems found, naming
+// `option`), 1 for a refused file. A user count that takes a shipped one's
+// place is said on stderr.
+TComptesDemandes ComptesDemandes(const std::string& valeur, const std::string& dossierDonnees, Idiome langue,
+                                 const char* option = "--counts");
 
 // `korvalo-cli counts`: every count found (stem, names, source, file), then
 // every refused file with its reason.

@@ -76,7 +76,7 @@ TEST_F(CliAjustementCompte, ArgumentsRefusesLeFautifNomme) {
       {{"fit", "--count", "hcp", "--start", "defaults"}, "--start"},
       {{"fit", "--count", "hcp,goren"}, "\"hcp,goren\""},
       {{"fit", "--count", "all"}, "\"all\""},
-      {{"fit", "--count", "rien"}, "--counts: rien"},
+      {{"fit", "--count", "rien"}, "Unknown count for --count: rien"},
       {{"fit", "--count", "ltc"}, "--count ltc: the Losing Trick Count"},
       {{"fit", "--count", "hcp", "--count", "goren"}, "--count"},
       {{"fit", "--count"}, "--count"},
