@@ -57,8 +57,10 @@ bool LitCentiemes(const std::string& texte, int& centiemes) {
   if (i < texte.size() && texte[i] == '.') {
     ++i;
     std::size_t decimales = 0;
+    // Digits past the second are counted, not added: the value is refused, and
+    // a long run of them would overflow.
     for (; i < texte.size() && texte[i] >= '0' && texte[i] <= '9'; ++i, ++decimales)
-      fraction = fraction * 10 + (texte[i] - '0');
+      if (decimales < 2) fraction = fraction * 10 + (texte[i] - '0');
     if (decimales == 0 || decimales > 2) return false;
     if (decimales == 1) fraction *= 10;
   }

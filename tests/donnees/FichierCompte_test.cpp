@@ -43,6 +43,8 @@ const std::vector<CasRefus>& Refus() {
       {"case hors limites", BON + "case.12 = 10.01\n", 4, RefusCompte::HorsLimites, "hors de -10..10", "outside -10..10"},
       {"honneur négatif", "nom = a\nname = b\nhonneurs = 4 3 2 1 -0.5\n", 3, RefusCompte::HorsLimites, "0..10", "0..10"},
       {"honneur au-delà de 10", "nom = a\nname = b\nhonneurs = 10.5 3 2 1 0\n", 3, RefusCompte::HorsLimites, "« 10.5 »", "\"10.5\""},
+      {"trente décimales", "nom = a\nname = b\nhonneurs = 4 2.888888888888888888888888888888 1 0 0\n", 3,
+       RefusCompte::NombreInvalide, "« 2.888888888888888888888888888888 »", "\"2.888888888888888888888888888888\""},
       {"quatre honneurs", "nom = a\nname = b\nhonneurs = 4 3 2 1\n", 3, RefusCompte::HonneursInvalides, "cinq nombres", "five numbers"},
       {"six honneurs", "nom = a\nname = b\nhonneurs = 4 3 2 1 0 0\n", 3, RefusCompte::HonneursInvalides, "cinq nombres", "five numbers"},
       {"échelle en minuscule", "nom = a\nname = b\nhonneurs = m\n", 3, RefusCompte::NombreInvalide, "« m »", "\"m\""},
