@@ -236,10 +236,13 @@ TFenetreAnalyse::TFenetreAnalyse(QWidget* principale, Idiome langue, TExecutionA
   };
   const QRect ecran = principale ? principale->geometry() : QRect(0, 0, 1024, 768);
   resize(std::max(800, ecran.width() * 4 / 5), std::max(600, ecran.height() * 4 / 5));
-  // Where the user left it last time, on a screen that still exists.
-  GardePlacement(this, QString::fromStdString(DossierDonneesDe(principale) + NOM_FICHIER_PLACEMENT),
-                 langue_);
   FaitLangue(langue_);
+  // Where the user left it last time, on a screen that still exists; the
+  // first time, where it hides the fewest of the main window's controls.
+  // After the texts: they set the smallest size it can take.
+  if (!GardePlacement(this, QString::fromStdString(DossierDonneesDe(principale) + NOM_FICHIER_PLACEMENT), langue_) &&
+      principale)
+    PlaceAPremiereOuverture(this, principale);
 }
 
 TFenetreAnalyse::~TFenetreAnalyse() = default;
