@@ -1,11 +1,11 @@
 // Screenshots of the window for the README: idle, a report after an
 // evaluation, and the parameter editor with a chooser open; then the save
-// question as Qt draws it, in French and in English; each view of the
-// analysis window in both languages, full screen and at 1024 x 768, and its
-// charts as their export buttons write them. Run it under a virtual X
-// server (`ninja captures` does: xvfb-run at 1920 x 1080;
-// tools/captures-gestionnaire.sh adds a window manager); it works in a
-// temporary data folder and answers the dialogs itself.
+// question as Qt draws it, in French and in English; the analysis window
+// where it first opens, then each of its views in both languages, full
+// screen and at 1024 x 768, and its charts as their export buttons write
+// them. Run it under a virtual X server (`ninja captures` does: xvfb-run at
+// 1920 x 1080; tools/captures-gestionnaire.sh adds a window manager); it
+// works in a temporary data folder and answers the dialogs itself.
 //
 //   korvalo-captures DOSSIER_SORTIE
 
@@ -226,6 +226,8 @@ int main(int argc, char** argv) {
   if (entree) entree->click();
   korvalo::TFenetreAnalyse* analyse = korvalo::FenetreAnalyseDe(&fenetre);
   if (analyse) {
+    // Where it first opens, over the main window.
+    ok = Capture(sortie + "/analyse-ouverture.png") && ok;
     analyse->setGeometry(QGuiApplication::primaryScreen()->geometry());
     analyse->BoutonLancer->click();
     analyse->Execution().Attend();

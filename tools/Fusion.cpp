@@ -45,10 +45,10 @@ std::string LitMorceau(const std::string& chemin, const OptionsFusion& options, 
     if (!genre || *genre != "reference" || !graine || !premiere)
       return CheminManifeste(chemin) + ": not a shard made by generate (kind reference, seed and first)";
     m.graine = *NombreDuManifeste(*manifeste, chemin, "seed", 0, UINT64_MAX);
-    m.infos.premiere = static_cast<long>(*NombreDuManifeste(*manifeste, chemin, "first", 1, LONG_MAX));
-    if (m.infos.premiere - 1 > LONG_MAX - static_cast<long>(contenu.lignes.size()))
+    m.infos.premiere = static_cast<std::int64_t>(*NombreDuManifeste(*manifeste, chemin, "first", 1, INT64_MAX));
+    if (m.infos.premiere - 1 > INT64_MAX - static_cast<std::int64_t>(contenu.lignes.size()))
       return CheminManifeste(chemin) + ": key \"first\" = " + *premiere + " with " +
-             std::to_string(contenu.lignes.size()) + " lines goes past deal " + std::to_string(LONG_MAX);
+             std::to_string(contenu.lignes.size()) + " lines goes past deal " + std::to_string(INT64_MAX);
     m.infos.parManifeste = true;
     if (options.graine && *options.graine != m.graine)
       return chemin + ": a shard of seed " + *graine + ", not of seed " + std::to_string(*options.graine);
@@ -57,7 +57,7 @@ std::string LitMorceau(const std::string& chemin, const OptionsFusion& options, 
   } else {
     m.graine = *options.graine;
   }
-  m.infos.lignes = static_cast<long>(contenu.lignes.size());
+  m.infos.lignes = static_cast<std::int64_t>(contenu.lignes.size());
   m.lignes = std::move(contenu.lignes);
 
   TDonneReference donne;
@@ -66,13 +66,13 @@ std::string LitMorceau(const std::string& chemin, const OptionsFusion& options, 
     if (!r) return chemin + ":" + std::to_string(j + 1) + ": " + DecritErreurLigne(r);
     if (j == 0 && !m.infos.parManifeste) {
       // No manifest: the first line tells which deal the shard starts at.
-      for (long i = 1; i <= options.rechercheMax && m.infos.premiere == 0; ++i)
+      for (std::int64_t i = 1; i <= options.rechercheMax && m.infos.premiere == 0; ++i)
         if (DonneAleatoire(m.graine, static_cast<std::uint64_t>(i)) == donne.Mains) m.infos.premiere = i;
       if (m.infos.premiere == 0)
         return chemin + ":1: not one of deals 1 to " + std::to_string(options.rechercheMax) + " of seed " +
                std::to_string(m.graine);
     }
-    const long i = m.infos.premiere + static_cast<long>(j);
+    const std::int64_t i = m.infos.premiere + static_cast<std::int64_t>(j);
     if (donne.Mains != DonneAleatoire(m.graine, static_cast<std::uint64_t>(i)))
       return chemin + ":" + std::to_string(j + 1) + ": this is not deal " + std::to_string(i) + " of seed " +
              std::to_string(m.graine);
@@ -134,7 +134,7 @@ int Fusionne(const OptionsFusion& options, RapportFusion& rapport, std::string& 
   for (std::size_t j = 1; j < morceaux.size(); ++j) {
     const MorceauFusionne& avant = morceaux[j - 1].infos;
     const MorceauFusionne& apres = morceaux[j].infos;
-    const long suivante = avant.premiere + avant.lignes;
+    const std::int64_t suivante = avant.premiere + avant.lignes;
     if (apres.premiere > suivante) {
       erreurs += apres.chemin + ": starts at deal " + std::to_string(apres.premiere) + ", but " + avant.chemin +
                  " ends at deal " + std::to_string(suivante - 1) + ": a gap (deals " + std::to_string(suivante) +
@@ -156,7 +156,7 @@ int Fusionne(const OptionsFusion& options, RapportFusion& rapport, std::string& 
   }
   rapport.graine = morceaux[0].graine;
   rapport.premiere = morceaux[0].infos.premiere;
-  rapport.lignes = static_cast<long>(lignes.size());
+  rapport.lignes = static_cast<std::int64_t>(lignes.size());
   Manifeste manifeste = NouveauManifeste("reference");
   manifeste.Pose("seed", std::to_string(rapport.graine));
   manifeste.Pose("first", std::to_string(rapport.premiere));

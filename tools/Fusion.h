@@ -16,19 +16,19 @@ struct OptionsFusion {
   std::string sortie;
   std::optional<std::uint64_t> graine;  // --seed: needed for a shard without a manifest
   // A shard without a manifest: its first deal is searched among deals 1 to this.
-  long rechercheMax = 100000000;
+  std::int64_t rechercheMax = 100000000;
 };
 
 struct MorceauFusionne {
   std::string chemin;
-  long premiere = 0;  // first deal
-  long lignes = 0;
+  std::int64_t premiere = 0;  // first deal
+  std::int64_t lignes = 0;
   bool parManifeste = false;  // first deal read from the manifest (otherwise found by its first line)
 };
 
 struct RapportFusion {
   std::uint64_t graine = 0;
-  long premiere = 0, lignes = 0;
+  std::int64_t premiere = 0, lignes = 0;
   std::vector<MorceauFusionne> morceaux;  // in deal order
 };
 

@@ -77,7 +77,7 @@ bool TablesSures(const std::string& sortie, const std::vector<std::string>& lign
 }  // namespace
 
 ContenuFichier ParcourtFichierReference(const std::string& chemin,
-                                        const std::function<void(long numero, std::string_view ligne)>& ligne) {
+                                        const std::function<void(std::int64_t numero, std::string_view ligne)>& ligne) {
   ContenuFichier contenu;
   std::optional<TFichier> f;
   try {
@@ -104,7 +104,7 @@ ContenuFichier ParcourtFichierReference(const std::string& chemin,
 ContenuFichier LitFichierReference(const std::string& chemin) {
   std::vector<std::string> lignes;
   ContenuFichier contenu =
-      ParcourtFichierReference(chemin, [&](long, std::string_view ligne) { lignes.emplace_back(ligne); });
+      ParcourtFichierReference(chemin, [&](std::int64_t, std::string_view ligne) { lignes.emplace_back(ligne); });
   contenu.lignes = std::move(lignes);
   return contenu;
 }
@@ -116,10 +116,10 @@ void EcritManifeste(const std::string& fichier, Manifeste m) {
   EcritFichierAtomique(CheminManifeste(fichier), lignes);
 }
 
-int ContinueFichierDeDonnes(const std::string& sortie, bool ajout, long total, int lot, const SuiteDeDonnes& suite,
+int ContinueFichierDeDonnes(const std::string& sortie, bool ajout, std::int64_t total, int lot, const SuiteDeDonnes& suite,
                             Manifeste manifeste, const SuiviGeneration& suivi, const DrapeauArret* arret,
                             std::string& erreurs) {
-  long existantes = 0;
+  std::int64_t existantes = 0;
   const bool existe = std::filesystem::exists(sortie);
   if (existe && !ajout) {
     erreurs += sortie + " already exists: use --append to continue it, or remove it first\n";
@@ -127,13 +127,13 @@ int ContinueFichierDeDonnes(const std::string& sortie, bool ajout, long total, i
   }
   if (existe) {
     ContenuFichier contenu = LitFichierReference(sortie);
-    if (static_cast<long>(contenu.lignes.size()) > total) {
+    if (static_cast<std::int64_t>(contenu.lignes.size()) > total) {
       erreurs += sortie + ": holds " + std::to_string(contenu.lignes.size()) + " lines, more than the " +
                  std::to_string(total) + " asked (the count is the number of lines the file holds at the end)\n";
       return 1;
     }
     for (std::size_t j = 0; j < contenu.lignes.size(); ++j) {
-      const long n = static_cast<long>(j + 1);
+      const std::int64_t n = static_cast<std::int64_t>(j + 1);
       TDonneReference donne;
       const ResultatLigne r = AnalyseLigneReference(contenu.lignes[j], donne);
       if (!r) {
@@ -145,7 +145,7 @@ int ContinueFichierDeDonnes(const std::string& sortie, bool ajout, long total, i
         return 1;
       }
     }
-    existantes = static_cast<long>(contenu.lignes.size());
+    existantes = static_cast<std::int64_t>(contenu.lignes.size());
     // The deals are right; their tables must be too, before anything is certified again.
     if (!TablesSures(sortie, contenu.lignes, erreurs)) return 1;
     if (contenu.ligneCoupee) {
@@ -181,13 +181,13 @@ int ContinueFichierDeDonnes(const std::string& sortie, bool ajout, long total, i
     return 1;
   }
   std::vector<TDonneReference> donnes;
-  long faites = existantes;
+  std::int64_t faites = existantes;
   int code = 0;
   try {
     while (faites < total && !(arret && *arret)) {
-      const long n = std::min<long>(lot, total - faites);
+      const std::int64_t n = std::min<std::int64_t>(lot, total - faites);
       donnes.assign(static_cast<std::size_t>(n), TDonneReference{});
-      for (long j = 0; j < n; ++j) donnes[static_cast<std::size_t>(j)].Mains = suite.attendue(faites + j + 1);
+      for (std::int64_t j = 0; j < n; ++j) donnes[static_cast<std::size_t>(j)].Mains = suite.attendue(faites + j + 1);
       ResoutDonnes(donnes);
       std::string texte;
       for (const TDonneReference& d : donnes) texte += FormateLigneReference(d) + "\r\n";
@@ -218,10 +218,10 @@ int ContinueFichierDeDonnes(const std::string& sortie, bool ajout, long total, i
 int Genere(const OptionsGeneration& options, const SuiviGeneration& suivi, const DrapeauArret* arret,
            std::string& erreurs) {
   const std::uint64_t graine = options.graine;
-  const long decalage = options.premiere - 1;
+  const std::int64_t decalage = options.premiere - 1;
   SuiteDeDonnes suite;
-  suite.attendue = [=](long n) { return DonneAleatoire(graine, static_cast<std::uint64_t>(n + decalage)); };
-  suite.nomme = [=](long n) { return "deal " + std::to_string(n + decalage) + " of seed " + std::to_string(graine); };
+  suite.attendue = [=](std::int64_t n) { return DonneAleatoire(graine, static_cast<std::uint64_t>(n + decalage)); };
+  suite.nomme = [=](std::int64_t n) { return "deal " + std::to_string(n + decalage) + " of seed " + std::to_string(graine); };
   suite.indice = options.premiere == 1 ? "was the file made with another seed?"
                                        : "was the file made with another seed or --first?";
   Manifeste manifeste = NouveauManifeste("reference");

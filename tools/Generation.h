@@ -17,7 +17,7 @@ namespace korvalo {
 
 // A problem found in a reference file: its 1-based line and what is wrong.
 struct ProblemeFichier {
-  long ligne = 0;
+  std::int64_t ligne = 0;
   std::string message;
 };
 
@@ -36,20 +36,20 @@ ContenuFichier LitFichierReference(const std::string& chemin);
 // The same line after line: `ligne` gets each complete line (without CR LF),
 // numbered from 1; the result holds no lines.
 ContenuFichier ParcourtFichierReference(const std::string& chemin,
-                                        const std::function<void(long numero, std::string_view ligne)>& ligne);
+                                        const std::function<void(std::int64_t numero, std::string_view ligne)>& ligne);
 
 
 struct OptionsGeneration {
   std::string sortie;
   std::uint64_t graine = 1;
-  long premiere = 1;    // --first: line 1 of the file is this deal of the seed
-  long total = 0;       // the file holds this many deals at the end
+  std::int64_t premiere = 1;    // --first: line 1 of the file is this deal of the seed
+  std::int64_t total = 0;       // the file holds this many deals at the end
   bool ajout = false;   // --append
   int lot = 200;        // deals solved and written at a time
 };
 
 // Called after each written batch with the number of deals the file holds.
-using SuiviGeneration = std::function<void(long faites, long nouvelles)>;
+using SuiviGeneration = std::function<void(std::int64_t faites, std::int64_t nouvelles)>;
 
 // The stop flag a signal handler sets.
 using DrapeauArret = volatile std::sig_atomic_t;
@@ -62,8 +62,8 @@ int Genere(const OptionsGeneration& options, const SuiviGeneration& suivi, const
 // What a file of deals must hold: line n (1-based) is the deal attendue(n),
 // described by nomme(n) in messages ("deal 12 of seed 5").
 struct SuiteDeDonnes {
-  std::function<tcarreword(long ligne)> attendue;
-  std::function<std::string(long ligne)> nomme;
+  std::function<tcarreword(std::int64_t ligne)> attendue;
+  std::function<std::string(std::int64_t ligne)> nomme;
   std::string indice;  // said after a mismatch: the likely cause
 };
 
@@ -72,7 +72,7 @@ struct SuiteDeDonnes {
 // the file is complete, writes its manifest: the given keys, then lines,
 // generator, dds, sha256, created. A manifest beside an unfinished file is
 // removed before lines are added.
-int ContinueFichierDeDonnes(const std::string& sortie, bool ajout, long total, int lot, const SuiteDeDonnes& suite,
+int ContinueFichierDeDonnes(const std::string& sortie, bool ajout, std::int64_t total, int lot, const SuiteDeDonnes& suite,
                             Manifeste manifeste, const SuiviGeneration& suivi, const DrapeauArret* arret,
                             std::string& erreurs);
 

@@ -134,7 +134,7 @@ void LitLignePbn(LecturePbn& l, std::string_view texte, const RecoitPartie& reco
       l.debutCommentaire = l.ligne;
       commentaire();
     } else if (c == '[') {
-      const long ligneTag = l.ligne;
+      const std::int64_t ligneTag = l.ligne;
       ++i;
       while (i < n && Blanc(texte[i])) ++i;
       std::string nom;
@@ -363,7 +363,7 @@ std::string CleMains(const tcarreword& mains) {
 }
 
 struct DonneImportee {
-  long ligneDonne = 0;  // of its Deal tag in the PBN file
+  std::int64_t ligneDonne = 0;  // of its Deal tag in the PBN file
   std::string nom;      // NommePartie of its game
   TDonneReference donne;
   bool portee = false;       // the file carries a readable table, in portant
@@ -390,8 +390,10 @@ void RemplaceAtomiquement(const std::string& sortie, bool existe, const std::vec
       sortie,
       [&](const Ecrivain& ecrit) {
         std::vector<char> bloc(1 << 16);
-        if (ancien)
+        if (ancien) {
           for (std::size_t lus; (lus = ancien->Lit(bloc.data(), bloc.size())) > 0;) ecrit(std::string_view(bloc.data(), lus));
+          ancien.reset();  // closed before the rename: Windows does not replace a file that is still open
+        }
         std::string lignes;
         for (const DonneImportee& d : donnes) {
           lignes += FormateLigneReference(d.donne) + "\r\n";
@@ -406,10 +408,10 @@ void RemplaceAtomiquement(const std::string& sortie, bool existe, const std::vec
 }
 
 // The deals the output already holds, read line by line: false (with the message) when it cannot be added to.
-bool LitSortie(const std::string& sortie, std::map<std::string, std::string>& prises, long& existantes,
+bool LitSortie(const std::string& sortie, std::map<std::string, std::string>& prises, std::int64_t& existantes,
                std::string& refus) {
-  long lignes = 0;  // complete ones
-  const ContenuFichier contenu = ParcourtFichierReference(sortie, [&](long numero, std::string_view l) {
+  std::int64_t lignes = 0;  // complete ones
+  const ContenuFichier contenu = ParcourtFichierReference(sortie, [&](std::int64_t numero, std::string_view l) {
     lignes = numero;
     if (!refus.empty()) return;  // the first bad line is the one named, unless the file was cut
     TDonneReference d;
@@ -440,7 +442,7 @@ int ImportePbn(const OptionsImport& options, RapportImport& rapport) {
 
   // What the output already holds, read first so that each game is checked against it as it is read.
   std::map<std::string, std::string> prises;  // deal key -> where it already is
-  long existantes = 0;
+  std::int64_t existantes = 0;
   std::string refusSortie;
   const bool existe = std::filesystem::exists(options.sortie);
   if (existe && !options.ajout)
@@ -451,7 +453,7 @@ int ImportePbn(const OptionsImport& options, RapportImport& rapport) {
   // The games, one at a time: only the deals to write are kept. Their messages follow the file's warnings.
   std::vector<std::string> messagesParties;
   std::vector<DonneImportee> donnes;
-  long donnesVues = 0, mauvaises = 0, doublons = 0, tablesLues = 0;
+  std::int64_t donnesVues = 0, mauvaises = 0, doublons = 0, tablesLues = 0;
   bool desaccord = false;
   const RecoitPartie traite = [&](PartiePbn&& partie) {
     if (!refusSortie.empty()) return;
@@ -563,7 +565,7 @@ int ImportePbn(const OptionsImport& options, RapportImport& rapport) {
     }
   }
   for (std::size_t j = 0; j < aControler; ++j) donnes[portees[j]].aResoudre = true;
-  rapport.controlees = static_cast<long>(aControler);
+  rapport.controlees = static_cast<std::int64_t>(aControler);
 
   std::vector<TDonneReference> lot;
   std::vector<std::size_t> places;
@@ -580,7 +582,7 @@ int ImportePbn(const OptionsImport& options, RapportImport& rapport) {
   }
   for (std::size_t k = 0; k < lot.size(); ++k)
     std::memcpy(donnes[places[k]].donne.Levees, lot[k].Levees, sizeof lot[k].Levees);
-  rapport.resolues = static_cast<long>(lot.size());
+  rapport.resolues = static_cast<std::int64_t>(lot.size());
   for (std::size_t j = 0; j < aControler; ++j) {
     const DonneImportee& d = donnes[portees[j]];
     const std::string ecarts = DecritDifferences(d.portant.Levees, d.donne.Levees);
@@ -609,7 +611,7 @@ int ImportePbn(const OptionsImport& options, RapportImport& rapport) {
       message(std::string(e.what()) + "; " + options.sortie + " is unchanged");
       return 1;
     }
-    rapport.ecrites = static_cast<long>(donnes.size());
+    rapport.ecrites = static_cast<std::int64_t>(donnes.size());
     rapport.premiereLigne = existantes + 1;
     try {
       // Trusted tables anywhere in the file make the whole file's tables trusted ones.

@@ -24,23 +24,23 @@ namespace korvalo {
 
 struct JetonPbn {
   std::string texte;
-  long ligne = 0;
+  std::int64_t ligne = 0;
 };
 
 // One game of a PBN file, with the tags the import needs.
 struct PartiePbn {
-  long numero = 0;  // 1-based, in file order
-  long ligne = 0;   // line of its first tag
+  std::int64_t numero = 0;  // 1-based, in file order
+  std::int64_t ligne = 0;   // line of its first tag
   bool aPlanche = false;
   std::string planche;  // the Board tag
   bool aDonne = false;
-  long ligneDonne = 0;
+  std::int64_t ligneDonne = 0;
   std::string donne;  // the Deal tag
   bool aDdt = false;
-  long ligneDdt = 0;
+  std::int64_t ligneDdt = 0;
   std::string ddt;  // the DoubleDummyTricks tag
   bool aOrt = false;
-  long ligneOrt = 0;
+  std::int64_t ligneOrt = 0;
   std::string enteteOrt;  // the OptimumResultTable tag, its columns
   std::vector<JetonPbn> cellulesOrt;  // the cells of its rows
 };
@@ -58,13 +58,13 @@ FichierPbn LitPartiesPbn(std::string_view texte);
 // to `recoit` as soon as it ends. What carries from one line to the next:
 struct LecturePbn {
   std::vector<ProblemeFichier> avertissements;  // text that could not be read
-  long parties = 0;  // games handed over
+  std::int64_t parties = 0;  // games handed over
   PartiePbn partie;  // the game being read
   bool enCours = false;  // partie has at least one tag
   std::string section;   // the tag whose data the following tokens are
-  long ligne = 1;
+  std::int64_t ligne = 1;
   bool dansCommentaire = false;  // inside a { comment begun on line debutCommentaire
-  long debutCommentaire = 0;
+  std::int64_t debutCommentaire = 0;
 };
 using RecoitPartie = std::function<void(PartiePbn&&)>;
 // One line of the text, its line feed included when it has one.
@@ -93,17 +93,17 @@ struct OptionsImport {
 };
 
 struct RapportImport {
-  long parties = 0;     // games in the PBN file
-  long donnes = 0;      // games with a Deal tag
-  long mauvaises = 0;   // bad deals, skipped
-  long doublons = 0;    // deals already in the output or earlier in the file, skipped
-  long portees = 0;     // deals whose carried table was readable
-  long controlees = 0;  // carried tables checked against DDS
-  long resolues = 0;    // deals solved by DDS
+  std::int64_t parties = 0;     // games in the PBN file
+  std::int64_t donnes = 0;      // games with a Deal tag
+  std::int64_t mauvaises = 0;   // bad deals, skipped
+  std::int64_t doublons = 0;    // deals already in the output or earlier in the file, skipped
+  std::int64_t portees = 0;     // deals whose carried table was readable
+  std::int64_t controlees = 0;  // carried tables checked against DDS
+  std::int64_t resolues = 0;    // deals solved by DDS
   bool desaccord = false;  // a carried table disagreed with DDS or with the other tag
-  long desaccords = 0;     // carried tables that disagree with DDS
-  long ecrites = 0;        // lines added to the output
-  long premiereLigne = 0;  // line number of the first of them
+  std::int64_t desaccords = 0;     // carried tables that disagree with DDS
+  std::int64_t ecrites = 0;        // lines added to the output
+  std::int64_t premiereLigne = 0;  // line number of the first of them
   std::vector<std::string> messages;
 };
 

@@ -15,9 +15,9 @@ struct OptionsRedonne {
   std::string reference;  // the file the pairs come from
   std::string sortie;
   std::uint64_t graine = 0;
-  long paires = 0;        // --pairs M
-  long k = 0;             // --k K
-  long premiere = 1;      // --first J: the first pair is line J of the reference file
+  std::int64_t paires = 0;        // --pairs M
+  std::int64_t k = 0;             // --k K
+  std::int64_t premiere = 1;      // --first J: the first pair is line J of the reference file
   bool ajout = false;
   int lot = 200;
 };

@@ -92,9 +92,9 @@ double QueueKhiDeux(double x, double ddl) {
   return std::clamp(GammaHautFraction(a, y), 0.0, 1.0);
 }
 
-TestFormes TesteFormes(const std::array<long, NB_FORMES>& effectifs) {
+TestFormes TesteFormes(const std::array<std::int64_t, NB_FORMES>& effectifs) {
   TestFormes t;
-  for (long e : effectifs) t.mains += e;
+  for (std::int64_t e : effectifs) t.mains += e;
   if (t.mains <= 0) return t;
   const auto& formes = FormesMains();
   // Patterns from the rarest up; pool them until the pool expects five hands.
@@ -105,7 +105,7 @@ TestFormes TesteFormes(const std::array<long, NB_FORMES>& effectifs) {
   });
   struct Classe {
     double attendu = 0;
-    long observe = 0;
+    std::int64_t observe = 0;
   };
   std::vector<Classe> classes;
   Classe courante;

@@ -36,12 +36,12 @@ double QueueKhiDeux(double x, double ddl);
 // five hands; with fewer than two classes there is no test (fait = false).
 struct TestFormes {
   bool fait = false;
-  long mains = 0;
+  std::int64_t mains = 0;
   int classes = 0;
   int degres = 0;
   double khiDeux = 0;
   double p = 1;
 };
-TestFormes TesteFormes(const std::array<long, NB_FORMES>& effectifs);
+TestFormes TesteFormes(const std::array<std::int64_t, NB_FORMES>& effectifs);
 
 }  // namespace korvalo

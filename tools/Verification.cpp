@@ -51,7 +51,7 @@ CleDonne Cle(const tcarreword& mains) {
 // file is refused, never read; a line over LONGUEUR_MAX_LIGNE_FLUX bytes stops the reading with the line
 // named). `ligne` gets each line with its line feed, numbered from 1.
 void ParcourtLignes(const std::string& chemin, Sha256* empreinte, bool sauteMarque,
-                    const std::function<void(long numero, std::string_view ligne)>& ligne) {
+                    const std::function<void(std::int64_t numero, std::string_view ligne)>& ligne) {
   TFichier f = TFichier::OuvreLecture(chemin, "cannot open");
   TLecteurLignes lecteur(f);
   lecteur.empreinte = empreinte;
@@ -62,9 +62,9 @@ void ParcourtLignes(const std::string& chemin, Sha256* empreinte, bool sauteMarq
 // The file's fingerprint, read as the lines are (a file that never ends a line is refused here, unread).
 EmpreinteFichier EmpreinteFlux(const std::string& chemin) {
   Sha256 sha;
-  long lignes = 0;
-  ParcourtLignes(chemin, &sha, false, [&](long numero, std::string_view) { lignes = numero; });
-  return {lignes, sha.Hex()};
+  std::int64_t lignes = 0;
+  ParcourtLignes(chemin, &sha, false, [&](std::int64_t numero, std::string_view) { lignes = numero; });
+  return {static_cast<long>(lignes), sha.Hex()};
 }
 
 // A line as the program reads it: its deal when it has no fault and parses.
@@ -110,18 +110,18 @@ namespace {
 // the seed, or for a floor set re-deal r of pair j around line j of the
 // reference file. Empty when nothing is known.
 struct Attendu {
-  std::function<tcarreword(long)> donne;
-  std::function<std::string(long)> nomme;
-  long paires = 0, k = 0, premiere = 1;
+  std::function<tcarreword(std::int64_t)> donne;
+  std::function<std::string(std::int64_t)> nomme;
+  std::int64_t paires = 0, k = 0, premiere = 1;
   std::vector<tcarreword> nordSud;  // floor: the reference lines' hands, pair by pair
 };
 
 // A manifest number; a value that is none (or out of range) is a problem named
 // with its key, and the default is used.
-long Entier(const Manifeste& m, const std::string& fichier, const char* cle, long defaut,
+std::int64_t Entier(const Manifeste& m, const std::string& fichier, const char* cle, std::int64_t defaut,
             std::vector<ProblemeFichier>& problemes) {
   try {
-    return static_cast<long>(NombreDuManifeste(m, fichier, cle, 1, LONG_MAX).value_or(static_cast<std::uint64_t>(defaut)));
+    return static_cast<std::int64_t>(NombreDuManifeste(m, fichier, cle, 1, INT64_MAX).value_or(static_cast<std::uint64_t>(defaut)));
   } catch (const std::exception& e) {
     problemes.push_back({0, e.what()});
     return defaut;
@@ -132,7 +132,7 @@ long Entier(const Manifeste& m, const std::string& fichier, const char* cle, lon
 
 RapportVerification Verifie(const OptionsVerification& options) {
   RapportVerification rapport;
-  auto probleme = [&](long ligne, std::string message) { rapport.problemes.push_back({ligne, std::move(message)}); };
+  auto probleme = [&](std::int64_t ligne, std::string message) { rapport.problemes.push_back({ligne, std::move(message)}); };
 
   // Three readings, none of which holds the file: its fingerprint (the manifest's checks depend on it), its
   // lines, then the lines of the DDS sample.
@@ -181,25 +181,25 @@ RapportVerification Verifie(const OptionsVerification& options) {
           probleme(0, cheminManifeste + ": key \"reference_sha256\" disagrees with " + options.reference + " (" +
                           ref.sha256 + "): the pairs come from another reference file");
         const ContenuFichier contenu = LitFichierReference(options.reference);
-        const long derniere = attendu.premiere + attendu.paires - 1;
-        if (static_cast<long>(contenu.lignes.size()) < derniere) {
+        const std::int64_t derniere = attendu.premiere + attendu.paires - 1;
+        if (static_cast<std::int64_t>(contenu.lignes.size()) < derniere) {
           probleme(0, options.reference + " has " + std::to_string(contenu.lignes.size()) + " lines; the floor set needs " +
                           std::to_string(derniere));
         } else {
-          for (long j = attendu.premiere; j <= derniere; ++j) {
+          for (std::int64_t j = attendu.premiere; j <= derniere; ++j) {
             TDonneReference d;
             if (!AnalyseLigneReference(contenu.lignes[static_cast<std::size_t>(j - 1)], d))
               probleme(0, options.reference + ":" + std::to_string(j) + ": not a reference line");
             attendu.nordSud.push_back(d.Mains);
           }
-          attendu.donne = [&attendu, s](long n) {
-            const long paire = (n - 1) / attendu.k;
+          attendu.donne = [&attendu, s](std::int64_t n) {
+            const std::int64_t paire = (n - 1) / attendu.k;
             if (paire >= attendu.paires) return tcarreword{};
             return RedonneEstOuest(attendu.nordSud[static_cast<std::size_t>(paire)], s,
                                    static_cast<std::uint64_t>(attendu.premiere + paire),
                                    static_cast<std::uint64_t>((n - 1) % attendu.k + 1));
           };
-          attendu.nomme = [&attendu, s](long n) {
+          attendu.nomme = [&attendu, s](std::int64_t n) {
             return "re-deal " + std::to_string((n - 1) % attendu.k + 1) + " of pair " +
                    std::to_string(attendu.premiere + (n - 1) / attendu.k) + " of seed " + std::to_string(s);
           };
@@ -210,20 +210,20 @@ RapportVerification Verifie(const OptionsVerification& options) {
         probleme(0, "the file holds " + std::to_string(empreinte.lignes) + " lines, not pairs x k = " +
                         std::to_string(attendu.paires * attendu.k));
     } else if (graine && !options.graine) {
-      const long premiere = Entier(m, options.fichier, "first", 1, rapport.problemes);
-      attendu.donne = [s, premiere](long n) { return DonneAleatoire(s, static_cast<std::uint64_t>(n + premiere - 1)); };
-      attendu.nomme = [s, premiere](long n) {
+      const std::int64_t premiere = Entier(m, options.fichier, "first", 1, rapport.problemes);
+      attendu.donne = [s, premiere](std::int64_t n) { return DonneAleatoire(s, static_cast<std::uint64_t>(n + premiere - 1)); };
+      attendu.nomme = [s, premiere](std::int64_t n) {
         return "deal " + std::to_string(n + premiere - 1) + " of seed " + std::to_string(s) + " (by the manifest)";
       };
     }
   }
 
-  std::unordered_map<CleDonne, long, HacheCle> vues;
-  std::array<long, NB_FORMES> effectifs{};
+  std::unordered_map<CleDonne, std::int64_t, HacheCle> vues;
+  std::array<std::int64_t, NB_FORMES> effectifs{};
 
   // The program's own line reader: a UTF-8 mark at the start is skipped, NUL bytes, CR without LF and
   // lines over 4096 characters are faults.
-  ParcourtLignes(options.fichier, nullptr, true, [&](long numero, std::string_view brute) {
+  ParcourtLignes(options.fichier, nullptr, true, [&](std::int64_t numero, std::string_view brute) {
     const TLigne l = LigneSuivante(brute.data(), brute.data() + brute.size());
     const std::string_view ligne = l.texte;
     rapport.lignes = numero;
@@ -253,7 +253,7 @@ RapportVerification Verifie(const OptionsVerification& options) {
     if (options.graine && donne.Mains != DonneAleatoire(*options.graine, static_cast<std::uint64_t>(numero)))
       probleme(numero, "this is not deal " + std::to_string(numero) + " of seed " + std::to_string(*options.graine));
     if (attendu.donne && donne.Mains != attendu.donne(numero)) {
-      const long paire = attendu.k > 0 ? (numero - 1) / attendu.k : 0;
+      const std::int64_t paire = attendu.k > 0 ? (numero - 1) / attendu.k : 0;
       if (rapport.plancher && paire < attendu.paires &&
           (donne.Mains[1] != attendu.nordSud[static_cast<std::size_t>(paire)][1] ||
            donne.Mains[3] != attendu.nordSud[static_cast<std::size_t>(paire)][3]))
@@ -282,7 +282,7 @@ RapportVerification Verifie(const OptionsVerification& options) {
   // The sample: a partial Fisher-Yates over the ranks of the valid lines (only the moved places kept), then
   // in file order; its lines are read again.
   const std::size_t valides = static_cast<std::size_t>(rapport.lignesValides);
-  const std::size_t k = static_cast<std::size_t>(std::clamp<long>(options.echantillon, 0, rapport.lignesValides));
+  const std::size_t k = static_cast<std::size_t>(std::clamp<std::int64_t>(options.echantillon, 0, rapport.lignesValides));
   if (k > 0) {
     std::unordered_map<std::size_t, std::size_t> deplaces;
     auto rang = [&](std::size_t j) {
@@ -298,11 +298,11 @@ RapportVerification Verifie(const OptionsVerification& options) {
     }
     std::sort(indices.begin(), indices.end());
     std::vector<TDonneReference> donnes, echantillon;  // as the file has them, then as DDS solves them
-    std::vector<long> numeros;
+    std::vector<std::int64_t> numeros;
     donnes.reserve(k);
     numeros.reserve(k);
     std::size_t r = 0;
-    ParcourtLignes(options.fichier, nullptr, true, [&](long numero, std::string_view brute) {
+    ParcourtLignes(options.fichier, nullptr, true, [&](std::int64_t numero, std::string_view brute) {
       TDonneReference donne;
       if (donnes.size() == k || !LigneValide(brute, donne)) return;
       if (r++ != indices[donnes.size()]) return;
@@ -312,7 +312,7 @@ RapportVerification Verifie(const OptionsVerification& options) {
     if (donnes.size() != k) throw std::runtime_error(options.fichier + " changed while it was checked");
     echantillon = donnes;
     ResoutDonnes(echantillon);
-    rapport.resolues = static_cast<long>(k);
+    rapport.resolues = static_cast<std::int64_t>(k);
     for (std::size_t j = 0; j < k; ++j) {
       const std::string ecarts = DecritDifferences(donnes[j].Levees, echantillon[j].Levees);
       if (ecarts.empty()) continue;

@@ -15,7 +15,7 @@ namespace korvalo {
 
 struct OptionsVerification {
   std::string fichier;
-  long echantillon = 0;                 // lines solved again by DDS
+  std::int64_t echantillon = 0;                 // lines solved again by DDS
   std::uint64_t graineEchantillon = 0;  // which lines: the same value picks the same lines
   std::optional<std::uint64_t> graine;  // when set, line i must be deal i of this seed
   double seuil = 0.001;                 // the pattern test fails below this p-value
@@ -23,20 +23,20 @@ struct OptionsVerification {
 };
 
 struct RapportVerification {
-  long lignes = 0;           // lines in the file, a last line without its line end included
-  long lignesValides = 0;    // read by the program's parser without error
-  long lignesLfSeul = 0;     // ended by a bare LF (accepted by the program)
-  long doublons = 0;         // lines repeating an earlier deal
+  std::int64_t lignes = 0;           // lines in the file, a last line without its line end included
+  std::int64_t lignesValides = 0;    // read by the program's parser without error
+  std::int64_t lignesLfSeul = 0;     // ended by a bare LF (accepted by the program)
+  std::int64_t doublons = 0;         // lines repeating an earlier deal
   TestFormes formes;
-  long resolues = 0;         // lines solved again by DDS
-  long desaccords = 0;       // of those, lines whose table differs
+  std::int64_t resolues = 0;         // lines solved again by DDS
+  std::int64_t desaccords = 0;       // of those, lines whose table differs
   std::vector<ProblemeFichier> problemes;  // in line order; line 0 = the whole file
   // The manifest beside the file, when there is one, and whether lines and sha256 agree with it.
   std::optional<Manifeste> manifeste;
   std::string sha256;           // of the file's bytes
   bool manifesteAccorde = false;
   bool plancher = false;        // checked as a floor set (kind = floor)
-  long pairesVerifiees = 0;     // floor: pairs whose North-South hands were compared with the reference
+  std::int64_t pairesVerifiees = 0;     // floor: pairs whose North-South hands were compared with the reference
 };
 
 // Throws std::runtime_error when the file cannot be read, ErreurDds when DDS fails.

@@ -64,29 +64,30 @@ std::optional<TArgumentsLus> LitOptions(const std::string& commande, const std::
 constexpr long long THREADS_MAX = 256;
 
 // The last number of a range (first + count - 1) must be a number too: past
-// LONG_MAX it would wrap into negative deal numbers.
-bool DansLesNumeros(const char* commande, const char* optionPremiere, long premiere, const char* optionNombre,
-                    long nombre) {
-  if (premiere - 1 <= LONG_MAX - nombre) return true;
+// INT64_MAX it would wrap into negative deal numbers.
+bool DansLesNumeros(const char* commande, const char* optionPremiere, std::int64_t premiere, const char* optionNombre,
+                    std::int64_t nombre) {
+  if (premiere - 1 <= INT64_MAX - nombre) return true;
   std::cerr << "korvalo-donnes " << commande << ": " << optionPremiere << " " << premiere << " with " << optionNombre
-            << " " << nombre << " goes past " << LONG_MAX << "\n";
+            << " " << nombre << " goes past " << INT64_MAX << "\n";
   return false;
 }
 
 std::string Duree(double secondes) {
   if (secondes < 0 || secondes > 1e7) return "?";
-  const long s = static_cast<long>(secondes);
+  const std::int64_t s = static_cast<std::int64_t>(secondes);
   char texte[32];
-  std::snprintf(texte, sizeof texte, "%ldh%02ldm%02lds", s / 3600, (s / 60) % 60, s % 60);
+  std::snprintf(texte, sizeof texte, "%lldh%02lldm%02llds", static_cast<long long>(s / 3600),
+                static_cast<long long>((s / 60) % 60), static_cast<long long>(s % 60));
   return texte;
 }
 
 // Progress on stderr: a bar redrawn on a terminal, one line a minute otherwise.
-SuiviGeneration SuiviDeProgression(long total) {
+SuiviGeneration SuiviDeProgression(std::int64_t total) {
   const auto debut = std::chrono::steady_clock::now();
   const bool terminal = ::isatty(STDERR_FILENO);
   auto dernier = std::make_shared<std::chrono::steady_clock::time_point>(debut);
-  return [=](long faites, long nouvelles) {
+  return [=](std::int64_t faites, std::int64_t nouvelles) {
     const auto maintenant = std::chrono::steady_clock::now();
     if (!terminal && maintenant - *dernier < std::chrono::seconds(60) && faites < total) return;
     *dernier = maintenant;
@@ -96,8 +97,8 @@ SuiviGeneration SuiviDeProgression(long total) {
     const int plein = static_cast<int>(largeur * static_cast<double>(faites) / total);
     std::string barre(static_cast<std::size_t>(plein), '#');
     barre.resize(largeur, '.');
-    std::fprintf(stderr, "%s[%s] %ld/%ld deals  %.2f deals/s  %s left%s", terminal ? "\r" : "", barre.c_str(), faites,
-                 total, rythme, Duree(rythme > 0 ? (total - faites) / rythme : -1).c_str(), terminal ? "   " : "\n");
+    std::fprintf(stderr, "%s[%s] %lld/%lld deals  %.2f deals/s  %s left%s", terminal ? "\r" : "", barre.c_str(),
+                 static_cast<long long>(faites), static_cast<long long>(total), rythme, Duree(rythme > 0 ? (total - faites) / rythme : -1).c_str(), terminal ? "   " : "\n");
     std::fflush(stderr);
   };
 }
@@ -109,7 +110,7 @@ void ConfigureDdsDepuis(const TArgumentsLus& lus) {
 
 // A run of DDS batches writing a file: Ctrl-C or SIGTERM stops it after the
 // current batch, the file holding whole lines only (130 then).
-int LongueExecution(long total, const std::function<int(const SuiviGeneration&, std::string&)>& travail) {
+int LongueExecution(std::int64_t total, const std::function<int(const SuiviGeneration&, std::string&)>& travail) {
   std::signal(SIGINT, SurSignal);
   std::signal(SIGTERM, SurSignal);
   const bool terminal = ::isatty(STDERR_FILENO);
@@ -124,20 +125,20 @@ int LongueExecution(long total, const std::function<int(const SuiviGeneration&, 
 int Generate(int argc, char** argv) {
   const auto lus = LitOptions("generate",
                                 {{"--append", false},
-                                 {"--count", true, EntierEntre(1, LONG_MAX)},
+                                 {"--count", true, EntierEntre(1, INT64_MAX)},
                                  {"--seed", true, EntierEntre(0, LLONG_MAX)},
                                  {"--output"},
-                                 {"--first", true, EntierEntre(1, LONG_MAX)},
+                                 {"--first", true, EntierEntre(1, INT64_MAX)},
                                  {"--threads", true, EntierEntre(0, THREADS_MAX)}},
                                 0, argc, argv);
   if (!lus) return Usage();
   if (!lus->A("--count") || !lus->A("--seed") || !lus->A("--output") || lus->Texte("--output").empty()) return Usage();
   OptionsGeneration options;
   options.ajout = lus->A("--append");
-  options.total = static_cast<long>(lus->Entier("--count"));
+  options.total = static_cast<std::int64_t>(lus->Entier("--count"));
   options.graine = static_cast<std::uint64_t>(lus->Entier("--seed"));
   options.sortie = lus->Texte("--output");
-  if (lus->A("--first")) options.premiere = static_cast<long>(lus->Entier("--first"));
+  if (lus->A("--first")) options.premiere = static_cast<std::int64_t>(lus->Entier("--first"));
   if (!DansLesNumeros("generate", "--first", options.premiere, "--count", options.total)) return Usage();
   ConfigureDdsDepuis(*lus);
   return LongueExecution(options.total, [&](const SuiviGeneration& suivi, std::string& erreurs) {
@@ -150,7 +151,7 @@ constexpr std::size_t PROBLEMES_AFFICHES = 100;
 
 int Verify(int argc, char** argv) {
   const auto lus = LitOptions("verify",
-                                {{"--sample", true, EntierEntre(0, LONG_MAX)},
+                                {{"--sample", true, EntierEntre(0, INT64_MAX)},
                                  {"--sample-seed", true, EntierEntre(0, LLONG_MAX)},
                                  {"--seed", true, EntierEntre(0, LLONG_MAX)},
                                  {"--reference"},
@@ -159,7 +160,7 @@ int Verify(int argc, char** argv) {
   if (!lus || lus->mots.empty()) return Usage();
   OptionsVerification options;
   options.fichier = lus->mots[0];
-  if (lus->A("--sample")) options.echantillon = static_cast<long>(lus->Entier("--sample"));
+  if (lus->A("--sample")) options.echantillon = static_cast<std::int64_t>(lus->Entier("--sample"));
   const bool graineEchantillon = lus->A("--sample-seed");
   if (graineEchantillon) options.graineEchantillon = static_cast<std::uint64_t>(lus->Entier("--sample-seed"));
   if (lus->A("--seed")) options.graine = static_cast<std::uint64_t>(lus->Entier("--seed"));
@@ -201,8 +202,8 @@ int Verify(int argc, char** argv) {
   if (r.formes.fait) {
     char texte[200];
     std::snprintf(texte, sizeof texte,
-                  "  hand patterns of %ld hands: chi-square %.1f on %d degrees of freedom (%d classes), p = %.4f\n",
-                  r.formes.mains, r.formes.khiDeux, r.formes.degres, r.formes.classes, r.formes.p);
+                  "  hand patterns of %lld hands: chi-square %.1f on %d degrees of freedom (%d classes), p = %.4f\n",
+                  static_cast<long long>(r.formes.mains), r.formes.khiDeux, r.formes.degres, r.formes.classes, r.formes.p);
     std::cout << texte;
   } else {
     std::cout << "  hand patterns: too few hands for the test\n";
@@ -271,7 +272,7 @@ int Redeal(int argc, char** argv) {
                                  {"--pairs", true, EntierEntre(1, 10000000)},
                                  {"--k", true, EntierEntre(2, 10000)},
                                  {"--seed", true, EntierEntre(0, LLONG_MAX)},
-                                 {"--first", true, EntierEntre(1, LONG_MAX)},
+                                 {"--first", true, EntierEntre(1, INT64_MAX)},
                                  {"--threads", true, EntierEntre(0, THREADS_MAX)}},
                                 0, argc, argv);
   if (!lus) return Usage();
@@ -281,10 +282,10 @@ int Redeal(int argc, char** argv) {
   options.ajout = lus->A("--append");
   options.reference = lus->Texte("--reference");
   options.sortie = lus->Texte("--output");
-  options.paires = static_cast<long>(lus->Entier("--pairs"));
-  options.k = static_cast<long>(lus->Entier("--k"));
+  options.paires = static_cast<std::int64_t>(lus->Entier("--pairs"));
+  options.k = static_cast<std::int64_t>(lus->Entier("--k"));
   options.graine = static_cast<std::uint64_t>(lus->Entier("--seed"));
-  if (lus->A("--first")) options.premiere = static_cast<long>(lus->Entier("--first"));
+  if (lus->A("--first")) options.premiere = static_cast<std::int64_t>(lus->Entier("--first"));
   if (!DansLesNumeros("redeal", "--first", options.premiere, "--pairs", options.paires)) return Usage();
   ConfigureDdsDepuis(*lus);
   return LongueExecution(options.paires * options.k, [&](const SuiviGeneration& suivi, std::string& erreurs) {

@@ -210,6 +210,7 @@ TFenetreAnalyse::TFenetreAnalyse(QWidget* principale, Idiome langue, TExecutionA
       VerifiePerime();
     }
   };
+  VueFit->LitComptes(DossierDonneesDe(principale));
   Onglets->addTab(VueFit, QString());
   racine->addWidget(Onglets, 1);
 
@@ -226,7 +227,7 @@ TFenetreAnalyse::TFenetreAnalyse(QWidget* principale, Idiome langue, TExecutionA
     precedent_ = false;
     decoupe_ = false;
     VueFit->MontreDonnes(std::shared_ptr<const std::vector<TDonneReference>>(resultat_, &resultat_->Passe.Donnes),
-                         resultat_->Entree.Filtre);
+                         resultat_->Entree.Filtre, resultat_->Passe.Identite);
     etat_ = TEtat::Pret;
     perime_ = false;
     VerifiePerime();
@@ -250,10 +251,13 @@ TFenetreAnalyse::TFenetreAnalyse(QWidget* principale, Idiome langue, TExecutionA
   };
   const QRect ecran = principale ? principale->geometry() : QRect(0, 0, 1024, 768);
   resize(std::max(800, ecran.width() * 4 / 5), std::max(600, ecran.height() * 4 / 5));
-  // Where the user left it last time, on a screen that still exists.
-  GardePlacement(this, QString::fromStdString(DossierDonneesDe(principale) + NOM_FICHIER_PLACEMENT),
-                 langue_);
   FaitLangue(langue_);
+  // Where the user left it last time, on a screen that still exists; the
+  // first time, where it hides the fewest of the main window's controls.
+  // After the texts: they set the smallest size it can take.
+  if (!GardePlacement(this, QString::fromStdString(DossierDonneesDe(principale) + NOM_FICHIER_PLACEMENT), langue_) &&
+      principale)
+    PlaceAPremiereOuverture(this, principale);
 }
 
 TFenetreAnalyse::~TFenetreAnalyse() = default;

@@ -1,15 +1,25 @@
 #include "PlacementFenetre.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSaveFile>
 #include <QScreen>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
+#include <tuple>
+#include <vector>
 
 #include "Bilingue.h"
 
@@ -79,6 +89,95 @@ QRect PlaceSurEcrans(const QRect& cadre, const QList<QRect>& ecrans) {
                taille);
 }
 
+QRect PremierePlace(const QRect& ecran, QSize taille, const QRect& principale, const QList<QRect>& controles) {
+  taille = taille.boundedTo(ecran.size());
+  const int w = taille.width(), h = taille.height();
+  // Half-open bounds from here on: a window that only touches a control
+  // does not hide it.
+  std::vector<int> xs = {ecran.left(), ecran.left() + ecran.width() - w};
+  std::vector<int> ys = {ecran.top(), ecran.top() + ecran.height() - h};
+  const auto bords = [&](const QRect& r) {
+    const int g = r.left(), d = r.left() + r.width(), t = r.top(), b = r.top() + r.height();
+    xs.insert(xs.end(), {g - w, d, g, d - w});
+    ys.insert(ys.end(), {t - h, b, t, b - h});
+  };
+  if (principale.isValid()) bords(principale);
+  for (const QRect& c : controles) bords(c);
+  const auto range = [](std::vector<int>& v, int bas, int haut) {
+    for (int& x : v) x = std::clamp(x, bas, haut);
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+  };
+  range(xs, ecran.left(), ecran.left() + ecran.width() - w);
+  range(ys, ecran.top(), ecran.top() + ecran.height() - h);
+
+  const QPoint coin = principale.isValid() ? principale.topLeft() + QPoint(principale.width(), principale.height())
+                                           : ecran.topLeft() + QPoint(ecran.width(), ecran.height());
+  using TScore = std::tuple<int, long long, long long, int, int>;
+  TScore meilleur{};
+  QPoint place;
+  bool premier = true;
+  for (const int y : ys)
+    for (const int x : xs) {
+      int caches = 0;
+      long long aire = 0;
+      for (const QRect& c : controles) {
+        const long long l = std::min(x + w, c.left() + c.width()) - std::max(x, c.left());
+        const long long k = std::min(y + h, c.top() + c.height()) - std::max(y, c.top());
+        if (l > 0 && k > 0) {
+          ++caches;
+          aire += l * k;
+        }
+      }
+      const long long dx = coin.x() - (x + w), dy = coin.y() - (y + h);
+      const TScore score{caches, aire, dx * dx + dy * dy, y, x};
+      if (premier || score < meilleur) {
+        meilleur = score;
+        place = QPoint(x, y);
+        premier = false;
+      }
+    }
+  return QRect(place, taille);
+}
+
+QList<QRect> ControlesDe(const QWidget* principale) {
+  // What a user clicks, types in or reads a result in. Labels, frames and
+  // titles only name or group what is beside them: covering one takes
+  // nothing out of reach, so they are not counted. The parts of a control
+  // (a list's viewport, a scroll bar) are the control.
+  const auto controle = [](const QWidget* w) {
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+           qobject_cast<const QTextEdit*>(w) || qobject_cast<const QAbstractSlider*>(w);
+  };
+  QList<QRect> rectangles;
+  for (const QWidget* w : principale->findChildren<QWidget*>()) {
+    // The main window's own, not those of its other windows (this one).
+    if (w->window() != principale || !w->isVisible() || !w->isEnabled() || !controle(w)) continue;
+    bool partie = false;
+    for (const QWidget* p = w->parentWidget(); p && p != principale && !partie; p = p->parentWidget())
+      partie = controle(p);
+    if (!partie) rectangles << QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+  }
+  return rectangles;
+}
+
+void PlaceAPremiereOuverture(QWidget* fenetre, const QWidget* principale) {
+  const QScreen* ecran = principale->screen() ? principale->screen() : QGuiApplication::primaryScreen();
+  if (!ecran) return;
+  // Not shown yet, so its frame is unknown: the window manager gives it the
+  // main window's.
+  const QRect cadre = principale->frameGeometry(), client = principale->geometry();
+  const QMargins marges(client.left() - cadre.left(), client.top() - cadre.top(), cadre.right() - client.right(),
+                        cadre.bottom() - client.bottom());
+  const QSize taille = fenetre->size().expandedTo(fenetre->minimumSizeHint()).expandedTo(fenetre->minimumSize());
+  const QRect place = PremierePlace(ecran->availableGeometry(), taille.grownBy(marges),
+                                    principale->isWindow() ? cadre : QRect(), ControlesDe(principale));
+  fenetre->move(place.topLeft());
+  fenetre->resize(place.size().shrunkBy(marges));
+}
+
 namespace {
 
 class TGardePlacement : public QObject {
@@ -118,7 +217,8 @@ class TGardePlacement : public QObject {
 
 }  // namespace
 
-void GardePlacement(QWidget* fenetre, const QString& chemin, Idiome langue) {
+bool GardePlacement(QWidget* fenetre, const QString& chemin, Idiome langue) {
+  bool applique = false;
   QFile f(chemin);
   if (f.open(QIODevice::ReadOnly)) {
     QString erreur;
@@ -130,11 +230,13 @@ void GardePlacement(QWidget* fenetre, const QString& chemin, Idiome langue) {
       const QRect place = PlaceSurEcrans(QRect(p->Position, taille), ecrans);
       fenetre->move(place.topLeft());
       fenetre->resize(place.size());
+      applique = true;
     } else {
       std::fprintf(stderr, "%s\n", qPrintable(erreur));
     }
   }
   new TGardePlacement(fenetre, chemin);
+  return applique;
 }
 
 }  // namespace korvalo

@@ -128,7 +128,9 @@ TEST_F(CliAjustementCompte, CompteEcritEtRelu) {
   const Resultat r = Lance({"--lang", "en", "fit", "--count", "cinquiemes", "--passes", "2", "--format", "json",
                             "--output", chemin});
   ASSERT_EQ(r.statut, 0) << r.erreur;
-  EXPECT_EQ(ValeurJson(r.sortie, "written"), "\"" + chemin + "\"");
+  std::string enJson;  // a Windows path's backslashes are escaped in JSON
+  for (char c : chemin) enJson += c == '\\' ? std::string("\\\\") : std::string(1, c);
+  EXPECT_EQ(ValeurJson(r.sortie, "written"), "\"" + enJson + "\"");
   TCompte relu;
   TRefusCompte refus;
   ASSERT_TRUE(LitCompte(chemin, relu, refus)) << MessageRefusCompte(refus, Idiome::Anglais);

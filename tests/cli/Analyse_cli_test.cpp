@@ -7,6 +7,7 @@
 
 #include "support/DossierTemporaire.h"
 #include "support/Processus.h"
+#include "support/Systeme.h"
 
 namespace korvalo {
 namespace {
@@ -16,6 +17,7 @@ using test::DossierTemporaire;
 using test::EcritOctets;
 
 using test::LignesSortie;
+using test::Natif;
 using Resultat = test::ResultatProcessus;
 
 // Shipped lines 2..n+1: not a prefix of the shipped file, which the first
@@ -319,7 +321,7 @@ TEST_F(CliAnalyse, IdentiteNePorteQueLesClesConnuesDuManifeste) {
 TEST_F(CliAnalyse, DonnesRepeteesDitesDansLIdentiteEtSurStderr) {
   const std::string cent = PremieresLignes(100);
   EcritOctets(dossier + "/FichierReference.txt", cent + cent + PremieresLignes(3));
-  const std::string chemin = dossier + "/FichierReference.txt";
+  const std::string chemin = Natif(dossier + "/FichierReference.txt");
   struct Cas {
     std::vector<std::string> arguments;
     std::string ligne;

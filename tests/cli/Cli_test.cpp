@@ -588,7 +588,7 @@ TEST_F(Cli, FichierCoupeArreteToutSansRienEcrire) {
       const Resultat r = Lance(arguments);
       EXPECT_EQ(r.statut, 1);
       EXPECT_EQ(r.sortie, "");
-      EXPECT_EQ(r.erreur, chemin + " : la dernière ligne n'a pas de fin de ligne : le fichier a peut-être été coupé.\n");
+      EXPECT_EQ(r.erreur, Natif(chemin) + " : la dernière ligne n'a pas de fin de ligne : le fichier a peut-être été coupé.\n");
       EXPECT_EQ(LitOctets(chemin), coupe);
     }
     EcritOctets(chemin, entier);

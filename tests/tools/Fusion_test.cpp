@@ -22,11 +22,11 @@ struct Fusion : ::testing::Test {
   DossierTemporaire dossier;
   const std::vector<std::string> graine1 = Lignes(LitOctets(Donnee("graine1.txt")));
 
-  std::string Morceau(const std::string& nom, long premiere, long n, std::uint64_t graine = 1,
+  std::string Morceau(const std::string& nom, std::int64_t premiere, std::int64_t n, std::uint64_t graine = 1,
                       bool manifeste = true) const {
     const std::string chemin = dossier.Fichier(nom);
     std::string texte;
-    for (long i = premiere; i < premiere + n; ++i) texte += graine1[static_cast<std::size_t>(i - 1)] + "\r\n";
+    for (std::int64_t i = premiere; i < premiere + n; ++i) texte += graine1[static_cast<std::size_t>(i - 1)] + "\r\n";
     EcritOctets(chemin, texte);
     if (manifeste) {
       Manifeste m = NouveauManifeste("reference");
@@ -57,7 +57,7 @@ TEST_F(Fusion, FusionneDesMorceauxContigusDansNImporteQuelOrdre) {
   std::string erreurs;
   ASSERT_EQ(Lance({c, a, b}, erreurs, 1), 0) << erreurs;
   std::string attendu;
-  for (long i = 0; i < 13; ++i) attendu += graine1[static_cast<std::size_t>(i)] + "\r\n";
+  for (std::int64_t i = 0; i < 13; ++i) attendu += graine1[static_cast<std::size_t>(i)] + "\r\n";
   EXPECT_EQ(LitOctets(dossier.Fichier("fusion.txt")), attendu);
   const std::optional<Manifeste> m = LitManifeste(dossier.Fichier("fusion.txt"));
   ASSERT_TRUE(m);
@@ -150,23 +150,29 @@ TEST_F(Fusion, RefuseEtNEcritRien) {
 TEST_F(Fusion, UnRefusLaisseLaSortieTelleQuelle) {
   namespace fs = std::filesystem;
   const std::string sortie = dossier.Fichier("fusion.txt"), cible = dossier.Fichier("cible.txt");
-  const std::vector<std::pair<const char*, std::function<void()>>> cas = {
-      {"a dangling link", [&] { fs::create_symlink(dossier.Fichier("absent.txt"), sortie); }},
-      {"a link to a file", [&] { EcritOctets(cible, "mine\n"); fs::create_symlink(cible, sortie); }},
-      {"a file", [&] { EcritOctets(sortie, "mine\n"); }},
+  // Each case says whether it could be set up: Windows may refuse symbolic links.
+  auto lien = [](const std::string& vers, const std::string& nom) {
+    std::error_code e;
+    fs::create_symlink(vers, nom, e);
+    return !e;
+  };
+  const std::vector<std::pair<const char*, std::function<bool()>>> cas = {
+      {"a dangling link", [&] { return lien(dossier.Fichier("absent.txt"), sortie); }},
+      {"a link to a file", [&] { EcritOctets(cible, "mine\n"); return lien(cible, sortie); }},
+      {"a file", [&] { EcritOctets(sortie, "mine\n"); return true; }},
   };
   for (const auto& [nom, cree] : cas) {
     SCOPED_TRACE(nom);
     for (const auto& f : fs::directory_iterator(dossier.Chemin())) fs::remove(f.path());
-    cree();
+    if (!cree()) continue;
     const fs::file_status avant = fs::symlink_status(sortie);
-    const std::string lien = fs::is_symlink(avant) ? fs::read_symlink(sortie).string() : "";
+    const std::string cibleAvant = fs::is_symlink(avant) ? fs::read_symlink(sortie).string() : "";
     std::string erreurs;
     EXPECT_EQ(Lance({Morceau("a", 1, 4)}, erreurs), 1);
     EXPECT_NE(erreurs.find("already exists"), std::string::npos) << erreurs;
     EXPECT_EQ(fs::symlink_status(sortie).type(), avant.type());
-    if (!lien.empty()) {
-      EXPECT_EQ(fs::read_symlink(sortie).string(), lien);
+    if (!cibleAvant.empty()) {
+      EXPECT_EQ(fs::read_symlink(sortie).string(), cibleAvant);
     }
     if (fs::exists(sortie)) {
       EXPECT_EQ(LitOctets(sortie), "mine\n");

@@ -20,8 +20,8 @@ struct Generation : ::testing::Test {
   // Deals 1..16 of seed 1 with their tables, made once by generate.
   const std::string graine1 = LitOctets(Donnee("graine1.txt"));
 
-  static int Lance(const std::string& sortie, long total, int lot, bool ajout, std::string& erreurs,
-                   std::uint64_t graine = 1, long premiere = 1) {
+  static int Lance(const std::string& sortie, std::int64_t total, int lot, bool ajout, std::string& erreurs,
+                   std::uint64_t graine = 1, std::int64_t premiere = 1) {
     OptionsGeneration o;
     o.premiere = premiere;
     o.sortie = sortie;
@@ -139,7 +139,7 @@ TEST_F(Generation, UnAjoutNeCertifiePasUnFichierChange) {
     const char* nom;
     std::string contenu;
     bool manifeste;  // a manifest written for the good file, then the file changed
-    long total;
+    std::int64_t total;
     int code;
     const char* message;
   };

@@ -76,7 +76,7 @@ TEST_F(Hasard, UnTirageBorneResteDansSonIntervalleEtLeCouvre) {
 
 // The shapes of many generated hands pass the same test verify applies.
 TEST_F(Hasard, LesFormesDesMainsGenereesSuiventLeursProbabilites) {
-  std::array<long, NB_FORMES> effectifs{};
+  std::array<std::int64_t, NB_FORMES> effectifs{};
   for (std::uint64_t i = 1; i <= 20000; ++i) {
     const tcarreword m = DonneAleatoire(20261211, i);
     for (int p = 1; p <= 4; ++p) ++effectifs[static_cast<std::size_t>(IndexForme(m[p]))];

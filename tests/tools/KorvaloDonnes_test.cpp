@@ -57,6 +57,7 @@ TEST_F(KorvaloDonnes, NombresImpossiblesRefuses) {
   }
 }
 
+#ifndef _WIN32  // /dev/full: Linux only
 // A report that cannot be written is a failure with its reason, for every
 // command that prints one.
 TEST_F(KorvaloDonnes, SortieImpossibleEstUnEchec) {
@@ -76,6 +77,7 @@ TEST_F(KorvaloDonnes, SortieImpossibleEstUnEchec) {
         << r.erreur;
   }
 }
+#endif
 
 }  // namespace
 }  // namespace korvalo

@@ -35,7 +35,7 @@ bool Contient(const RapportVerification& r, const std::string& texte) {
 TEST_F(Manifestes, EmpreinteDesOctets) {
   struct Cas {
     std::string octets;
-    long lignes;
+    std::int64_t lignes;
     const char* sha;
   };
   const Cas cas[] = {
@@ -89,8 +89,8 @@ TEST_F(Manifestes, LaGenerationLEcritUneFoisComplete) {
   o.lot = 2;
   std::string erreurs;
   DrapeauArret arret = 0;
-  long lots = 0;
-  const SuiviGeneration arreteApresUnLot = [&](long, long) { arret = ++lots == 1; };
+  std::int64_t lots = 0;
+  const SuiviGeneration arreteApresUnLot = [&](std::int64_t, std::int64_t) { arret = ++lots == 1; };
   ASSERT_EQ(Genere(o, arreteApresUnLot, &arret, erreurs), 0) << erreurs;
   EXPECT_FALSE(LitManifeste(o.sortie));
   o.ajout = true;

@@ -22,7 +22,7 @@ struct Plancher : ::testing::Test {
   DossierTemporaire dossier;
   const std::string reference = Donnee("graine1.txt");  // deals 1..16 of seed 1
 
-  int Lance(const std::string& sortie, long premiere, long paires, long k, bool ajout, std::string& erreurs,
+  int Lance(const std::string& sortie, std::int64_t premiere, std::int64_t paires, std::int64_t k, bool ajout, std::string& erreurs,
             int lot = 7, std::uint64_t graine = 9) const {
     OptionsRedonne o;
     o.reference = reference;
@@ -90,7 +90,7 @@ TEST_F(Plancher, RefuseCeQuIlNePeutContinuer) {
   const std::string fait = LitOctets(dossier.Fichier("p.txt"));
   struct Cas {
     const char* nom;
-    long premiere, paires, k;
+    std::int64_t premiere, paires, k;
     std::uint64_t graine;
     const char* message;
   };

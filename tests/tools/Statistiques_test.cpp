@@ -85,7 +85,7 @@ TEST_F(Statistiques, QueueSuperieureDuKhiDeux) {
 
 TEST_F(Statistiques, LesFrequencesExactesPassentLesFausseesEchouent) {
   const auto& formes = FormesMains();
-  std::array<long, NB_FORMES> exacts{};
+  std::array<std::int64_t, NB_FORMES> exacts{};
   for (int k = 0; k < NB_FORMES; ++k)
     exacts[static_cast<std::size_t>(k)] = std::lround(formes[static_cast<std::size_t>(k)].probabilite * 4e5);
   const TestFormes bon = TesteFormes(exacts);
@@ -94,8 +94,8 @@ TEST_F(Statistiques, LesFrequencesExactesPassentLesFausseesEchouent) {
   EXPECT_EQ(bon.degres, bon.classes - 1);
 
   // 3% of the 4-4-3-2 hands turned into 4-3-3-3: about 2,600 hands out of 400,000.
-  std::array<long, NB_FORMES> biaises = exacts;
-  const long deplaces = biaises[static_cast<std::size_t>(Index(4, 4, 3, 2))] * 3 / 100;
+  std::array<std::int64_t, NB_FORMES> biaises = exacts;
+  const std::int64_t deplaces = biaises[static_cast<std::size_t>(Index(4, 4, 3, 2))] * 3 / 100;
   biaises[static_cast<std::size_t>(Index(4, 4, 3, 2))] -= deplaces;
   biaises[static_cast<std::size_t>(Index(4, 3, 3, 3))] += deplaces;
   EXPECT_LT(TesteFormes(biaises).p, 0.001);
@@ -103,19 +103,19 @@ TEST_F(Statistiques, LesFrequencesExactesPassentLesFausseesEchouent) {
 
 TEST_F(Statistiques, LesFormesRaresSontRegroupeesJusquACinqAttendues) {
   // With enough hands every pattern, 13-0-0-0 included, expects five.
-  std::array<long, NB_FORMES> immenses{};
+  std::array<std::int64_t, NB_FORMES> immenses{};
   for (int k = 0; k < NB_FORMES; ++k)
-    immenses[static_cast<std::size_t>(k)] = static_cast<long>(FormesMains()[static_cast<std::size_t>(k)].mains) * 10;
+    immenses[static_cast<std::size_t>(k)] = static_cast<std::int64_t>(FormesMains()[static_cast<std::size_t>(k)].mains) * 10;
   EXPECT_EQ(TesteFormes(immenses).classes, NB_FORMES);
   // Forty hands: 4-4-3-2 (8.6 expected), 5-3-3-2 (6.2) and 5-4-3-1 (5.3) stand alone.
-  std::array<long, NB_FORMES> quarante{};
+  std::array<std::int64_t, NB_FORMES> quarante{};
   quarante[static_cast<std::size_t>(Index(4, 4, 3, 2))] = 40;
   const TestFormes t = TesteFormes(quarante);
   EXPECT_TRUE(t.fait);
   EXPECT_EQ(t.classes, 6);  // those three, and the other 36 patterns in three pools
   // Too few hands for two classes: no test, and no failure.
-  std::array<long, NB_FORMES> quatre{};
+  std::array<std::int64_t, NB_FORMES> quatre{};
   quatre[0] = 4;
   EXPECT_FALSE(TesteFormes(quatre).fait);
-  EXPECT_FALSE(TesteFormes(std::array<long, NB_FORMES>{}).fait);
+  EXPECT_FALSE(TesteFormes(std::array<std::int64_t, NB_FORMES>{}).fait);
 }

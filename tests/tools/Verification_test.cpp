@@ -20,7 +20,7 @@ struct Verification : ::testing::Test {
   // Eight deals of seed 1 with their true tables.
   const std::string huit = PremieresLignes(LitOctets(Donnee("graine1.txt")), 8);
 
-  RapportVerification Verifie(const std::string& texte, long echantillon = 0,
+  RapportVerification Verifie(const std::string& texte, std::int64_t echantillon = 0,
                               std::optional<std::uint64_t> graine = std::nullopt) {
     const std::string chemin = dossier.Fichier("f.txt");
     EcritOctets(chemin, texte);
@@ -47,11 +47,11 @@ std::string ChangeLigne(const std::string& texte, int n, const std::function<std
 }
 
 // Value k (1-based) of a reference line replaced.
-std::string ChangeChamp(const std::string& ligne, int k, const std::function<long(long)>& f) {
+std::string ChangeChamp(const std::string& ligne, int k, const std::function<std::int64_t(std::int64_t)>& f) {
   std::size_t debut = 0;
   for (int j = 1; j < k; ++j) debut = ligne.find(' ', debut) + 1;
   const std::size_t fin = ligne.find(' ', debut);
-  const long v = std::stol(ligne.substr(debut, fin - debut));
+  const std::int64_t v = std::stol(ligne.substr(debut, fin - debut));
   return ligne.substr(0, debut) + std::to_string(f(v)) + ligne.substr(fin);
 }
 
@@ -61,9 +61,9 @@ std::string EnLf(const std::string& texte) {
   return lf;
 }
 
-long Champ(const std::string& ligne, int k) {
-  long v = 0;
-  ChangeChamp(ligne, k, [&](long x) { return v = x; });
+std::int64_t Champ(const std::string& ligne, int k) {
+  std::int64_t v = 0;
+  ChangeChamp(ligne, k, [&](std::int64_t x) { return v = x; });
   return v;
 }
 }  // namespace
@@ -71,13 +71,13 @@ long Champ(const std::string& ligne, int k) {
 TEST_F(Verification, TrouveChaqueSorteDeLigneFautive) {
   const std::vector<std::string> lignes = Lignes(huit);
   struct Attendu {
-    long ligne;
+    std::int64_t ligne;
     const char* message;
   };
   struct Cas {
     const char* nom;
     std::string texte;
-    long echantillon;
+    std::int64_t echantillon;
     std::vector<Attendu> attendus;
   };
   const Cas cas[] = {
@@ -95,16 +95,16 @@ TEST_F(Verification, TrouveChaqueSorteDeLigneFautive) {
        {{3, "after the 36th value"}}},
       {"bare LF line ends are accepted", EnLf(huit), 0, {}},
       {"a changed trick count",
-       ChangeLigne(huit, 3, [](std::string l) { return ChangeChamp(l, 30, [](long v) { return v == 13 ? 12 : v + 1; }); }),
+       ChangeLigne(huit, 3, [](std::string l) { return ChangeChamp(l, 30, [](std::int64_t v) { return v == 13 ? 12 : v + 1; }); }),
        8, {{3, "differs from DDS: declarer S in C: file "}}},
       {"a card held twice",
-       ChangeLigne(huit, 2, [&](std::string l) { return ChangeChamp(l, 5, [&](long v) { return v | Champ(lignes[1], 1); }); }),
+       ChangeLigne(huit, 2, [&](std::string l) { return ChangeChamp(l, 5, [&](std::int64_t v) { return v | Champ(lignes[1], 1); }); }),
        0, {{2, "not four disjoint hands"}}},
       {"a line without its last space", ChangeLigne(huit, 4, [](std::string l) { return l.substr(0, l.size() - 1); }), 0,
        {{4, "field 36: value"}}},
-      {"a holding above 8191", ChangeLigne(huit, 5, [](std::string l) { return ChangeChamp(l, 2, [](long) { return 8192; }); }),
+      {"a holding above 8191", ChangeLigne(huit, 5, [](std::string l) { return ChangeChamp(l, 2, [](std::int64_t) { return 8192; }); }),
        0, {{5, "field 2: holding 8192 is above 8191"}}},
-      {"a trick count above 13", ChangeLigne(huit, 6, [](std::string l) { return ChangeChamp(l, 20, [](long) { return 14; }); }),
+      {"a trick count above 13", ChangeLigne(huit, 6, [](std::string l) { return ChangeChamp(l, 20, [](std::int64_t) { return 14; }); }),
        0, {{6, "field 20: trick count 14"}}},
       {"a repeated deal", ChangeLigne(huit, 7, [&](std::string) { return lignes[1]; }), 0, {{7, "the same deal as line 2"}}},
       {"an empty line", ChangeLigne(huit, 2, [&](std::string l) { return "\r\n" + l; }), 0, {{2, "field 1: empty value"}}},
@@ -137,7 +137,7 @@ TEST_F(Verification, CompteCeQuElleALu) {
 
 TEST_F(Verification, ResoutExactementLEchantillonDemande) {
   std::vector<std::string> lignes = Lignes(huit);
-  for (std::string& l : lignes) l = ChangeChamp(l, 36, [](long v) { return v == 0 ? 1 : v - 1; });
+  for (std::string& l : lignes) l = ChangeChamp(l, 36, [](std::int64_t v) { return v == 0 ? 1 : v - 1; });
   const RapportVerification r = Verifie(Joint(lignes), 3);
   EXPECT_EQ(r.resolues, 3);
   EXPECT_EQ(r.desaccords, 3);

@@ -38,14 +38,28 @@ inline void PrintTo(const QRect& r, std::ostream* os) {
 
 namespace korvalo::test {
 
-// The process-wide part: set before the QApplication exists.
+// The process-wide part: set before the QApplication exists. The offscreen
+// screen is 800 x 600 unless `ecran` gives another size.
 class EnvironnementQt : public testing::Environment {
  public:
+  explicit EnvironnementQt(QSize ecran = QSize()) : ecran_(ecran) {}
+
   void SetUp() override {
     racine_ = std::make_unique<QTemporaryDir>();
     ASSERT_TRUE(racine_->isValid());
     const QString r = racine_->path();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QByteArray plateforme = "offscreen";
+    if (ecran_.isValid()) {
+      QFile config(r + "/ecran.json");
+      ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+      config.write(QStringLiteral(R"({"screens": [{"name": "ecran", "x": 0, "y": 0, "width": %1, "height": %2, )"
+                                  R"("logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                       .arg(ecran_.width())
+                       .arg(ecran_.height())
+                       .toUtf8());
+      plateforme += ":configfile=" + config.fileName().toUtf8();
+    }
+    qputenv("QT_QPA_PLATFORM", plateforme);
     qputenv("HOME", (r + "/home").toUtf8());
     qputenv("XDG_CONFIG_HOME", (r + "/config").toUtf8());
     qputenv("XDG_CACHE_HOME", (r + "/cache").toUtf8());
@@ -69,6 +83,7 @@ class EnvironnementQt : public testing::Environment {
   }
 
  private:
+  QSize ecran_;
   std::unique_ptr<QTemporaryDir> racine_;
   std::unique_ptr<QApplication> application_;
 };
