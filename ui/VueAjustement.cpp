@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -65,6 +66,8 @@ QTableWidget* Table(QWidget* parent, const QString& nom) {
   t->setObjectName(nom);
   t->setEditTriggers(QAbstractItemView::NoEditTriggers);
   t->verticalHeader()->setVisible(false);
+  // Three tables share the view: rows as tight as their text allows.
+  t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 8);
   t->horizontalHeader()->setStretchLastSection(false);
   return t;
 }
@@ -184,7 +187,7 @@ TVueAjustement::TVueAjustement(QWidget* parent) : QWidget(parent) {
   EtatAjustement->setWordWrap(true);
   EtatAjustement->setTextInteractionFlags(Qt::TextSelectableByMouse);
   l->addWidget(EtatAjustement);
-  auto* tables = new QHBoxLayout;
+  auto* tables = tables_ = new QHBoxLayout;
   TableAjustement = Table(this, QStringLiteral("TableAjustement"));
   auto* droite = new QVBoxLayout;
   TitreTenue = etiquette("TitreTenue");
@@ -192,8 +195,9 @@ TVueAjustement::TVueAjustement(QWidget* parent) : QWidget(parent) {
   TableTenue = Table(this, QStringLiteral("TableTenue"));
   droite->addWidget(TitreTenue);
   droite->addWidget(TableTenue, 1);
-  tables->addWidget(TableAjustement, 5);
-  tables->addLayout(droite, 4);  // the parameters need the wider half
+  // Shared as their columns need it, once they are filled.
+  tables->addWidget(TableAjustement, 1);
+  tables->addLayout(droite, 1);
   l->addLayout(tables, 3);
   TitreSimplification = etiquette("TitreSimplification");
   TitreSimplification->setWordWrap(true);
@@ -253,14 +257,17 @@ void TVueAjustement::MontreDonnes(std::shared_ptr<const std::vector<TDonneRefere
   donnes_ = std::move(donnes);
   filtre_ = filtre;
   identite_ = identite;
-  // Count files added since are offered too.
-  if (!dossierDonnees_.empty()) LitComptes(dossierDonnees_);
   MontreEtat();
 }
 
 void TVueAjustement::LitComptes(const std::string& dossierDonnees) {
+  MontreComptes(LitBibliothequeComptes(DossierComptesLivres(), CheminComptes(dossierDonnees)), dossierDonnees);
+}
+
+void TVueAjustement::MontreComptes(const TBibliothequeComptes& bibliotheque, const std::string& dossierDonnees) {
   dossierDonnees_ = dossierDonnees;
-  bibliotheque_ = LitBibliothequeComptes(DossierComptesLivres(), CheminComptes(dossierDonnees));
+  bibliotheque_ = bibliotheque;
+  bibliotheque_.Refus.clear();
   // The Losing Trick Count has nothing to fit.
   std::erase_if(bibliotheque_.Comptes, [](const TCompte& c) { return c.Regle.Sorte == SorteCompte::Ltc; });
   MontreChoix();
@@ -403,18 +410,18 @@ std::string TVueAjustement::EnregistreCompte() {
   if (cle.size() > 7 && cle.ends_with(EXTENSION_COMPTE)) cle.resize(cle.size() - 7);
   if (!CleCompteValide(cle)) return dit(J(TJ::RefusRadical).arg(saisi));
   // The counts as they are now: one saved meanwhile elsewhere counts too.
-  LitComptes(dossierDonnees_);
-  for (const TCompte& c : bibliotheque_.Comptes)
+  const TBibliothequeComptes maintenant = LitBibliothequeComptes(DossierComptesLivres(), dossier);
+  for (const TCompte& c : maintenant.Comptes)
     if (c.Cle == cle && !c.Livre) return dit(J(TJ::RefusCompte).arg(Q(cle), Q(NomCompte(c, langue_)), Q(c.Chemin)));
   const std::string chemin = dossier + cle + EXTENSION_COMPTE;
-  TSortieCompte s = PrepareSortieCompte(chemin, issue_->Depart, simplifie, bibliotheque_, DossierComptesLivres());
+  TSortieCompte s = PrepareSortieCompte(chemin, issue_->Depart, simplifie, maintenant, DossierComptesLivres());
   bool remplace = false;
   if (s.Refus == RefusSortieCompte::Existe) {
     // A file that is no count read: a refused count, or something else. Only the user may replace it.
     if (!BoiteConfirmation(QString(), J(TJ::Remplacer).arg(Q(chemin)), TBoutons::OuiNon))
       return dit(J(TJ::RienRemplace).arg(Q(chemin)));
     remplace = true;
-    s = PrepareSortieCompte(chemin, issue_->Depart, simplifie, bibliotheque_, DossierComptesLivres(), true);
+    s = PrepareSortieCompte(chemin, issue_->Depart, simplifie, maintenant, DossierComptesLivres(), true);
   }
   switch (s.Refus) {
     case RefusSortieCompte::Aucun: break;
@@ -435,7 +442,9 @@ std::string TVueAjustement::EnregistreCompte() {
   } catch (const ErreurFichier& e) {
     return dit(J(TJ::EchecEcriture).arg(Q(MessageErreurFichier(e, langue_))));
   }
-  LitComptes(dossierDonnees_);
+  // Offered at once, here and (through the window) beside the systems.
+  if (SurCompteEnregistre) SurCompteEnregistre();
+  else LitComptes(dossierDonnees_);
   dit(J(TJ::Enregistre).arg(Q(chemin), Q(NomCompte(compte, langue_))));
   return chemin;
 }
@@ -469,6 +478,7 @@ void TVueAjustement::MontreResultat() {
   TitreSimplification->setVisible(simplification);
   TableSimplification->setVisible(simplification);
   Reponse->setVisible(issue_ != nullptr);
+  TableAjustement->setMaximumWidth(QWIDGETSIZE_MAX);
   if (!issue_) return;
   const TTenue& tenue = issue_->Systeme ? *issue_->Systeme->Tenue : *issue_->Compte->Tenue;
   Reponse->setText(Q(issue_->Systeme ? ReponseAjustement(issue_->Systeme->Systeme, tenue.dRmse2, tenue.dRmse6, langue_)
@@ -490,6 +500,16 @@ void TVueAjustement::MontreResultat() {
     return ItemMesure(cle, v, langue_);
   });
   TableTenue->resizeColumnsToContents();
+
+  // Each side of the view in proportion to the width its columns take.
+  auto largeur = [](const QTableWidget* t) {
+    int l = 2 * t->frameWidth() + t->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < t->columnCount(); ++c) l += t->columnWidth(c);
+    return l;
+  };
+  TableAjustement->setMaximumWidth(largeur(TableAjustement));
+  tables_->setStretchFactor(TableAjustement, largeur(TableAjustement));
+  tables_->setStretchFactor(tables_->itemAt(1)->layout(), largeur(TableTenue));
 
   if (!simplification) return;
   const std::vector<TNiveauSimplification>& niveaux = issue_->Simplification->Niveaux;
