@@ -100,7 +100,9 @@ TListeComptes::TListeComptes(QWidget* parent) : QWidget(parent) {
   defile_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   defile_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   defile_->installEventFilter(this);
+  defile_->viewport()->setAutoFillBackground(false);
   auto* interieur = new QWidget(defile_);
+  interieur->setAutoFillBackground(false);
   lignes_ = new QHBoxLayout(interieur);
   lignes_->setContentsMargins(0, 0, 0, 0);
   aucun_ = Etiquette(interieur, QStringLiteral("AucunCompte"));
@@ -271,6 +273,9 @@ TCasesComptes::TCasesComptes(QWidget* parent, const QString& nom) : QScrollArea(
   auto* l = new QHBoxLayout(interieur);
   l->setContentsMargins(0, 0, 0, 0);
   setWidget(interieur);
+  // On the view's own background, as the systems' boxes beside.
+  viewport()->setAutoFillBackground(false);
+  interieur->setAutoFillBackground(false);
   hide();
 }
 

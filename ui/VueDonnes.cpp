@@ -44,6 +44,8 @@ TVueDonnes::TVueDonnes(QWidget* parent) : QWidget(parent) {
   Systeme = new QComboBox(this);
   Systeme->setObjectName(QStringLiteral("SystemeDonnes"));
   for (int s = 1; s <= NB_SYSTEMES; ++s) Systeme->addItem(NomCourtSysteme(s));
+  // As wide as its longest name: a count's is longer than a system's.
+  Systeme->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   EtiquetteVariante = Etiquette(this, QStringLiteral("EtiquetteVarianteDonnes"));
   Variante = new QComboBox(this);
   Variante->setObjectName(QStringLiteral("VarianteDonnes"));
