@@ -290,6 +290,17 @@ std::string NomNiveau(const TNiveauSimplification& n) {
   }
 }
 
+std::string NomNiveau(const TNiveauSimplification& n, Idiome langue) {
+  switch (n.Genre) {
+    case GenreNiveau::Quarts: return Traduit({.francais = "quarts", .anglais = "quarters"}, langue);
+    case GenreNiveau::Demis: return Traduit({.francais = "demis", .anglais = "halves"}, langue);
+    case GenreNiveau::Entiers: return Traduit({.francais = "entiers", .anglais = "whole"}, langue);
+    case GenreNiveau::SansCase:
+      return Traduit({.francais = "case ", .anglais = "slot "}, langue) + std::to_string(n.Case) + " = 0";
+    default: return Traduit({.francais = "ajusté", .anglais = "fitted"}, langue);
+  }
+}
+
 bool AdmisSimplification(const TEstimation& d2, const TEstimation& d6) {
   auto admis = [](const TEstimation& d) {
     if (!d.Bas || !d.Haut) return true;
@@ -323,7 +334,9 @@ double Cout(const TNiveauSimplification& n, ObjectifAjustement o) {
 }  // namespace
 
 TSimplification SimplifieCompte(const std::vector<TDonneReference>& donnes, const TRegleCompte& ajuste,
-                                ObjectifAjustement objectif, const TFiltre& filtre) {
+                                ObjectifAjustement objectif, const TFiltre& filtre,
+                                const std::atomic<bool>* annulation) {
+  auto annule = [annulation] { return annulation && annulation->load(); };
   const TDonnesComptees c = CompteToutes(donnes, 0, filtre, nullptr);
   const TMesureTenueRapide reference = MesureTenueRapide(c, ajuste);
   TSimplification s;
@@ -336,6 +349,7 @@ TSimplification SimplifieCompte(const std::vector<TDonneReference>& donnes, cons
     constexpr std::pair<GenreNiveau, int> arrondis[] = {
         {GenreNiveau::Quarts, 25}, {GenreNiveau::Demis, 50}, {GenreNiveau::Entiers, 100}};
     for (const auto& [genre, pas] : arrondis) {
+      if (annule()) break;
       TNiveauSimplification n;
       n.Genre = genre;
       n.Regle = ajuste;
@@ -349,7 +363,7 @@ TSimplification SimplifieCompte(const std::vector<TDonneReference>& donnes, cons
   s.Base = s.Retenu;
   for (TRegleCompte courant = s.Niveaux[s.Retenu].Regle;;) {
     std::optional<TNiveauSimplification> moinsCher;
-    for (int e = 1; e <= NB_PARAMETRES; ++e) {
+    for (int e = 1; e <= NB_PARAMETRES && !annule(); ++e) {
       if (Emplacement(courant.Parametres, e) == 0) continue;
       TNiveauSimplification n;
       n.Genre = GenreNiveau::SansCase;
@@ -359,7 +373,7 @@ TSimplification SimplifieCompte(const std::vector<TDonneReference>& donnes, cons
       Mesure(c, reference, n);
       if (!moinsCher || Cout(n, objectif) < Cout(*moinsCher, objectif)) moinsCher = n;
     }
-    if (!moinsCher) break;
+    if (!moinsCher || annule()) break;
     s.Niveaux.push_back(*moinsCher);
     if (!moinsCher->Admis) break;
     s.Retenu = s.Niveaux.size() - 1;

@@ -6,6 +6,7 @@
 // path (Comptage.h) with the count's rules: the engine's count evaluation to
 // the bit.
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -100,6 +101,8 @@ struct TNiveauSimplification {
 };
 // "fitted", "quarters", "halves", "whole", "slot k = 0".
 std::string NomNiveau(const TNiveauSimplification& n);
+// The same in words of `langue` (the text report and the window).
+std::string NomNiveau(const TNiveauSimplification& n, Idiome langue);
 // A count's honour points as a count file writes them ("4 3 2 1 0.5", or "M", "Z"),
 // and its slots other than 0 ("12=3 13=2", empty when none).
 std::string TexteHonneurs(const TRegleCompte& r);
@@ -123,8 +126,10 @@ struct TSimplification {
 // the one whose removal raises the objective's RMSE least first (k = 2 for
 // `nt`, k = 6 for `suit`, their mean otherwise), while the change stays
 // allowed. The last level shown is the first one refused, if any.
+// `annulation` true stops it after the level in progress (what it gives then is half done).
 TSimplification SimplifieCompte(const std::vector<TDonneReference>& donnes, const TRegleCompte& ajuste,
-                                ObjectifAjustement objectif, const TFiltre& filtre = {});
+                                ObjectifAjustement objectif, const TFiltre& filtre = {},
+                                const std::atomic<bool>* annulation = nullptr);
 
 // The levels' table (CSV, JSON, text and the window).
 TDescription<TNiveauSimplification> DescriptionSimplification();

@@ -74,8 +74,24 @@ constexpr TColonne<TLigneTenue> TENUE[] = {
      [](const TLigneTenue& l) { return Reel(l.Ecart.Haut); }},
 };
 
+constexpr TColonne<TLigneParametre> PARAMETRES[] = {
+    {"parameter", {.francais = "Paramètre", .anglais = "Parameter"}, 0,
+     {.francais = "L'échelle ou le point d'un honneur, puis l'emplacement de la grille, comme l'éditeur le nomme.",
+      .anglais = "The scale or an honour's points, then the slot of the grid, as the editor names it."},
+     [](const TLigneParametre& l) { return V(l.Parametre); }},
+    {"start", {.francais = "Départ", .anglais = "Start"}, 0,
+     {.francais = "La valeur de départ : celle de l'éditeur ou du fichier du compte au moment du calcul.",
+      .anglais = "The start value: the editor's or the count file's at the time of the fit."},
+     [](const TLigneParametre& l) { return V(l.Depart); }},
+    {"fitted", {.francais = "Ajusté", .anglais = "Fitted"}, 0,
+     {.francais = "La valeur ajustée ; les valeurs changées sont en gras.",
+      .anglais = "The fitted value; the changed ones are in bold."},
+     [](const TLigneParametre& l) { return V(l.Ajuste); }},
+};
+
 }  // namespace
 
 TDescription<TLigneTenue> DescriptionTenue() { return TENUE; }
+TDescription<TLigneParametre> DescriptionParametres() { return PARAMETRES; }
 
 }  // namespace korvalo

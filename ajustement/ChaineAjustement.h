@@ -46,4 +46,11 @@ struct TLigneTenue {
 std::vector<TLigneTenue> LignesTenue(const TTenue& t);
 TDescription<TLigneTenue> DescriptionTenue();
 
+// One row of the window's parameter table: the honour scale, an honour or a
+// slot, with its start and fitted values as the editor shows them.
+struct TLigneParametre {
+  std::string Parametre, Depart, Ajuste;
+};
+TDescription<TLigneParametre> DescriptionParametres();
+
 }  // namespace korvalo

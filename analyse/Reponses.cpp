@@ -266,6 +266,11 @@ std::string ReponseDonnes(const std::vector<TGrandeErreur>& erreurs, int systeme
 }
 
 std::string ReponseAjustement(char lettre, const TEstimation& dRmse2, const TEstimation& dRmse6, Idiome langue) {
+  return ReponseAjustement(std::string(NomSysteme(lettre == 'B' ? 3 : 2)), dRmse2, dRmse6, langue);
+}
+
+std::string ReponseAjustement(const std::string& nom, const TEstimation& dRmse2, const TEstimation& dRmse6,
+                              Idiome langue) {
   auto morceau = [langue](const TEstimation& d, const Bilingue& ou) {
     if (!d.Valeur) return Forme({.francais = "rien à mesurer {1}", .anglais = "nothing to measure {1}"}, {T(ou, langue)}, langue);
     if (d.Haut && *d.Haut < 0)
@@ -279,7 +284,7 @@ std::string ReponseAjustement(char lettre, const TEstimation& dRmse2, const TEst
   };
   return Forme({.francais = "Sur les donnes que l'ajustement n'a pas vues, {1} ajusté fait {2} et {3}.",
                 .anglais = "On the deals the fit never saw, the fitted {1} gives {2} and {3}."},
-               {NomSysteme(lettre == 'B' ? 3 : 2),
+               {nom,
                 morceau(dRmse2, {.francais = "à sans-atout", .anglais = "at no-trump"}),
                 morceau(dRmse6, {.francais = "à l'atout", .anglais = "in suit contracts"})}, langue);
 }

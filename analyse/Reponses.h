@@ -54,5 +54,8 @@ std::string ReponseDonnes(const std::vector<TGrandeErreur>& erreurs, int systeme
 // The Fit view: what the fitted values change on the deals the fit never
 // saw, at no-trump (k = 2) and in suit contracts (k = 6).
 std::string ReponseAjustement(char lettre, const TEstimation& dRmse2, const TEstimation& dRmse6, Idiome langue);
+// The same for a count fitted, named `nom`.
+std::string ReponseAjustement(const std::string& nom, const TEstimation& dRmse2, const TEstimation& dRmse6,
+                              Idiome langue);
 
 }  // namespace korvalo

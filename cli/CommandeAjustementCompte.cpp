@@ -14,6 +14,7 @@
 #include "AjustementCompte.h"
 #include "Bilingue.h"
 #include "CommandeComptes.h"
+#include "CompteAjuste.h"
 #include "DossierDonnees.h"
 #include "Emplacements.h"
 #include "FichierCompte.h"
@@ -91,14 +92,6 @@ void Ecrit(std::FILE* f, const std::string& texte) {
   std::fflush(f);
 }
 
-// At most n characters of UTF-8 text.
-std::string Tronque(const std::string& s, std::size_t n) {
-  std::size_t caracteres = 0;
-  for (std::size_t i = 0; i < s.size(); ++i)
-    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 && ++caracteres > n) return s.substr(0, i);
-  return s;
-}
-
 // s padded with spaces to n characters (UTF-8 counted by character).
 std::string Gauche(std::string s, std::size_t n) {
   std::size_t caracteres = 0;
@@ -107,61 +100,37 @@ std::string Gauche(std::string s, std::size_t n) {
   return s;
 }
 
-bool MemeDossier(const std::filesystem::path& a, const std::string& b) {
-  std::error_code ec;
-  return !b.empty() && std::filesystem::equivalent(a, b, ec) && !ec;
-}
-
-// The names of the count found: the start's, marked fitted or simplified.
-void NomsDuResultat(const TCompte& origine, bool simplifie, std::string& nom, std::string& name) {
-  nom = Tronque(origine.Nom + (simplifie ? " simplifié" : " ajusté"), LONGUEUR_MAX_NOM_COMPTE);
-  name = Tronque(origine.Name + (simplifie ? " simplified" : " fitted"), LONGUEUR_MAX_NOM_COMPTE);
-}
-
 // What --output will write: its path and the count's names, checked before
 // the search so that a long fit never ends on a refused file.
-struct TSortie {
-  std::string chemin, cle, nom, name;
-};
-
-TSortie PrepareSortie(const std::string& chemin, const TCompte& origine, bool simplifie,
-                      const TBibliothequeComptes& bibliotheque, Idiome langue) {
-  namespace fs = std::filesystem;
-  const fs::path p(chemin);
-  TSortie s;
-  s.chemin = chemin;
-  s.cle = p.stem().string();
-  if (p.extension() != EXTENSION_COMPTE)
-    Refuse({.francais = "--output : %1 : le nom du fichier doit finir par .compte",
-            .anglais = "--output: %1: the file name must end in .compte"},
-           {chemin}, langue);
-  if (!CleCompteValide(s.cle))
-    Refuse({.francais = "--output : %1 : le radical doit être fait de minuscules, de chiffres et de « - », 24 au plus",
-            .anglais = "--output: %1: the stem must be lower-case letters, digits and '-', at most 24"},
-           {chemin}, langue);
-  const fs::path dossier = p.has_parent_path() ? p.parent_path() : fs::path(".");
-  std::error_code ec;
-  if (!fs::is_directory(dossier, ec))
-    Refuse({.francais = "--output : %1 : le dossier %2 n'existe pas", .anglais = "--output: %1: the folder %2 does not exist"},
-           {chemin, dossier.string()}, langue);
-  const auto livres = ClesComptesLivres();
-  if (MemeDossier(dossier, DossierComptesLivres()) || std::find(livres.begin(), livres.end(), s.cle) != livres.end())
-    Refuse({.francais = "--output : %1 prendrait la place du compte livré %2 ; choisissez un autre nom",
-            .anglais = "--output: %1 would take the place of the shipped count %2; choose another name"},
-           {chemin, s.cle}, langue);
-  if (fs::exists(fs::symlink_status(p, ec)))
-    Refuse({.francais = "--output : %1 existe déjà ; korvalo-cli ne remplace aucun fichier : choisissez un autre nom",
-            .anglais = "--output: %1 already exists; korvalo-cli replaces no file: choose another name"},
-           {chemin}, langue);
-  // Its names, free among the systems and the counts found; else its stem.
-  NomsDuResultat(origine, simplifie, s.nom, s.name);
-  if (!ProprietaireNomCompte(s.nom, bibliotheque).empty() || !ProprietaireNomCompte(s.name, bibliotheque).empty() ||
-      s.nom == s.name)
-    s.nom = s.name = s.cle;
-  if (const std::string qui = ProprietaireNomCompte(s.cle, bibliotheque); !qui.empty() && s.nom == s.cle)
-    Refuse({.francais = "--output : %1 : le nom %2 est déjà celui de %3 ; choisissez un autre nom de fichier",
-            .anglais = "--output: %1: the name %2 is already %3's; choose another file name"},
-           {chemin, s.cle, qui}, langue);
+TSortieCompte PrepareSortie(const std::string& chemin, const TCompte& origine, bool simplifie,
+                            const TBibliothequeComptes& bibliotheque, Idiome langue) {
+  const TSortieCompte s = PrepareSortieCompte(chemin, origine, simplifie, bibliotheque, DossierComptesLivres());
+  switch (s.Refus) {
+    case RefusSortieCompte::Aucun: break;
+    case RefusSortieCompte::Extension:
+      Refuse({.francais = "--output : %1 : le nom du fichier doit finir par .compte",
+              .anglais = "--output: %1: the file name must end in .compte"},
+             {chemin}, langue);
+    case RefusSortieCompte::Radical:
+      Refuse({.francais = "--output : %1 : le radical doit être fait de minuscules, de chiffres et de « - », 24 au plus",
+              .anglais = "--output: %1: the stem must be lower-case letters, digits and '-', at most 24"},
+             {chemin}, langue);
+    case RefusSortieCompte::Dossier:
+      Refuse({.francais = "--output : %1 : le dossier %2 n'existe pas", .anglais = "--output: %1: the folder %2 does not exist"},
+             {chemin, s.Detail}, langue);
+    case RefusSortieCompte::Livre:
+      Refuse({.francais = "--output : %1 prendrait la place du compte livré %2 ; choisissez un autre nom",
+              .anglais = "--output: %1 would take the place of the shipped count %2; choose another name"},
+             {chemin, s.Detail}, langue);
+    case RefusSortieCompte::Existe:
+      Refuse({.francais = "--output : %1 existe déjà ; korvalo-cli ne remplace aucun fichier : choisissez un autre nom",
+              .anglais = "--output: %1 already exists; korvalo-cli replaces no file: choose another name"},
+             {chemin}, langue);
+    case RefusSortieCompte::NomPris:
+      Refuse({.francais = "--output : %1 : le nom %2 est déjà celui de %3 ; choisissez un autre nom de fichier",
+              .anglais = "--output: %1: the name %2 is already %3's; choose another file name"},
+             {chemin, s.Cle, s.Detail}, langue);
+  }
   return s;
 }
 
@@ -270,22 +239,12 @@ std::vector<std::string> TexteSimplification(const TSimplification& s, Idiome la
     if (!d.Valeur) return std::string("-");
     return Format("%+.4f [%+.4f, %+.4f]", *d.Valeur, d.Bas.value_or(0), d.Haut.value_or(0));
   };
-  auto niveau = [langue](const TNiveauSimplification& n) {
-    switch (n.Genre) {
-      case GenreNiveau::Quarts: return T({.francais = "quarts", .anglais = "quarters"}, langue);
-      case GenreNiveau::Demis: return T({.francais = "demis", .anglais = "halves"}, langue);
-      case GenreNiveau::Entiers: return T({.francais = "entiers", .anglais = "whole"}, langue);
-      case GenreNiveau::SansCase:
-        return Insere(T({.francais = "case %1 = 0", .anglais = "slot %1 = 0"}, langue), {std::to_string(n.Case)});
-      default: return T({.francais = "ajusté", .anglais = "fitted"}, langue);
-    }
-  };
   for (const TNiveauSimplification& n : s.Niveaux) {
     const std::string admis = n.Genre == GenreNiveau::Ajuste ? ""
                               : n.Admis ? T({.francais = "oui", .anglais = "yes"}, langue)
                                         : T({.francais = "non", .anglais = "no"}, langue);
     const std::string retenu = n.Retenu ? T({.francais = " (retenu)", .anglais = " (kept)"}, langue) : "";
-    l.push_back(Gauche(niveau(n), 13) + Gauche(TexteHonneurs(n.Regle), 25) +
+    l.push_back(Gauche(NomNiveau(n, langue), 13) + Gauche(TexteHonneurs(n.Regle), 25) +
                 Format("%8s  %-26s %8s  %-26s ", NombreAjustement(n.Rmse2).c_str(), ecart(n.dRmse2).c_str(),
                        NombreAjustement(n.Rmse6).c_str(), ecart(n.dRmse6).c_str()) +
                 Gauche(admis + retenu, 16) + TexteCases(n.Regle));
@@ -376,23 +335,6 @@ std::vector<std::string> Csv(const TRapport& r) {
   return TableauCsv(l, DescriptionTenue(), LignesTenue(*r.Tenue));
 }
 
-// The source line of the count written: the deals, the objective and the levels.
-std::string Source(const TRapport& r, const TArgumentsCompte& a) {
-  std::string s = "fitted from " + r.compte.Cle + " on the deals of SHA-256 " + r.identite.Sha256 + " (" +
-                  "fold 1 of " + std::to_string(r.Lignes) + " deals), objective " + NomObjectif(r.Objectif);
-  if (r.identite.Tranche && !r.identite.Tranche->Texte.empty()) s += ", slice " + r.identite.Tranche->Texte;
-  if (a.filtre.Regle != RegleDeclarant::Fixe) s += ", declarer " + std::string(NomRegle(a.filtre.Regle));
-  if (r.simplification) {
-    // The rounding the slots started from, then every slot set to 0.
-    const TSimplification& x = *r.simplification;
-    std::string niveaux = x.Base > 0 ? NomNiveau(x.Niveaux[x.Base]) : "";
-    for (std::size_t i = x.Base + 1; i <= x.Retenu; ++i)
-      if (x.Niveaux[i].Genre == GenreNiveau::SansCase) niveaux += (niveaux.empty() ? "" : ", ") + NomNiveau(x.Niveaux[i]);
-    s += "; simplified: " + (niveaux.empty() ? std::string("none") : niveaux);
-  }
-  return s;
-}
-
 }  // namespace
 
 int ExecuteAjustementCompte(const TArgumentsLus& lus, const PreparationDossier& prepare, Idiome langue) {
@@ -407,7 +349,7 @@ int ExecuteAjustementCompte(const TArgumentsLus& lus, const PreparationDossier& 
     Refuse({.francais = "--count %1 : le compte des perdantes n'a ni points d'honneurs ni cases à ajuster",
             .anglais = "--count %1: the Losing Trick Count has no honour points or slots to fit"},
            {a.compte}, langue);
-  std::optional<TSortie> sortie;
+  std::optional<TSortieCompte> sortie;
   if (a.sortie)
     sortie = PrepareSortie(*a.sortie, compte, a.simplifie,
                            LitBibliothequeComptes(DossierComptesLivres(), CheminComptes(dossier)), a.langue);
@@ -448,23 +390,21 @@ int ExecuteAjustementCompte(const TArgumentsLus& lus, const PreparationDossier& 
   r.identite = passe.Identite;
   r.compte = compte;
   if (a.simplifie && !r.Resultat.Annule) r.simplification = SimplifieCompte(passe.Donnes, r.Resultat.Ajuste, a.objectif, a.filtre);
-  r.resultat.Cle = sortie ? sortie->cle : compte.Cle;
-  NomsDuResultat(compte, a.simplifie, r.resultat.Nom, r.resultat.Name);
+  r.resultat = CompteAjuste(compte, r, r.simplification, r.identite, a.filtre);
   if (sortie) {
-    r.resultat.Nom = sortie->nom;
-    r.resultat.Name = sortie->name;
+    r.resultat.Cle = sortie->Cle;
+    r.resultat.Nom = sortie->Nom;
+    r.resultat.Name = sortie->Name;
   }
-  r.resultat.Regle = r.simplification ? r.simplification->Niveaux[r.simplification->Retenu].Regle : r.Resultat.Ajuste;
-  r.resultat.Source = Source(r, a);
   r.sortieDemandee = sortie.has_value();
   // A failed write still prints the report and the count's lines: the search is never lost.
   if (sortie && !r.Resultat.Annule) {
     try {
-      if (CreeCompte(sortie->chemin, r.resultat)) r.ecrit = sortie->chemin;
+      if (CreeCompte(sortie->Chemin, r.resultat)) r.ecrit = sortie->Chemin;
       else
         r.echec = Insere(T({.francais = "%1 existe maintenant (écrit pendant la recherche) ; rien n'est remplacé",
                             .anglais = "%1 exists now (written during the search); nothing is replaced"}, langue),
-                         {sortie->chemin});
+                         {sortie->Chemin});
     } catch (const ErreurFichier& e) {
       r.echec = MessageErreurFichier(e, a.langue);
     }

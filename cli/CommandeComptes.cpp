@@ -47,15 +47,6 @@ std::string Minuscules(std::string s) {
 
 }  // namespace
 
-std::string DossierComptesLivres() {
-  std::error_code ec;
-  for (const std::string& d : DossiersLivres()) {
-    const std::filesystem::path p = std::filesystem::path(d) / "data" / "comptes";
-    if (std::filesystem::is_directory(p, ec)) return p.string();
-  }
-  return "";
-}
-
 TComptesDemandes ComptesDemandes(const std::string& valeur, const std::string& dossierDonnees, Idiome langue,
                                  const char* option) {
   const TBibliothequeComptes b = Bibliotheque(dossierDonnees);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Emplacements.h"
 #include "FichierCompte.h"
 #include "Observations.h"
 
@@ -28,8 +29,5 @@ TComptesDemandes ComptesDemandes(const std::string& valeur, const std::string& d
 // `korvalo-cli counts`: every count found (stem, names, source, file), then
 // every refused file with its reason.
 std::vector<std::string> ListeComptes(const std::string& dossierDonnees, Idiome langue);
-
-// The folder of the shipped counts (data/comptes beside the program); empty when none.
-std::string DossierComptesLivres();
 
 }  // namespace korvalo

@@ -176,6 +176,15 @@ std::string TrouveFichierLivre(const std::string& relatif) {
   return "";
 }
 
+std::string DossierComptesLivres() {
+  std::error_code ec;
+  for (const std::string& d : DossiersLivres()) {
+    const std::filesystem::path p = std::filesystem::path(d) / "data" / "comptes";
+    if (std::filesystem::is_directory(p, ec)) return p.string();
+  }
+  return "";
+}
+
 std::string CalculeDossierProgramme() {
   std::error_code ec;
   const std::vector<std::string> dossiers = DossiersLivres();

@@ -29,6 +29,9 @@ std::vector<std::string> DossiersLivres();
 // "Help/Aide_KV_Fr.pdf"); empty when none exists.
 std::string TrouveFichierLivre(const std::string& relatif);
 
+// The folder of the shipped counts (data/comptes beside the program); empty when none.
+std::string DossierComptesLivres();
+
 // The first of DossiersLivres() that holds Images/; the working directory
 // when none does. Ends with a separator.
 std::string CalculeDossierProgramme();

@@ -27,8 +27,12 @@ constexpr LigneTexte<TB> Bulles[] = {
      {.francais = "Le compte dont les plus grandes erreurs sont listées.",
       .anglais = "The count whose largest errors are listed."}},
     {TB::Personnel,
-     {.francais = "Personnel A ou Personnel B : le système dont l'ajustement change les valeurs.",
-      .anglais = "Personnel A or Personnel B: the system whose values the fit changes."}},
+     {.francais = "Personnel A ou Personnel B (le système dont l'ajustement change les valeurs), ou un compte : "
+                  "ses cinq points d'honneurs et ses cases, comme korvalo-cli fit --count (les comptes livrés et "
+                  "ceux du dossier Comptes/ ; pas le compte des perdantes, qui n'a rien à ajuster).",
+      .anglais = "Personnel A or Personnel B (the system whose values the fit changes), or a count: its five "
+                 "honour points and its slots, as korvalo-cli fit --count (the shipped counts and those of the "
+                 "Comptes/ folder; not the Losing Trick Count, which has nothing to fit)."}},
     {TB::Objectif,
      {.francais = "Ce que l'ajustement rend le meilleur possible : la RMSE des levées à sans-atout et à la couleur, "
                   "l'une des deux, ou les IMP des seuils de 3SA, 4M et 5m.",

@@ -134,12 +134,6 @@ constexpr LigneTexte<TX> Explications[] = {
     {TX::LectureLevees, {.francais = "Les levées à double mort.", .anglais = "The double-dummy tricks."}},
     {TX::LectureErreur, {.francais = "Levées moins prévision, en levées : loin de 0, le compte s'est trompé.",
                          .anglais = "Tricks minus prediction, in tricks: far from 0, the count was wrong."}},
-    {TX::LectureParametre, {.francais = "L'emplacement de la grille, comme l'éditeur le nomme.",
-                            .anglais = "The slot of the grid, as the editor names it."}},
-    {TX::LectureDepart, {.francais = "La valeur de départ : celle de l'éditeur au moment du calcul.",
-                         .anglais = "The start value: the editor's at the time of the fit."}},
-    {TX::LectureAjuste, {.francais = "La valeur ajustée ; les valeurs changées sont en gras.",
-                         .anglais = "The fitted value; the changed ones are in bold."}},
     {TX::LectureTenueLigne, {.francais = "Ce qui est mesuré sur les donnes paires : RMSE en levées (plus bas, c'est "
                                          "mieux), V(X*) en IMP par observation (plus haut, c'est mieux).",
                              .anglais = "What is measured on the even deals: RMSE in tricks (lower is better), V(X*) "

@@ -74,7 +74,7 @@ constexpr LigneTexte<TA> TraductionsAnalyse[] = {
     {TA::TableDoubleMort, {.francais = "Levées à quatre jeux", .anglais = "Double-dummy tricks"}},
     {TA::SansAtout, {.francais = "SA", .anglais = "NT"}},
     {TA::Observation, {.francais = "Observation", .anglais = "Observation"}},
-    {TA::Personnel, {.francais = "Système à ajuster :", .anglais = "System to fit:"}},
+    {TA::Personnel, {.francais = "À ajuster :", .anglais = "Fit:"}},
     {TA::Objectif, {.francais = "Objectif :", .anglais = "Objective:"}},
     {TA::Ajuster, {.francais = "Ajuster", .anglais = "Fit"}},
     {TA::Appliquer, {.francais = "Appliquer", .anglais = "Apply"}},

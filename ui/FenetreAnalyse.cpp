@@ -195,6 +195,7 @@ TFenetreAnalyse::TFenetreAnalyse(QWidget* principale, Idiome langue, TExecutionA
       VerifiePerime();
     }
   };
+  VueFit->LitComptes(DossierDonneesDe(principale));
   Onglets->addTab(VueFit, QString());
   racine->addWidget(Onglets, 1);
 
@@ -211,7 +212,7 @@ TFenetreAnalyse::TFenetreAnalyse(QWidget* principale, Idiome langue, TExecutionA
     precedent_ = false;
     decoupe_ = false;
     VueFit->MontreDonnes(std::shared_ptr<const std::vector<TDonneReference>>(resultat_, &resultat_->Passe.Donnes),
-                         resultat_->Entree.Filtre);
+                         resultat_->Entree.Filtre, resultat_->Passe.Identite);
     etat_ = TEtat::Pret;
     perime_ = false;
     VerifiePerime();

@@ -1,10 +1,12 @@
 #pragma once
-// The Fit view of the analysis window: Personnel A or B fitted on the deals
-// of the last analysis run (fold 1), on a worker thread with progress and
-// Cancel; the start beside the fitted values, and what each delivers on the
-// deals the fit never saw (fold 2). "Apply" hands the fitted values over as
-// unsaved edits of the editor's grid.
+// The Fit view of the analysis window: Personnel A or B, or a count, fitted
+// on the deals of the last analysis run (fold 1), on a worker thread with
+// progress and Cancel; the start beside the fitted values, and what each
+// delivers on the deals the fit never saw (fold 2). "Apply" hands a system's
+// fitted values over as unsaved edits of the editor's grid; a count is made
+// simpler on request and saved as a count file in Comptes/.
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -15,8 +17,13 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "AjustementCompte.h"
+#include "ChaineAjustement.h"
+#include "FichierCompte.h"
 #include "LigneReference.h"
 #include "Parametres.h"
 #include "ElementsAnalyse.h"
@@ -24,7 +31,15 @@
 
 namespace korvalo {
 
-struct TRapportAjustement;  // the fitter's result and held-out measures
+// What a fit gave: a system's report, or a count's with its simpler levels
+// and the count file that "Save as count" writes.
+struct TIssueAjustement {
+  std::optional<TRapportAjustement> Systeme;
+  std::optional<TRapportAjustementCompte> Compte;
+  TCompte Depart;                                 // the count fitted
+  std::optional<TSimplification> Simplification;  // asked with "Simplify"
+  TCompte Resultat;                               // keyed by the start's stem until saved
+};
 
 class TVueAjustement : public QWidget {
  public:
@@ -34,14 +49,24 @@ class TVueAjustement : public QWidget {
   // Every text in `langue`, the analysis window's.
   void FaitLangue(Idiome langue);
   // The deals of the last complete run (deal d at index d - 1); null: none.
-  // The fit sees the slice of `filtre` only, with the tricks of its rule.
-  void MontreDonnes(std::shared_ptr<const std::vector<TDonneReference>> donnes, const TFiltre& filtre = {});
+  // The fit sees the slice of `filtre` only, with the tricks of its rule;
+  // `identite` names the deals in a saved count's source line.
+  void MontreDonnes(std::shared_ptr<const std::vector<TDonneReference>> donnes, const TFiltre& filtre = {},
+                    const TIdentiteReference& identite = {});
+  // The counts offered beside Personnel A and B: the shipped ones and those
+  // of `dossierDonnees`'s Comptes/ (read again after each save).
+  void LitComptes(const std::string& dossierDonnees);
   void Lance();
   void Annule();
   // Waits for the worker (tests, closing).
   void Attend();
   bool EnCours() const { return execution_.EnCours(); }
   bool AUnResultat() const { return issue_ != nullptr; }
+  const TIssueAjustement* Issue() const { return issue_.get(); }
+  // "Save as count": asks a file name, writes the count found to Comptes/
+  // through the data library; the path written, or empty (refused, kept
+  // or cancelled: the state line says why).
+  std::string EnregistreCompte();
 
   // Called by "Apply" with the system (2 or 3) and its fitted parameters.
   std::function<void(int systeme, const TParametresSysteme& parametres)> SurApplique;
@@ -51,22 +76,29 @@ class TVueAjustement : public QWidget {
 
   QLabel* Reponse;  // the answer in one sentence
   TCommentLire* CommentLire;
-  QLabel *EtiquettePersonnel, *EtiquetteObjectif, *EtatAjustement, *TitreTenue;
-  QComboBox *PersonnelAjustement, *ChoixObjectif;
-  QPushButton *BoutonAjuster, *BoutonAnnulerAjustement, *BoutonAppliquer;
+  QLabel *EtiquettePersonnel, *EtiquetteObjectif, *EtatAjustement, *TitreTenue, *TitreSimplification;
+  QComboBox *PersonnelAjustement, *ChoixObjectif;  // P-A, P-B, then the counts
+  QCheckBox* CaseSimplifier;
+  QPushButton *BoutonAjuster, *BoutonAnnulerAjustement, *BoutonAppliquer, *BoutonEnregistrerCompte;
   QProgressBar* ProgressionAjustement;
-  QTableWidget *TableAjustement, *TableTenue;
+  QTableWidget *TableAjustement, *TableTenue, *TableSimplification;
 
  private:
   // A text of the view in its language.
   QString T(TA id) const { return korvalo::T(id, langue_); }
   QString X(TX id) const { return korvalo::X(id, langue_); }
   Idiome langue_ = Idiome::Francais;
+  // The count chosen in PersonnelAjustement; null for P-A and P-B.
+  const TCompte* CompteChoisi() const;
+  void MontreChoix();
   void MontreEtat();
   void MontreResultat();
   std::shared_ptr<const std::vector<TDonneReference>> donnes_;
   TFiltre filtre_;
-  std::shared_ptr<const TRapportAjustement> issue_;
+  TIdentiteReference identite_;
+  std::string dossierDonnees_;
+  TBibliothequeComptes bibliotheque_;
+  std::shared_ptr<const TIssueAjustement> issue_;
   bool applique_ = false;  // Apply was used on this result
   TExecution execution_;
   QString message_;

@@ -18,6 +18,7 @@
 #include "Textes.h"
 #include "TextesExplications.h"
 #include "TextesFenetreAnalyse.h"
+#include "TextesFenetreAjustement.h"
 #include "TextesFenetreTranches.h"
 #include "TextesFixes.h"
 
@@ -104,6 +105,11 @@ TEST_P(DocumentAide, LeGuideDeLAnalyseNommeLesVuesCommeLaFenetre) {
   }
   for (const TT id : {TT::OngletReussites, TT::EtiquetteTranche, TT::EtiquetteDeclarant, TT::Contrat, TT::ParHcp}) {
     const QString libelle = Aplati(QString::fromStdString(TexteTranches(id, langue))).remove(QLatin1Char(':')).trimmed();
+    EXPECT_TRUE(texte.contains(libelle, Qt::CaseInsensitive))
+        << "\"" << libelle.toStdString() << "\" is not in " << document.toStdString();
+  }
+  for (const TJ id : {TJ::Simplifier, TJ::EnregistrerCompte, TJ::As, TJ::Dix}) {
+    const QString libelle = Aplati(QString::fromStdString(TexteAjustementFenetre(id, langue))).trimmed();
     EXPECT_TRUE(texte.contains(libelle, Qt::CaseInsensitive))
         << "\"" << libelle.toStdString() << "\" is not in " << document.toStdString();
   }
