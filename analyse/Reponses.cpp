@@ -27,15 +27,25 @@ std::string Forme(const Bilingue& modele, const std::vector<std::string>& args, 
   return s;
 }
 
-int Indice(char lettre) {
-  for (int s = 1; s <= NB_SYSTEMES; ++s)
-    if (LettreSysteme(s) == lettre) return s;
-  return 0;
+// A system's number, or a count's column after the six.
+int Indice(char lettre) { return NumeroColonne(lettre); }
+
+// The counts named by some rows, by their index (code - 'a').
+template <class L>
+std::vector<TNomCompte> ComptesDesLignes(const std::vector<L>& lignes) {
+  std::vector<TNomCompte> c;
+  for (const L& l : lignes) {
+    if (l.Compte.Cle.empty() || Indice(l.Systeme) <= NB_SYSTEMES) continue;
+    const auto i = static_cast<std::size_t>(Indice(l.Systeme) - NB_SYSTEMES - 1);
+    if (c.size() <= i) c.resize(i + 1);
+    c[i] = l.Compte;
+  }
+  return c;
 }
 
-std::string Noms(const std::vector<int>& systemes, Idiome langue) {
+std::string Noms(const std::vector<int>& colonnes, const std::vector<TNomCompte>& comptes, Idiome langue) {
   std::vector<std::string> n;
-  for (int s : systemes) n.push_back(NomSysteme(s));
+  for (int s : colonnes) n.push_back(NomDeColonne(s, comptes, langue));
   return Enumeration(n, langue);
 }
 
@@ -93,6 +103,13 @@ std::string NomSysteme(int systeme) {
   return s;
 }
 
+std::string NomDeColonne(int colonne, const std::vector<TNomCompte>& comptes, Idiome langue) {
+  if (colonne <= NB_SYSTEMES) return NomSysteme(colonne);
+  const auto i = static_cast<std::size_t>(colonne - NB_SYSTEMES - 1);
+  if (i < comptes.size() && !comptes[i].Cle.empty()) return langue == Idiome::Anglais ? comptes[i].Name : comptes[i].Nom;
+  return std::string(1, LettreColonne(colonne));
+}
+
 std::vector<TGroupe> GroupesPrecision(const TTableauPrecision& p, int k) {
   std::vector<std::pair<double, int>> lignes;
   for (const auto& l : p.Lignes)
@@ -144,8 +161,9 @@ std::string ReponseClassement(const TTableauPrecision& p, int k, Idiome langue) 
     if (x == b && y == a) verdict = q.Verdict == "better" ? "worse" : q.Verdict == "worse" ? "better" : q.Verdict;
   }
   const std::string ecart = EnLevees(g[1].Valeur - g[0].Valeur, langue);
-  const std::vector<std::string> args = {Noms(g[0].Systemes, langue), quoi, EnLevees(g[0].Valeur, langue), Noms(g[1].Systemes, langue),
-                                         ecart};
+  const std::vector<TNomCompte> comptes = ComptesDesLignes(p.Lignes);
+  const std::vector<std::string> args = {Noms(g[0].Systemes, comptes, langue), quoi, EnLevees(g[0].Valeur, langue),
+                                         Noms(g[1].Systemes, comptes, langue), ecart};
   if (verdict == "better")
     return Forme(plusieurs ? Bilingue{.francais = "{1} prévoient le mieux {2} : une erreur typique de {3}, "
                                                   "nettement mieux que {4} (de {5}, au-delà du hasard).",
@@ -201,6 +219,7 @@ std::string ReponseSeuils(const TTableauSeuils& s, int q, int k, bool vulnerable
   const TLigneSeuil* l = nullptr;
   for (const TLigneSeuil* x : LignesSeuils(s, q, k, vulnerable))
     if (Indice(x->Systeme) == meilleurs.front()) l = x;
+  const std::vector<TNomCompte> comptes = ComptesDesLignes(s.Lignes);
   const std::string nom = Questions[q].Nom;
   const std::string haut = nom.substr(0, nom.find('/')), bas = nom.substr(nom.find('/') + 1);
   const std::string vul = T(vulnerable ? Bilingue{.francais = "vulnérable", .anglais = "vulnerable"}
@@ -209,7 +228,7 @@ std::string ReponseSeuils(const TTableauSeuils& s, int q, int k, bool vulnerable
   if (!X || *X >= SEUIL_MAX)
     return Forme({.francais = "Ne demandez jamais {1} plutôt que {2} ({3}, {4}) : aucun seuil ne rapporte.",
                   .anglais = "Never bid {1} rather than {2} ({3}, {4}): no threshold pays."},
-                 {haut, bas, Noms(meilleurs, langue), vul}, langue);
+                 {haut, bas, Noms(meilleurs, comptes, langue), vul}, langue);
   const double v = imps ? *l->Vcf.Valeur : l->VTpp.value_or(0);
   const std::string gain = imps ? Forme({.francais = "{1} IMP par donne", .anglais = "{1} IMP per deal"},
                                         {(v >= 0 ? "+" : "") + NombreEnMots(v, 2, langue)}, langue)
@@ -222,11 +241,11 @@ std::string ReponseSeuils(const TTableauSeuils& s, int q, int k, bool vulnerable
                  {NombreEnMots(100 * *l->Efficacite, 0, langue)}, langue);
   return Forme({.francais = "Demandez {1} plutôt que {2} dès {3} points ({4}, {5}) : {6}{7}.",
                 .anglais = "Bid {1} rather than {2} from {3} points ({4}, {5}): {6}{7}."},
-               {haut, bas, std::to_string(*X), Noms(meilleurs, langue), vul, gain, part}, langue);
+               {haut, bas, std::to_string(*X), Noms(meilleurs, comptes, langue), vul, gain, part}, langue);
 }
 
 std::string ReponseCourbes(const std::vector<TObservation>& obs, const std::vector<int>& systemes, int k,
-                           int levees, Idiome langue) {
+                           int levees, Idiome langue, const std::vector<TNomCompte>& comptes) {
   // From how many points each system reaches half the time; systems with the
   // same answer named together.
   std::map<int, std::vector<int>> parSeuil;
@@ -246,22 +265,23 @@ std::string ReponseCourbes(const std::vector<TObservation>& obs, const std::vect
   std::vector<std::string> morceaux;
   for (const auto& [points, s] : parSeuil)
     morceaux.push_back(Forme({.francais = "dès {1} points avec {2}", .anglais = "from {1} points with {2}"},
-                             {std::to_string(points), Noms(s, langue)}, langue));
+                             {std::to_string(points), Noms(s, comptes, langue)}, langue));
   if (!jamais.empty())
-    morceaux.push_back(Forme({.francais = "jamais avec {1}", .anglais = "never with {1}"}, {Noms(jamais, langue)}, langue));
+    morceaux.push_back(Forme({.francais = "jamais avec {1}", .anglais = "never with {1}"}, {Noms(jamais, comptes, langue)}, langue));
   return Forme({.francais = "{1} levées ou plus se font au moins une fois sur deux {2}.",
                 .anglais = "{1} tricks or more are made at least half the time {2}."},
                {std::to_string(levees), Enumeration(morceaux, langue)}, langue);
 }
 
-std::string ReponseDonnes(const std::vector<TGrandeErreur>& erreurs, int systeme, Idiome langue) {
+std::string ReponseDonnes(const std::vector<TGrandeErreur>& erreurs, int systeme, Idiome langue,
+                          const std::vector<TNomCompte>& comptes) {
   if (erreurs.empty()) return T({.francais = "Aucune observation.", .anglais = "No observation."}, langue);
   const TGrandeErreur& pire = erreurs.front();
   return Forme({.francais = "Les {1} observations que {2} juge le plus mal s'écartent d'au moins {3} ; "
                             "la pire, donne {4}, de {5}.",
                 .anglais = "The {1} observations {2} misjudges most are off by {3} or more; the worst, "
                            "deal {4}, by {5}."},
-               {std::to_string(erreurs.size()), NomSysteme(systeme), EnLevees(std::abs(erreurs.back().Erreur), langue),
+               {std::to_string(erreurs.size()), NomDeColonne(systeme, comptes, langue), EnLevees(std::abs(erreurs.back().Erreur), langue),
                 std::to_string(pire.Observation.Donne), EnLevees(std::abs(pire.Erreur), langue)}, langue);
 }
 

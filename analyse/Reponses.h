@@ -21,11 +21,15 @@ std::string Enumeration(const std::vector<std::string>& noms, Idiome langue);
 // The full name of system 1..6 (SEF, Personnel A, ..., Charles-Gigault).
 std::string NomSysteme(int systeme);
 
-// The systems of the rows of one variant, grouped: a group holds the
+// The name of column 1..NB_COLONNES: a system's full name, or count i's
+// (comptes[i], column NB_SYSTEMES + 1 + i) in `langue`.
+std::string NomDeColonne(int colonne, const std::vector<TNomCompte>& comptes, Idiome langue);
+
+// The systems and counts of the rows of one variant, grouped: a group holds the
 // systems whose paired RMSE difference is exactly 0 with the interval
 // [0, 0] (identical points on every observation), in increasing RMSE.
 struct TGroupe {
-  std::vector<int> Systemes;  // 1..6
+  std::vector<int> Systemes;  // columns: systems 1..6, then the counts (NumeroColonne)
   double Valeur = 0;          // RMSE (scoreboard) or V_cf (thresholds)
 };
 std::vector<TGroupe> GroupesPrecision(const TTableauPrecision& p, int k);
@@ -42,14 +46,16 @@ std::string ReponseSeuils(const TTableauSeuils& s, int q, int k, bool vulnerable
 // above (identical thresholds and values).
 std::vector<int> MeilleursSeuils(const TTableauSeuils& s, int q, int k, bool vulnerable, bool imps);
 
-// Tricks by points: from how many points each system makes at least
-// `levees` tricks half the time or more (point totals with 30 observations
-// at least).
+// Tricks by points: from how many points each system or count (columns, as
+// in TGroupe; counts named by `comptes`) makes at least `levees` tricks half
+// the time or more (point totals with 30 observations at least).
 std::string ReponseCourbes(const std::vector<TObservation>& obs, const std::vector<int>& systemes, int k,
-                           int levees, Idiome langue);
+                           int levees, Idiome langue, const std::vector<TNomCompte>& comptes = {});
 
-// The Deals view: how far the listed observations are off, the worst named.
-std::string ReponseDonnes(const std::vector<TGrandeErreur>& erreurs, int systeme, Idiome langue);
+// The Deals view: how far the listed observations are off, the worst named
+// (a column, as above).
+std::string ReponseDonnes(const std::vector<TGrandeErreur>& erreurs, int systeme, Idiome langue,
+                          const std::vector<TNomCompte>& comptes = {});
 
 // The Fit view: what the fitted values change on the deals the fit never
 // saw, at no-trump (k = 2) and in suit contracts (k = 6).

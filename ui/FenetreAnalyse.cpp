@@ -9,6 +9,7 @@
 
 #include "Bilingue.h"
 #include "Dialogues.h"
+#include "DossierDonnees.h"
 #include "Emplacements.h"
 #include "FichierParametres.h"
 #include "FormatsAnalyse.h"
@@ -16,6 +17,7 @@
 #include "PlacementFenetre.h"
 #include "Polices.h"
 #include "Simulation.h"
+#include "TextesFenetreComptes.h"
 #include "TextesFenetreTranches.h"
 #include "TextesTranches.h"
 
@@ -132,6 +134,19 @@ TFenetreAnalyse::TFenetreAnalyse(QWidget* principale, Idiome langue, TExecutionA
   racine->addLayout(barre);
   Barre = new TBarreTranche(this);
   racine->addWidget(Barre);
+  Comptes = new TListeComptes(this);
+  racine->addWidget(Comptes);
+  {
+    const std::string dossier = DossierDonneesDe(principale);
+    const QString fichier = QString::fromStdString(dossier + NOM_FICHIER_COMPTES_CHOISIS);
+    Comptes->Lit(DossierComptesLivres(), CheminComptes(dossier));
+    Comptes->Choisit(LitComptesChoisis(fichier));
+    // Kept for the next session; a failed write only forgets the choice.
+    Comptes->SurChangement = [this, fichier] {
+      EcritComptesChoisis(fichier, Comptes->ClesChoisies());
+      VerifiePerime();
+    };
+  }
   // The state (stale, cancelled, failed) on a line of its own that is
   // always there, so that nothing below moves when it appears.
   Etat = Etiquette(this, QStringLiteral("Etat"));
@@ -263,6 +278,7 @@ void TFenetreAnalyse::FaitLangue(Idiome langue) {
   Onglets->setTabText(Onglets->indexOf(Donnes), T(TA::OngletDonnes));
   Onglets->setTabText(Onglets->indexOf(VueFit), T(TA::OngletAjustement));
   Barre->FaitLangue(langue_);
+  Comptes->FaitLangue(langue_);
   Classement->FaitLangue(langue_);
   Courbes->FaitLangue(langue_);
   Seuils->FaitLangue(langue_);
@@ -285,6 +301,7 @@ void TFenetreAnalyse::Lance() {
   entree.CheminPlancherLivre = TrouveFichierLivre("data/FichierPlancher.txt");
   entree.NbDonnes = NbDonnes->value();
   entree.Langue = langue_;
+  entree.Comptes = Comptes->Choisis();
   fait_ = 0;
   part_ = 0;
   // Every line asked: the total is the file's line count, known at once.
@@ -320,8 +337,12 @@ void TFenetreAnalyse::VerifiePerime() {
   bool perime = false;
   for (int c = 1; c <= NB_SYSTEMES_PARAMETRIQUES; ++c)
     if (!MemesParametres(resultat_->Entree.Parametres[c], (*parametres_)[c])) perime = true;
-  if (perime == perime_) return;
+  std::vector<std::string> cles;
+  for (const TCompteAnalyse& c : resultat_->Entree.Comptes) cles.push_back(c.Nom.Cle);
+  const bool comptes = cles != Comptes->ClesChoisies();
+  if (perime == perime_ && comptes == comptesChanges_) return;
   perime_ = perime;
+  comptesChanges_ = comptes;
   MontreEtat();
 }
 
@@ -356,6 +377,11 @@ void TFenetreAnalyse::MontreEtat() {
   }
   if (resultat_ && perime_) {
     texte = texte.isEmpty() ? T(TA::Perime) : texte + QLatin1Char(' ') + T(TA::Perime);
+    style = QStringLiteral("color: #B00000; font-weight: bold;");
+  }
+  if (resultat_ && comptesChanges_ && !perime_) {
+    const QString dit = QString::fromStdString(TexteComptes(TC::Perime, langue_));
+    texte = texte.isEmpty() ? dit : texte + QLatin1Char(' ') + dit;
     style = QStringLiteral("color: #B00000; font-weight: bold;");
   }
   Etat->setText(texte);

@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "BarreTranche.h"
+#include "ComptesAnalyse.h"
 #include "Disposition.h"
 #include "ElementsAnalyse.h"
 #include "FichierParametres.h"
@@ -62,6 +63,8 @@ class TFenetreAnalyse : public QWidget {
   // The slice and declarer rule of every view; a change cuts the last run's
   // observations again on the worker thread.
   TBarreTranche* Barre;
+  // The counts judged beside the systems at the next run.
+  TListeComptes* Comptes;
   QLabel* TrancheVide;  // in place of the tabs when the slice holds nothing
   QTabWidget* Onglets;
 
@@ -88,6 +91,7 @@ class TFenetreAnalyse : public QWidget {
   Idiome langue_;
   std::shared_ptr<const TResultatAnalyse> resultat_;
   bool perime_ = false;
+  bool comptesChanges_ = false;  // the counts ticked are not the result's
   enum class TEtat { Vide, EnCours, Annule, Echec, Pret } etat_ = TEtat::Vide;
   QString echec_;
   bool precedent_ = false;  // the results shown are those of an earlier run

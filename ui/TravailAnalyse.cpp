@@ -13,19 +13,34 @@ namespace {
 // and rule of r.Entree.Filtre. False when cancelled.
 bool Conclut(TResultatAnalyse& r, const std::atomic<bool>& annule) {
   const TFiltre& filtre = r.Entree.Filtre;
-  r.Precision = CalculePrecision(r.Passe.Observations, r.Passe.Lettres);
+  const std::string lettres = LettresAnalyse(r);
+  std::vector<TNomCompte> noms;
+  for (const TCompteAnalyse& c : r.Entree.Comptes) noms.push_back(c.Nom);
+  r.Precision = CalculePrecision(r.Passe.Observations, lettres, noms);
   if (const auto plancher = PlancherAssocie(r.Passe.Identite, r.Entree.Langue, r.Entree.CheminPlancherLivre, filtre))
     AppliquePlancher(r.Precision, *plancher);
   if (annule) return false;
-  r.Seuils = CalculeSeuils(r.Passe.Observations, r.Passe.Lettres, {false, true});
+  r.Seuils = CalculeSeuils(r.Passe.Observations, lettres, {false, true}, noms);
   if (annule) return false;
   for (const bool parHcp : {false, true})
     for (const char* nom : ContratsReussites)
-      r.Reussites.push_back(CalculeReussites(r.Passe.Observations, r.Passe.Lettres, *ContratDe(nom), filtre.Regle, parHcp));
+      r.Reussites.push_back(CalculeReussites(r.Passe.Observations, parHcp ? r.Passe.Lettres : lettres, *ContratDe(nom),
+                                             filtre.Regle, parHcp, parHcp ? std::vector<TNomCompte>{} : noms));
   return !annule;
 }
 
 }  // namespace
+
+std::string LettresAnalyse(const TResultatAnalyse& r) {
+  std::string l = r.Passe.Lettres;
+  for (std::size_t i = 0; i < r.Entree.Comptes.size(); ++i) l += LettreCompte(static_cast<int>(i));
+  return l;
+}
+
+const TCompteAnalyse* CompteAnalyse(const TResultatAnalyse& r, char lettre) {
+  const int i = lettre - 'a';
+  return i >= 0 && i < static_cast<int>(r.Entree.Comptes.size()) ? &r.Entree.Comptes[static_cast<std::size_t>(i)] : nullptr;
+}
 
 const TTableauReussites* ReussitesDe(const TResultatAnalyse& r, const std::string& contrat, bool parHcp) {
   for (const TTableauReussites& t : r.Reussites)
@@ -46,6 +61,7 @@ std::optional<TResultatAnalyse> CalculeAnalyse(const TEntreeAnalyse& entree, con
   options.Progression = progression;
   options.Annulation = &annule;
   options.GardeDonnes = true;  // the Deals view draws them
+  for (const TCompteAnalyse& c : entree.Comptes) options.Comptes.push_back(c.Regle);
   r.Passe = PasseReference(entree.CheminReference, options, entree.Langue);
   if (r.Passe.Annulee || annule) return std::nullopt;
   if (!Conclut(r, annule)) return std::nullopt;

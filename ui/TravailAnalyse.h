@@ -29,6 +29,14 @@ namespace korvalo {
 
 using TParametresAnalyse = std::array<TParametresSysteme, NB_SYSTEMES_PARAMETRIQUES + 1>;
 
+// A count ticked in the window: what the pass scores, how the views name it,
+// and its colour (CouleurCompte), the same in every view.
+struct TCompteAnalyse {
+  TRegleCompte Regle;
+  TNomCompte Nom;
+  int Teinte = 0;
+};
+
 struct TEntreeAnalyse {
   TParametresAnalyse Parametres{};  // SEF, A, B at index 1..3 (0 unused)
   std::string CheminReference;
@@ -38,6 +46,9 @@ struct TEntreeAnalyse {
   // thread never reads the window's.
   Idiome Langue = Idiome::Francais;
   TFiltre Filtre;    // the slice bar: the observations of every view and whose tricks they take
+  // The counts ticked, scored in the same pass after the six systems: count
+  // i has the code 'a' + i in the records.
+  std::vector<TCompteAnalyse> Comptes;
 };
 
 // Everything a run gives the window: the library's records, unchanged.
@@ -54,6 +65,11 @@ struct TResultatAnalyse {
   // is cut from it without reading the file again.
   std::shared_ptr<const TResultatAnalyse> Origine;
 };
+
+// The systems' letters of a result, then its counts' codes 'a', 'b' ...
+std::string LettresAnalyse(const TResultatAnalyse& r);
+// The count of code `lettre` ('a' + i) in a result; null for a system.
+const TCompteAnalyse* CompteAnalyse(const TResultatAnalyse& r, char lettre);
 
 // The contracts of the "Make rates" view, in its order.
 inline constexpr const char* ContratsReussites[] = {"1NT", "3NT", "6NT", "7NT", "4M", "5m", "6", "7"};

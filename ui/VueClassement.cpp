@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "ComptesAnalyse.h"
 #include "ModeleEnregistrements.h"
 #include "Precision.h"
 #include "Reponses.h"
@@ -112,10 +113,11 @@ void TVueClassement::Remplit() {
   std::vector<const TLignePrecision*> lignes;
   for (const auto& l : p.Lignes)
     if (l.Variante == k) lignes.push_back(&l);
-  classement.Remplit(Table, lignes, langue_);
+  const ItemParticulier comptes = ItemsComptes(resultat_, langue_);
+  classement.Remplit(Table, lignes, langue_, comptes);
   for (int rang = 0; rang < static_cast<int>(lignes.size()); ++rang)
     if (groupes.size() > 1 &&
-        std::ranges::count(groupes.front().Systemes, IndiceSysteme(lignes[static_cast<std::size_t>(rang)]->Systeme)) > 0)
+        std::ranges::count(groupes.front().Systemes, NumeroColonne(lignes[static_cast<std::size_t>(rang)]->Systeme)) > 0)
       MarqueMeilleur(Table, rang);
   Table->setSortingEnabled(true);
   Table->resizeColumnsToContents();
@@ -123,7 +125,7 @@ void TVueClassement::Remplit() {
   std::vector<const TPairePrecision*> lesPaires;
   for (const auto& q : p.Paires)
     if (q.Variante == k) lesPaires.push_back(&q);
-  paires.Remplit(TablePaires, lesPaires, langue_);
+  paires.Remplit(TablePaires, lesPaires, langue_, comptes);
   TablePaires->setSortingEnabled(true);
   TablePaires->resizeColumnsToContents();
   RemplitGraphique(k);
@@ -161,8 +163,12 @@ void TVueClassement::RemplitGraphique(int k) {
   int i = 0;
   for (const TLignePrecision* l : lignes) {
     ++i;
-    const int s = IndiceSysteme(l->Systeme);
-    axeX->append(NomCourtSysteme(s), i + 0.5);
+    const char s = l->Systeme;
+    const QString nom = NomCourtColonne(s, resultat_.get(), langue_);
+    // A count's name is wider than its bar: the legend gives it, and the
+    // axis an empty label (each one different, as the axis needs).
+    const TCompteAnalyse* compte = CompteAnalyse(*resultat_, s);
+    axeX->append(compte ? QString(i, QChar(0x200B)) : nom, i + 0.5);
     if (!l->Rmse.Valeur) continue;
     const double v = *l->Rmse.Valeur;
     auto* dessus = new QLineSeries;
@@ -172,12 +178,14 @@ void TVueClassement::RemplitGraphique(int k) {
     dessous->append(i - 0.32, pied);
     dessous->append(i + 0.32, pied);
     auto* barre = new QAreaSeries(dessus, dessous);
-    barre->setName(NomCourtSysteme(s));
-    barre->setColor(CouleurSysteme(s));
-    barre->setBorderColor(CouleurSysteme(s).darker(130));
+    barre->setName(nom);
+    barre->setColor(CouleurColonne(s, resultat_.get()));
+    barre->setBorderColor(CouleurColonne(s, resultat_.get()).darker(130));
     Attache(chart, barre, axeX, axeY);
+    // With counts the legend names them alone: the axis names the systems.
+    if (!compte && lignes.size() > NB_SYSTEMES) CacheLegende(chart, barre);
     const QString bulle = X(TX::BulleBarre)
-                              .arg(NomSysteme(s).c_str())
+                              .arg(NomColonne(s, resultat_.get(), langue_).c_str())
                               .arg(NombreEnMots(v, 4, langue_).c_str())
                               .arg(NombreEnMots(l->Rmse.Bas.value_or(v), 4, langue_).c_str())
                               .arg(NombreEnMots(l->Rmse.Haut.value_or(v), 4, langue_).c_str());

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ComptesAnalyse.h"
 #include "ModeleEnregistrements.h"
 #include "Reponses.h"
 #include "Seuils.h"
@@ -141,10 +142,10 @@ void TVueSeuils::Remplit() {
     if (l.Question == q && l.Variante == k && l.Vulnerable == vulnerable) lignes.push_back(&l);
   Reponse->setText(QString::fromStdString(ReponseSeuils(resultat_->Seuils, q, k, vulnerable, imp, langue_)));
   const std::vector<int> meilleurs = MeilleursSeuils(resultat_->Seuils, q, k, vulnerable, imp);
-  modele.Remplit(Table, lignes, langue_);
+  modele.Remplit(Table, lignes, langue_, ItemsComptes(resultat_, langue_));
   for (int rang = 0; rang < static_cast<int>(lignes.size()); ++rang)
     if (meilleurs.size() < lignes.size() &&
-        std::ranges::count(meilleurs, IndiceSysteme(lignes[static_cast<std::size_t>(rang)]->Systeme)) > 0)
+        std::ranges::count(meilleurs, NumeroColonne(lignes[static_cast<std::size_t>(rang)]->Systeme)) > 0)
       MarqueMeilleur(Table, rang);
   Table->setSortingEnabled(true);
   Table->resizeColumnsToContents();
@@ -205,14 +206,15 @@ void TVueSeuils::Remplit() {
   QValueAxis* y = Axe(chart, Qt::AlignLeft, imp ? T(TA::AxeImps) : T(TA::AxePointsTotaux), bas - marge, haut + marge);
   y->applyNiceNumbers();
   for (const TLigneSeuil* l : tracees) {
-    const int s = IndiceSysteme(l->Systeme);
+    const char s = l->Systeme;
+    const QString nom = NomCourtColonne(s, resultat_.get(), langue_);
+    const QColor couleur = CouleurColonne(s, resultat_.get());
     auto* courbe = new QLineSeries;
-    courbe->setName(NomCourtSysteme(s));
-    courbe->setPen(QPen(CouleurSysteme(s), 2));
+    courbe->setName(nom);
+    courbe->setPen(QPen(couleur, 2));
     const auto& v = courbeDe(l);
     for (int X = debut; X <= fin; ++X) courbe->append(X, v[static_cast<std::size_t>(X)]);
     Attache(chart, courbe, x, y);
-    const QString nom = NomCourtSysteme(s);
     auto bulle = [this, nom, v, unite, imp](const QPointF& pt, bool dedans) {
       if (!dedans) return;
       const int seuil = std::clamp(qRound(pt.x()), 0, SEUIL_MAX);
@@ -227,8 +229,8 @@ void TVueSeuils::Remplit() {
     const std::optional<int> etoile = imp ? l->XEtoile : l->XEtoileTpp;
     if (etoile) {
       auto* point = new QScatterSeries;
-      point->setName(QStringLiteral("X* %1 = %2").arg(NomCourtSysteme(s)).arg(*etoile));
-      point->setColor(CouleurSysteme(s));
+      point->setName(QStringLiteral("X* %1 = %2").arg(nom).arg(*etoile));
+      point->setColor(couleur);
       point->setBorderColor(Qt::black);
       point->setMarkerSize(12);
       point->append(*etoile, v[static_cast<std::size_t>(*etoile)]);
