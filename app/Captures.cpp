@@ -2,8 +2,8 @@
 // evaluation, and the parameter editor with a chooser open; then the save
 // question as Qt draws it, in French and in English; the analysis window
 // where it first opens, then each of its views in both languages, full
-// screen and at 1024 x 768, and its charts as their export buttons write
-// them. Run it under a virtual X server (`ninja captures` does: xvfb-run at
+// screen and at 1024 x 768, its charts as their export buttons write them,
+// and the Fit view with a count fitted. Run it under a virtual X server (`ninja captures` does: xvfb-run at
 // 1920 x 1080; tools/captures-gestionnaire.sh adds a window manager); it
 // works in a temporary data folder and answers the dialogs itself.
 //
@@ -136,6 +136,18 @@ bool CapturesTranche(korvalo::TFenetreAnalyse* a, const QString& sortie, const c
   return ok;
 }
 
+// The Fit view after fitting a count, at 1024 x 768, in the language of the moment.
+bool CapturesAjustementCompte(korvalo::TFenetreAnalyse* a, const QString& sortie, const char* langue) {
+  a->setGeometry(QRect(0, 0, 1024, 768));
+  a->Onglets->setCurrentWidget(a->VueFit);
+  Attend(300);
+  const QString chemin = sortie + QStringLiteral("/analyse-ajustement-compte-%1-1024x768.png").arg(QLatin1String(langue));
+  const bool fait = a->grab().save(chemin, "PNG");
+  std::printf("%s %s (%dx%d)\n", fait ? "wrote" : "could not write", qPrintable(chemin), a->width(), a->height());
+  a->setGeometry(QGuiApplication::primaryScreen()->geometry());
+  return fait;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -241,6 +253,18 @@ int main(int argc, char** argv) {
     ok = CapturesAnalyse(analyse, sortie, "fr") && ok;
     fenetre.SpeedButton10->click();
     ok = CapturesAnalyse(analyse, sortie, "en") && ok;
+    fenetre.SpeedButton9->click();
+    // BUM-RAP fitted and made simpler on the same deals, for the Fit view with a count.
+    korvalo::TVueAjustement* fit = analyse->VueFit;
+    fit->PersonnelAjustement->setCurrentIndex(fit->PersonnelAjustement->findData(QStringLiteral("bumrap")));
+    fit->CaseSimplifier->setChecked(true);
+    chrono.restart();
+    fit->Lance();
+    fit->Attend();
+    std::printf("count fit: bumrap simplified in %.1f s\n", chrono.elapsed() / 1000.0);
+    ok = CapturesAjustementCompte(analyse, sortie, "fr") && ok;
+    fenetre.SpeedButton10->click();
+    ok = CapturesAjustementCompte(analyse, sortie, "en") && ok;
     fenetre.SpeedButton9->click();
     // The worked example of docs/tranches.md: 3NT with 24 to 26 HCP between
     // two semi-balanced hands, no major fit, the points split within 3, the

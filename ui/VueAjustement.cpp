@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -65,6 +66,8 @@ QTableWidget* Table(QWidget* parent, const QString& nom) {
   t->setObjectName(nom);
   t->setEditTriggers(QAbstractItemView::NoEditTriggers);
   t->verticalHeader()->setVisible(false);
+  // Three tables share the view: rows as tight as their text allows.
+  t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 8);
   t->horizontalHeader()->setStretchLastSection(false);
   return t;
 }
@@ -184,7 +187,7 @@ TVueAjustement::TVueAjustement(QWidget* parent) : QWidget(parent) {
   EtatAjustement->setWordWrap(true);
   EtatAjustement->setTextInteractionFlags(Qt::TextSelectableByMouse);
   l->addWidget(EtatAjustement);
-  auto* tables = new QHBoxLayout;
+  auto* tables = tables_ = new QHBoxLayout;
   TableAjustement = Table(this, QStringLiteral("TableAjustement"));
   auto* droite = new QVBoxLayout;
   TitreTenue = etiquette("TitreTenue");
@@ -192,8 +195,9 @@ TVueAjustement::TVueAjustement(QWidget* parent) : QWidget(parent) {
   TableTenue = Table(this, QStringLiteral("TableTenue"));
   droite->addWidget(TitreTenue);
   droite->addWidget(TableTenue, 1);
-  tables->addWidget(TableAjustement, 5);
-  tables->addLayout(droite, 4);  // the parameters need the wider half
+  // Shared as their columns need it, once they are filled.
+  tables->addWidget(TableAjustement, 1);
+  tables->addLayout(droite, 1);
   l->addLayout(tables, 3);
   TitreSimplification = etiquette("TitreSimplification");
   TitreSimplification->setWordWrap(true);
@@ -469,6 +473,7 @@ void TVueAjustement::MontreResultat() {
   TitreSimplification->setVisible(simplification);
   TableSimplification->setVisible(simplification);
   Reponse->setVisible(issue_ != nullptr);
+  TableAjustement->setMaximumWidth(QWIDGETSIZE_MAX);
   if (!issue_) return;
   const TTenue& tenue = issue_->Systeme ? *issue_->Systeme->Tenue : *issue_->Compte->Tenue;
   Reponse->setText(Q(issue_->Systeme ? ReponseAjustement(issue_->Systeme->Systeme, tenue.dRmse2, tenue.dRmse6, langue_)
@@ -490,6 +495,16 @@ void TVueAjustement::MontreResultat() {
     return ItemMesure(cle, v, langue_);
   });
   TableTenue->resizeColumnsToContents();
+
+  // Each side of the view in proportion to the width its columns take.
+  auto largeur = [](const QTableWidget* t) {
+    int l = 2 * t->frameWidth() + t->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < t->columnCount(); ++c) l += t->columnWidth(c);
+    return l;
+  };
+  TableAjustement->setMaximumWidth(largeur(TableAjustement));
+  tables_->setStretchFactor(TableAjustement, largeur(TableAjustement));
+  tables_->setStretchFactor(tables_->itemAt(1)->layout(), largeur(TableTenue));
 
   if (!simplification) return;
   const std::vector<TNiveauSimplification>& niveaux = issue_->Simplification->Niveaux;

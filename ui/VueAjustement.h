@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -93,6 +94,7 @@ class TVueAjustement : public QWidget {
   void MontreChoix();
   void MontreEtat();
   void MontreResultat();
+  QHBoxLayout* tables_;  // the parameters beside the held-out measures
   std::shared_ptr<const std::vector<TDonneReference>> donnes_;
   TFiltre filtre_;
   TIdentiteReference identite_;

@@ -142,6 +142,7 @@ TEST_F(VueAjustementTest, UnCompteAjusteDonneLesNombresDeFitCount) {
   const TIssueAjustement& issue = *vue.Issue();
   ASSERT_TRUE(issue.Compte && issue.Simplification);
   EXPECT_FALSE(issue.Systeme);
+  EXPECT_EQ(vue.PersonnelAjustement->findData(QStringLiteral("ltc")), -1);  // nothing to fit
   EXPECT_FALSE(vue.BoutonAppliquer->isEnabled());
   EXPECT_TRUE(vue.BoutonEnregistrerCompte->isEnabled());
 
@@ -180,6 +181,24 @@ TEST_F(VueAjustementTest, UnCompteAjusteDonneLesNombresDeFitCount) {
   EXPECT_EQ(vue.TableAjustement->item(0, 0)->text(), "Ace");
   EXPECT_EQ(vue.TableSimplification->item(0, 0)->text(), "fitted");
   EXPECT_EQ(vue.PersonnelAjustement->currentData().toString(), "bumrap");
+}
+
+TEST_F(VueAjustementTest, UnCompteAnnuleNeLaisseRienAEnregistrer) {
+  DossierDeTest d;
+  TVueAjustement vue;
+  AjusteCompte(vue, d, "cinquiemes", true);
+  ASSERT_TRUE(vue.BoutonEnregistrerCompte->isEnabled());
+  vue.Lance();
+  EXPECT_FALSE(vue.BoutonEnregistrerCompte->isEnabled());
+  EXPECT_FALSE(vue.CaseSimplifier->isEnabled());
+  vue.Annule();
+  vue.Attend();
+  EXPECT_FALSE(vue.AUnResultat());
+  EXPECT_FALSE(vue.BoutonEnregistrerCompte->isEnabled());
+  EXPECT_EQ(vue.TableAjustement->rowCount(), 0);
+  EXPECT_FALSE(vue.TableSimplification->isVisibleTo(&vue));
+  EXPECT_EQ(vue.EnregistreCompte(), "");
+  EXPECT_TRUE(QDir(QString::fromStdString(d.Comptes())).isEmpty());
 }
 
 // Answers the next input box with `saisie` and the next question with `oui`; counts the questions.
