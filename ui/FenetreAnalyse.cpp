@@ -142,8 +142,9 @@ TFenetreAnalyse::TFenetreAnalyse(QWidget* principale, Idiome langue, TExecutionA
     Comptes->Lit(DossierComptesLivres(), CheminComptes(dossier));
     Comptes->Choisit(LitComptesChoisis(fichier));
     // Kept for the next session; a failed write only forgets the choice.
-    Comptes->SurChangement = [this, fichier] {
+    Comptes->SurChangement = [this, fichier, dossier] {
       EcritComptesChoisis(fichier, Comptes->ClesChoisies());
+      VueFit->MontreComptes(Comptes->Bibliotheque(), dossier);
       VerifiePerime();
     };
   }
@@ -210,7 +211,12 @@ TFenetreAnalyse::TFenetreAnalyse(QWidget* principale, Idiome langue, TExecutionA
       VerifiePerime();
     }
   };
-  VueFit->LitComptes(DossierDonneesDe(principale));
+  // The fit view offers the counts of the list, and a count it saves joins the list.
+  VueFit->MontreComptes(Comptes->Bibliotheque(), DossierDonneesDe(principale));
+  VueFit->SurCompteEnregistre = [this, dossier = DossierDonneesDe(principale)] {
+    Comptes->Lit(DossierComptesLivres(), CheminComptes(dossier));
+    VueFit->MontreComptes(Comptes->Bibliotheque(), dossier);
+  };
   Onglets->addTab(VueFit, QString());
   racine->addWidget(Onglets, 1);
 

@@ -257,14 +257,17 @@ void TVueAjustement::MontreDonnes(std::shared_ptr<const std::vector<TDonneRefere
   donnes_ = std::move(donnes);
   filtre_ = filtre;
   identite_ = identite;
-  // Count files added since are offered too.
-  if (!dossierDonnees_.empty()) LitComptes(dossierDonnees_);
   MontreEtat();
 }
 
 void TVueAjustement::LitComptes(const std::string& dossierDonnees) {
+  MontreComptes(LitBibliothequeComptes(DossierComptesLivres(), CheminComptes(dossierDonnees)), dossierDonnees);
+}
+
+void TVueAjustement::MontreComptes(const TBibliothequeComptes& bibliotheque, const std::string& dossierDonnees) {
   dossierDonnees_ = dossierDonnees;
-  bibliotheque_ = LitBibliothequeComptes(DossierComptesLivres(), CheminComptes(dossierDonnees));
+  bibliotheque_ = bibliotheque;
+  bibliotheque_.Refus.clear();
   // The Losing Trick Count has nothing to fit.
   std::erase_if(bibliotheque_.Comptes, [](const TCompte& c) { return c.Regle.Sorte == SorteCompte::Ltc; });
   MontreChoix();
@@ -407,18 +410,18 @@ std::string TVueAjustement::EnregistreCompte() {
   if (cle.size() > 7 && cle.ends_with(EXTENSION_COMPTE)) cle.resize(cle.size() - 7);
   if (!CleCompteValide(cle)) return dit(J(TJ::RefusRadical).arg(saisi));
   // The counts as they are now: one saved meanwhile elsewhere counts too.
-  LitComptes(dossierDonnees_);
-  for (const TCompte& c : bibliotheque_.Comptes)
+  const TBibliothequeComptes maintenant = LitBibliothequeComptes(DossierComptesLivres(), dossier);
+  for (const TCompte& c : maintenant.Comptes)
     if (c.Cle == cle && !c.Livre) return dit(J(TJ::RefusCompte).arg(Q(cle), Q(NomCompte(c, langue_)), Q(c.Chemin)));
   const std::string chemin = dossier + cle + EXTENSION_COMPTE;
-  TSortieCompte s = PrepareSortieCompte(chemin, issue_->Depart, simplifie, bibliotheque_, DossierComptesLivres());
+  TSortieCompte s = PrepareSortieCompte(chemin, issue_->Depart, simplifie, maintenant, DossierComptesLivres());
   bool remplace = false;
   if (s.Refus == RefusSortieCompte::Existe) {
     // A file that is no count read: a refused count, or something else. Only the user may replace it.
     if (!BoiteConfirmation(QString(), J(TJ::Remplacer).arg(Q(chemin)), TBoutons::OuiNon))
       return dit(J(TJ::RienRemplace).arg(Q(chemin)));
     remplace = true;
-    s = PrepareSortieCompte(chemin, issue_->Depart, simplifie, bibliotheque_, DossierComptesLivres(), true);
+    s = PrepareSortieCompte(chemin, issue_->Depart, simplifie, maintenant, DossierComptesLivres(), true);
   }
   switch (s.Refus) {
     case RefusSortieCompte::Aucun: break;
@@ -439,7 +442,9 @@ std::string TVueAjustement::EnregistreCompte() {
   } catch (const ErreurFichier& e) {
     return dit(J(TJ::EchecEcriture).arg(Q(MessageErreurFichier(e, langue_))));
   }
-  LitComptes(dossierDonnees_);
+  // Offered at once, here and (through the window) beside the systems.
+  if (SurCompteEnregistre) SurCompteEnregistre();
+  else LitComptes(dossierDonnees_);
   dit(J(TJ::Enregistre).arg(Q(chemin), Q(NomCompte(compte, langue_))));
   return chemin;
 }

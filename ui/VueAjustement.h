@@ -54,8 +54,10 @@ class TVueAjustement : public QWidget {
   // `identite` names the deals in a saved count's source line.
   void MontreDonnes(std::shared_ptr<const std::vector<TDonneReference>> donnes, const TFiltre& filtre = {},
                     const TIdentiteReference& identite = {});
-  // The counts offered beside Personnel A and B: the shipped ones and those
-  // of `dossierDonnees`'s Comptes/ (read again after each save).
+  // The counts offered beside Personnel A and B (those with something to
+  // fit), and the data folder whose Comptes/ "Save as count" writes to.
+  void MontreComptes(const TBibliothequeComptes& bibliotheque, const std::string& dossierDonnees);
+  // The same, read from the shipped folder and `dossierDonnees`'s Comptes/.
   void LitComptes(const std::string& dossierDonnees);
   void Lance();
   void Annule();
@@ -69,6 +71,9 @@ class TVueAjustement : public QWidget {
   // or cancelled: the state line says why).
   std::string EnregistreCompte();
 
+  // Called once a count is saved, to read the counts again (the window's
+  // list, which then shows them here); unset, the view reads them itself.
+  std::function<void()> SurCompteEnregistre;
   // Called by "Apply" with the system (2 or 3) and its fitted parameters.
   std::function<void(int systeme, const TParametresSysteme& parametres)> SurApplique;
   // The editor's parameters of system 2 or 3 now, unsaved edits included: the

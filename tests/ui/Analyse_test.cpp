@@ -18,6 +18,7 @@
 #include <map>
 
 #include "DiagrammeDonne.h"
+#include "Dialogues.h"
 #include "ExportAnalyse.h"
 #include "Enregistrements.h"
 #include "FenetreAnalyse.h"
@@ -302,6 +303,31 @@ TEST_F(AnalyseTest, LAjustementSurLesDonnesDuRunPuisAppliquerDonneDesModificatio
   EXPECT_EQ(LignesFichier(dossierDonnees_ + "ParametresDesComptesDePoints.txt"), fichier);
   a->VerifiePerime();
   EXPECT_EQ(a->Perime(), !memes(Form1->Session().ParametresSystemes[2], avant));
+}
+
+TEST_F(AnalyseTest, UnCompteAjusteEnregistreRejointLesComptesDeLaFenetre) {
+  InstalleReference();
+  TFenetreAnalyse* a = Ouvre();
+  ASSERT_NE(a, nullptr);
+  Clique(a->BoutonLancer);
+  a->Execution().Attend();
+  ASSERT_NE(a->Resultat(), nullptr);
+  TVueAjustement* fit = a->VueFit;
+  fit->PersonnelAjustement->setCurrentIndex(fit->PersonnelAjustement->findData(QStringLiteral("goren")));
+  Clique(fit->BoutonAjuster);
+  fit->Attend();
+  ASSERT_TRUE(fit->AUnResultat()) << fit->EtatAjustement->text().toStdString();
+  EXPECT_EQ(a->Comptes->Case("goren-maison"), nullptr);
+  Dialogues.Saisie = [](const QString&, const QString&, const QString&) { return QStringLiteral("goren-maison"); };
+  Clique(fit->BoutonEnregistrerCompte);
+  Dialogues = DialoguesQt();
+  EXPECT_TRUE(QFile::exists(dossierDonnees_ + "Comptes/goren-maison.compte")) << fit->EtatAjustement->text().toStdString();
+  // At once a check box of the window and a choice of the fit view.
+  const QCheckBox* c = a->Comptes->Case("goren-maison");
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->text(), QStringLiteral("Goren ajusté"));
+  EXPECT_GE(fit->PersonnelAjustement->findData(QStringLiteral("goren-maison")), 2);
+  EXPECT_EQ(fit->PersonnelAjustement->currentData().toString(), QStringLiteral("goren"));
 }
 
 TEST_F(AnalyseTest, SurLesDonnesLivreesLaFenetreCalculeDesLOuverture) {
