@@ -281,8 +281,41 @@ constexpr TColonne<LR> REUSSITES[] = {
     {"share_hi", HAUT95, 4, LECTURE_WILSON_HAUT, [](const LR& r) { return Reel(r.Ligne->Part.Haut); }},
 };
 
+using LE = TLigneErreur;
+// The side: "nt", or the side and trump suit ("ns-1" .. "ew-4", suits 1 spades .. 4 clubs).
+V CampErreur(const LE& e) {
+  const TObservation& o = e.Erreur->Observation;
+  if (o.Couleur == 0) return V(std::string("nt"));
+  return V(std::string(o.Camp == 1 ? "ns-" : "ew-") + static_cast<char>('0' + o.Couleur));
+}
+constexpr TColonne<LE> ERREURS[] = {
+    {"deal", {.francais = "Donne", .anglais = "Deal"}, 0,
+     {.francais = "Numéro de la donne (ligne du fichier de référence).",
+      .anglais = "Deal number (line of the reference file)."},
+     [](const LE& e) { return Entier(e.Erreur->Observation.Donne); }},
+    {"side", {.francais = "Camp", .anglais = "Side"}, 0,
+     {.francais = "Le camp et la couleur d'atout de l'observation, ou SA.",
+      .anglais = "The side and trump suit of the observation, or NT."},
+     CampErreur},
+    {"points", {.francais = "Points", .anglais = "Points"}, 0,
+     {.francais = "Les points du camp dans ce compte.", .anglais = "The side's points in this count."},
+     [](const LE& e) { return Entier(e.Erreur->Observation.Points[e.Colonne - 1]); }},
+    {"prediction", {.francais = "Prévision", .anglais = "Prediction"}, 2,
+     {.francais = "Les levées que ces points font prévoir (table de l'autre moitié des donnes).",
+      .anglais = "The tricks these points predict (table of the other half of the deals)."},
+     [](const LE& e) { return Reel(e.Erreur->Prediction); }},
+    {"tricks", {.francais = "Levées", .anglais = "Tricks"}, 0,
+     {.francais = "Les levées à double mort.", .anglais = "The double-dummy tricks."},
+     [](const LE& e) { return Entier(e.Erreur->Observation.Levees); }},
+    {"error", {.francais = "Erreur", .anglais = "Error"}, 2,
+     {.francais = "Levées moins prévision, en levées : loin de 0, le compte s'est trompé.",
+      .anglais = "Tricks minus prediction, in tricks: far from 0, the count was wrong."},
+     [](const LE& e) { return Reel(e.Erreur->Erreur); }},
+};
+
 }  // namespace
 
+TDescription<TLigneErreur> DescriptionErreurs() { return ERREURS; }
 TDescription<TLigneReussiteSortie> DescriptionReussites() { return REUSSITES; }
 TDescription<TLignePrecision> DescriptionPrecision() { return PRECISION; }
 TDescription<TPairePrecision> DescriptionPairesPrecision() { return PAIRES_PRECISION; }

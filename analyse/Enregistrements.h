@@ -53,6 +53,12 @@ struct TLigneReussiteSortie {
   const TTableauReussites* Tableau;
 };
 
+// One observation a system or count (column 1..NB_COLONNES) misjudges most.
+struct TLigneErreur {
+  const TGrandeErreur* Erreur;
+  int Colonne;
+};
+
 TDescription<TLignePrecision> DescriptionPrecision();
 TDescription<TPairePrecision> DescriptionPairesPrecision();
 TDescription<TLigneSeuil> DescriptionSeuils();
@@ -60,6 +66,7 @@ TDescription<TPaireSeuil> DescriptionPairesSeuils();
 TDescription<TPointCourbe> DescriptionCourbes();
 TDescription<TLignePlancher> DescriptionPlancher();
 TDescription<TLigneReussiteSortie> DescriptionReussites();
+TDescription<TLigneErreur> DescriptionErreurs();
 
 // The column of `cle`; throws std::out_of_range when there is none.
 template <class R>

@@ -10,6 +10,7 @@
 //   korvalo-captures DOSSIER_SORTIE
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -148,6 +149,29 @@ bool CapturesAjustementCompte(korvalo::TFenetreAnalyse* a, const QString& sortie
   return fait;
 }
 
+// Two counts ticked beside the systems (BUM-RAP and the Losing Trick Count):
+// the scoreboard of suit contracts, the make rates of 4M and the Deals view
+// of the LTC, full screen and at 1024 x 768, in the language of the moment.
+bool CapturesComptes(korvalo::TFenetreAnalyse* a, const QString& sortie, const char* langue) {
+  bool ok = true;
+  for (const QSize taille : {QSize(1920, 1080), QSize(1024, 768)}) {
+    a->setGeometry(QRect(QPoint(0, 0), taille));
+    const QString suffixe = QStringLiteral("%1-%2x%3").arg(QLatin1String(langue)).arg(taille.width()).arg(taille.height());
+    const std::pair<QWidget*, const char*> vues[] = {
+        {a->Classement, "scoreboard"}, {a->Reussites, "reussites"}, {a->Donnes, "donnes"}};
+    for (const auto& [vue, nom] : vues) {
+      a->Onglets->setCurrentWidget(vue);
+      Attend(300);
+      const QString chemin = sortie + QStringLiteral("/analyse-comptes-%1-%2.png").arg(QLatin1String(nom), suffixe);
+      const bool fait = a->grab().save(chemin, "PNG");
+      std::printf("%s %s (%dx%d)\n", fait ? "wrote" : "could not write", qPrintable(chemin), a->width(), a->height());
+      ok = fait && ok;
+    }
+  }
+  a->setGeometry(QGuiApplication::primaryScreen()->geometry());
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -282,6 +306,25 @@ int main(int argc, char** argv) {
     ok = CapturesTranche(analyse, sortie, "fr") && ok;
     fenetre.SpeedButton10->click();
     ok = CapturesTranche(analyse, sortie, "en") && ok;
+    fenetre.SpeedButton9->click();
+    // Every observation again, with two counts ticked: a new run.
+    analyse->Barre->Applique(QString());
+    analyse->Barre->Declarant->setCurrentIndex(0);
+    analyse->Execution().Attend();
+    analyse->Reussites->ParHcp->setChecked(false);
+    for (const char* cle : {"bumrap", "ltc"})
+      if (QCheckBox* c = analyse->Comptes->Case(cle)) c->setChecked(true);
+    chrono.restart();
+    analyse->BoutonLancer->click();
+    analyse->Execution().Attend();
+    std::printf("analysis with two counts: click to scoreboard %.2f s\n", chrono.elapsed() / 1000.0);
+    analyse->Classement->Variante->setCurrentIndex(5);
+    analyse->Reussites->Contrat->setCurrentText(QStringLiteral("4M"));
+    analyse->Donnes->Systeme->setCurrentIndex(korvalo::NB_SYSTEMES + 1);
+    analyse->Donnes->Variante->setCurrentIndex(5);
+    ok = CapturesComptes(analyse, sortie, "fr") && ok;
+    fenetre.SpeedButton10->click();
+    ok = CapturesComptes(analyse, sortie, "en") && ok;
     fenetre.SpeedButton9->click();
   } else {
     ok = false;

@@ -39,6 +39,7 @@ constexpr LigneTexte<TC> TraductionsComptes[] = {
      {.francais = "Au plus %1 comptes à la fois.", .anglais = "At most %1 counts at a time."}},
     {TC::BullePointsCompte,
      {.francais = "Les points de %1 pour cette observation.", .anglais = "The points of %1 for this observation."}},
+    {TC::Perdantes, {.francais = "perdantes", .anglais = "losers"}},
 };
 
 static_assert(DansLOrdre(TraductionsComptes, TC::NB), "one row per text, in the order of TC");

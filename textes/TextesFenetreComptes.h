@@ -23,6 +23,7 @@ enum class TC : int {
   Perime,           // the counts ticked differ from the result's
   TropDeComptes,    // %1 the most at a time
   BullePointsCompte,  // %1 the count's name
+  Perdantes,        // what an LTC count's hand value counts, in the deal diagram
   NB
 };
 

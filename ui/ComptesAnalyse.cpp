@@ -16,6 +16,7 @@
 #include "ElementsAnalyse.h"
 #include "FormatsAnalyse.h"
 #include "Reponses.h"
+#include "TextesBullesAnalyse.h"
 #include "TextesFenetreComptes.h"
 
 namespace korvalo {
@@ -99,7 +100,9 @@ TListeComptes::TListeComptes(QWidget* parent) : QWidget(parent) {
   defile_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   defile_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   defile_->installEventFilter(this);
+  defile_->viewport()->setAutoFillBackground(false);
   auto* interieur = new QWidget(defile_);
+  interieur->setAutoFillBackground(false);
   lignes_ = new QHBoxLayout(interieur);
   lignes_->setContentsMargins(0, 0, 0, 0);
   aucun_ = Etiquette(interieur, QStringLiteral("AucunCompte"));
@@ -257,6 +260,77 @@ void TListeComptes::Choisit(const std::vector<std::string>& cles) {
 QCheckBox* TListeComptes::Case(const std::string& cle) const {
   for (std::size_t i = 0; i < cases_.size(); ++i)
     if (bibliotheque_.Comptes[i].Cle == cle) return cases_[i];
+  return nullptr;
+}
+
+TCasesComptes::TCasesComptes(QWidget* parent, const QString& nom) : QScrollArea(parent) {
+  setObjectName(nom);
+  setFrameShape(QFrame::NoFrame);
+  setWidgetResizable(true);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  auto* interieur = new QWidget(this);
+  auto* l = new QHBoxLayout(interieur);
+  l->setContentsMargins(0, 0, 0, 0);
+  setWidget(interieur);
+  // On the view's own background, as the systems' boxes beside.
+  viewport()->setAutoFillBackground(false);
+  interieur->setAutoFillBackground(false);
+  hide();
+}
+
+void TCasesComptes::resizeEvent(QResizeEvent* e) {
+  QScrollArea::resizeEvent(e);
+  AjusteHauteur();
+}
+
+void TCasesComptes::AjusteHauteur() {
+  const bool deborde = widget()->minimumSizeHint().width() > width();
+  const int hauteur = widget()->minimumSizeHint().height() + (deborde ? horizontalScrollBar()->sizeHint().height() : 0);
+  if (height() != hauteur) setFixedHeight(hauteur);
+}
+
+void TCasesComptes::Montre(const TResultatAnalyse* r, Idiome langue) {
+  std::vector<std::string> cles;
+  if (r)
+    for (const TCompteAnalyse& c : r->Entree.Comptes) cles.push_back(c.Nom.Cle);
+  if (cles != cles_) {
+    for (QCheckBox* c : cases_) delete c;
+    cases_.clear();
+    cles_ = cles;
+    for (std::size_t i = 0; i < cles_.size(); ++i) {
+      auto* c = new QCheckBox(widget());
+      c->setObjectName(objectName() + QLatin1Char('_') + QString::fromStdString(cles_[i]));
+      c->setChecked(true);
+      QPalette palette = c->palette();
+      for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(role, CouleurColonne(LettreCompte(static_cast<int>(i)), r));
+      c->setPalette(palette);
+      widget()->layout()->addWidget(c);
+      connect(c, &QCheckBox::toggled, this, [this] {
+        if (SurChangement) SurChangement();
+      });
+      cases_.push_back(c);
+    }
+  }
+  for (std::size_t i = 0; i < cases_.size(); ++i) {
+    cases_[i]->setText(NomCourtColonne(LettreCompte(static_cast<int>(i)), r, langue));
+    cases_[i]->setToolTip(QString::fromStdString(TexteBulle(TB::CaseSysteme, langue)));
+  }
+  setVisible(!cases_.empty());
+  AjusteHauteur();
+}
+
+std::string TCasesComptes::Codes() const {
+  std::string codes;
+  for (std::size_t i = 0; i < cases_.size(); ++i)
+    if (cases_[i]->isChecked()) codes += LettreCompte(static_cast<int>(i));
+  return codes;
+}
+
+QCheckBox* TCasesComptes::Case(const std::string& cle) const {
+  for (std::size_t i = 0; i < cases_.size(); ++i)
+    if (cles_[i] == cle) return cases_[i];
   return nullptr;
 }
 

@@ -87,6 +87,28 @@ class TListeComptes : public QWidget {
 
 // The file of the data folder that keeps the counts ticked.
 inline constexpr const char* NOM_FICHIER_COMPTES_CHOISIS = "ComptesAnalyse.txt";
+// The check boxes of a view's curves for the counts of the result shown, one
+// a count in its colour; ticked when they appear, kept while the result
+// holds the same counts.
+class TCasesComptes : public QScrollArea {
+ public:
+  // Scrolls sideways when narrower than its boxes, so that no view gets wider.
+  TCasesComptes(QWidget* parent, const QString& nom);
+  void Montre(const TResultatAnalyse* r, Idiome langue);
+  // The codes of the counts ticked ('a' + i), in the result's order.
+  std::string Codes() const;
+  QCheckBox* Case(const std::string& cle) const;
+  std::function<void()> SurChangement;
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void AjusteHauteur();
+  std::vector<std::string> cles_;
+  std::vector<QCheckBox*> cases_;
+};
+
 // The stems kept in the data folder between sessions (one a line), and
 // writing them (QSaveFile); a missing or unreadable file gives none.
 std::vector<std::string> LitComptesChoisis(const QString& chemin);

@@ -52,6 +52,24 @@ TDiagramme FaitDiagramme(const TDonneReference& donne, int numero, int systeme, 
   return d;
 }
 
+TDiagramme FaitDiagrammeCompte(const TDonneReference& donne, int numero, const TRegleCompte& compte) {
+  TDiagramme d;
+  d.Donne = donne;
+  d.Numero = numero;
+  for (int p = 1; p <= NB_SIEGES; ++p) {
+    d.Hcp[p] = PointsHonneursMain(donne.Mains[p]);
+    if (compte.Sorte == SorteCompte::Ltc) {
+      d.Points[p] = PerdantesLtc(donne.Mains[p]);
+      continue;
+    }
+    int codes[5] = {};
+    CalculeCouleurLongue(donne.Mains, p, codes);
+    int PHo = 0;
+    d.Points[p] = EvalueMainCompte(donne.Mains[p], codes, compte, PHo);
+  }
+  return d;
+}
+
 TDiagrammeDonne::TDiagrammeDonne(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("DiagrammeDonne"));
   setAutoFillBackground(true);
@@ -99,7 +117,7 @@ void TDiagrammeDonne::paintEvent(QPaintEvent*) {
                    .arg(d_.Hcp[siege])
                    .arg(Q(TexteFenetre(TA::Hcp, langue_)))
                    .arg(d_.Points[siege])
-                   .arg(Q(TexteFenetre(TA::PointsSysteme, langue_))));
+                   .arg(d_.Unite.isEmpty() ? Q(TexteFenetre(TA::PointsSysteme, langue_)) : d_.Unite));
     for (int c = 1; c <= NB_COULEURS; ++c) {
       const int yy = y + (c + 1) * ligne + fm.ascent();
       g.setPen(Rouge(c) ? RougeCarte : Qt::black);

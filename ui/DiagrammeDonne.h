@@ -8,6 +8,7 @@
 
 #include "LigneReference.h"
 #include "Bilingue.h"
+#include "Compte.h"
 #include "Parametres.h"
 
 namespace korvalo {
@@ -18,6 +19,7 @@ struct TDiagramme {
   int Hcp[5] = {};             // seat 1..4 (N E S W)
   int Points[5] = {};          // PHL of each seat under the system
   QString NomSysteme;
+  QString Unite;               // what Points counts, when not the system's points (an LTC count's losers)
   QString Observation;         // points, prediction, tricks of the chosen observation
 };
 
@@ -27,6 +29,9 @@ int PointsHonneursMain(const TMain& main);
 // The diagram of deal `numero` valued with system 1..6 (parameters as given;
 // the fixed systems ignore them).
 TDiagramme FaitDiagramme(const TDonneReference& donne, int numero, int systeme, const TParametresSysteme& parametres);
+
+// The same valued with a count: its PHL, or an LTC count's losers.
+TDiagramme FaitDiagrammeCompte(const TDonneReference& donne, int numero, const TRegleCompte& compte);
 
 // The cards of a holding, highest first, in the letters of `langue`
 // ("AKT72", French "AR1072"; "—" for a void).
@@ -40,6 +45,7 @@ class TDiagrammeDonne : public QWidget {
   // The captions in `langue`, the analysis window's.
   void FaitLangue(Idiome langue);
   bool Vide() const { return vide_; }
+  const TDiagramme& Contenu() const { return d_; }
   QSize sizeHint() const override { return {520, 420}; }
   QSize minimumSizeHint() const override { return {420, 340}; }
 

@@ -28,15 +28,22 @@ class TModeleEnregistrements {
  public:
   // The columns of `cles`, in that order.
   TModeleEnregistrements(TDescription<R> description, const std::vector<std::string>& cles) {
-    for (const std::string& c : cles) colonnes_.push_back(&Colonne(description, c));
+    for (const std::string& c : cles) colonnes_.push_back({&Colonne(description, c), {}, {}, 0, {}});
+  }
+
+  // A column after those, known at run time only (a count's points): its
+  // title and tooltip already in the table's language.
+  void AjouteColonne(const QString& titre, const QString& bulle, int decimales,
+                     std::function<TValeurColonne(const R&)> valeur) {
+    colonnes_.push_back({nullptr, titre, bulle, decimales, std::move(valeur)});
   }
 
   // An empty table with the columns' titles and tooltips in `langue`.
   void Colonnes(QTableWidget* table, Idiome langue) const {
     QStringList titres, bulles;
-    for (const TColonne<R>* c : colonnes_) {
-      titres << QString::fromUtf8(Traduit(c->Libelle, langue));
-      bulles << QString::fromUtf8(Traduit(c->Lecture, langue));
+    for (const TColonneModele& c : colonnes_) {
+      titres << (c.Decrite ? QString::fromUtf8(Traduit(c.Decrite->Libelle, langue)) : c.Titre);
+      bulles << (c.Decrite ? QString::fromUtf8(Traduit(c.Decrite->Lecture, langue)) : c.Bulle);
     }
     PoseColonnes(table, titres, bulles);
   }
@@ -47,15 +54,26 @@ class TModeleEnregistrements {
     table->setRowCount(static_cast<int>(enregistrements.size()));
     for (int rang = 0; rang < static_cast<int>(enregistrements.size()); ++rang)
       for (int c = 0; c < static_cast<int>(colonnes_.size()); ++c) {
-        const TColonne<R>& colonne = *colonnes_[static_cast<std::size_t>(c)];
-        const TValeurColonne v = colonne.Valeur(*enregistrements[static_cast<std::size_t>(rang)]);
-        QTableWidgetItem* item = particulier ? particulier(colonne.Cle, v) : nullptr;
-        table->setItem(rang, c, item ? item : ItemValeur(colonne.Cle, v, colonne.Decimales, langue));
+        const TColonneModele& colonne = colonnes_[static_cast<std::size_t>(c)];
+        const R& r = *enregistrements[static_cast<std::size_t>(rang)];
+        if (!colonne.Decrite) {
+          table->setItem(rang, c, ItemValeur("", colonne.Valeur(r), colonne.Decimales, langue));
+          continue;
+        }
+        const TValeurColonne v = colonne.Decrite->Valeur(r);
+        QTableWidgetItem* item = particulier ? particulier(colonne.Decrite->Cle, v) : nullptr;
+        table->setItem(rang, c, item ? item : ItemValeur(colonne.Decrite->Cle, v, colonne.Decrite->Decimales, langue));
       }
   }
 
  private:
-  std::vector<const TColonne<R>*> colonnes_;
+  struct TColonneModele {
+    const TColonne<R>* Decrite;  // null for a column added at run time
+    QString Titre, Bulle;
+    int Decimales;
+    std::function<TValeurColonne(const R&)> Valeur;
+  };
+  std::vector<TColonneModele> colonnes_;
 };
 
 }  // namespace korvalo

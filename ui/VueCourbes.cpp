@@ -51,6 +51,10 @@ TVueCourbes::TVueCourbes(QWidget* parent) : QWidget(parent) {
   AuMoins->setValue(9);
   second->addWidget(EtiquetteAuMoins);
   second->addWidget(AuMoins);
+  second->addSpacing(12);
+  Comptes = new TCasesComptes(this, QStringLiteral("ComptesCourbes"));
+  Comptes->SurChangement = [this] { Remplit(); };
+  second->addWidget(Comptes);
   Graphiques = new QWidget(this);
   Graphiques->setObjectName(QStringLiteral("GraphiquesCourbes"));
   auto* lg = new QHBoxLayout(Graphiques);
@@ -83,11 +87,13 @@ void TVueCourbes::FaitLangue(Idiome langue) {
   GraphiqueMoyennes->setToolTip(X(TX::BulleGraphiqueMoyennes));
   GraphiquePart->setToolTip(X(TX::BulleGraphiquePart));
   Exports.FaitLangue(langue_);
+  Comptes->Montre(resultat_.get(), langue_);
   Remplit();
 }
 
 void TVueCourbes::Montre(std::shared_ptr<const TResultatAnalyse> resultat) {
   resultat_ = std::move(resultat);
+  Comptes->Montre(resultat_.get(), langue_);
   Remplit();
 }
 
@@ -99,10 +105,16 @@ void TVueCourbes::Remplit() {
   const int k = Variante->currentIndex() + 1;
   const int n = AuMoins->value();
   const auto& obs = resultat_->Passe.Observations;
+  // The systems ticked, then the counts ticked that have observations of k.
   std::vector<int> coches;
   for (int s = 1; s <= NB_SYSTEMES; ++s)
     if (Systemes[s]->isChecked()) coches.push_back(s);
-  Reponse->setText(QString::fromStdString(ReponseCourbes(obs, coches, k, n, langue_)));
+  std::vector<TNomCompte> noms;
+  for (const TCompteAnalyse& c : resultat_->Entree.Comptes) noms.push_back(c.Nom);
+  const std::string avecPoints = CodesComptes(*resultat_, k);
+  for (const char c : Comptes->Codes())
+    if (avecPoints.find(c) != std::string::npos) coches.push_back(NumeroColonne(c));
+  Reponse->setText(QString::fromStdString(ReponseCourbes(obs, coches, k, n, langue_, noms)));
   QChart* moyennes = GraphiqueMoyennes->chart();
   QChart* part = GraphiquePart->chart();
   moyennes->setTitle(T(TA::LeveesMoyennes) + QStringLiteral(" · ") + CodeVariante(k));
@@ -110,8 +122,7 @@ void TVueCourbes::Remplit() {
   int smin = POINTS_MAX, smax = 0;
   std::vector<std::pair<int, std::vector<TPointsLevees>>> courbes;
   std::vector<std::pair<int, std::vector<TPartAuMoins>>> parts;
-  for (int s = 1; s <= NB_SYSTEMES; ++s) {
-    if (!Systemes[s]->isChecked()) continue;
+  for (const int s : coches) {
     courbes.emplace_back(s, LeveesParPoints(obs, s, k));
     parts.emplace_back(s, PartAuMoinsParPoints(obs, s, k, n));
     for (const auto& p : courbes.back().second) {
@@ -137,8 +148,9 @@ void TVueCourbes::Remplit() {
   y1->setTickAnchor(0);
   y1->setTickInterval(2);
   y1->setLabelFormat(QStringLiteral("%d"));
+  auto nomDe = [this](int s) { return NomCourtColonne(LettreColonne(s), resultat_.get(), langue_); };
   for (const auto& [s, points] : courbes) {
-    const QColor couleur = CouleurSysteme(s);
+    const QColor couleur = CouleurColonne(LettreColonne(s), resultat_.get());
     auto *haut = new QLineSeries, *bas = new QLineSeries, *moyenne = new QLineSeries;
     for (const auto& p : points) {
       haut->append(p.Points, p.Moyenne + p.Ecart);
@@ -152,11 +164,11 @@ void TVueCourbes::Remplit() {
     bande->setBorderColor(Qt::transparent);
     Attache(moyennes, bande, x1, y1);
     CacheLegende(moyennes, bande);
-    moyenne->setName(NomCourtSysteme(s));
+    moyenne->setName(nomDe(s));
     moyenne->setPen(QPen(couleur, 2));
     moyenne->setPointsVisible(true);
     Attache(moyennes, moyenne, x1, y1);
-    const QString nom = NomCourtSysteme(s);
+    const QString nom = nomDe(s);
     const auto copie = points;
     connect(moyenne, &QLineSeries::hovered, this, [this, copie, nom](const QPointF& pt, bool dedans) {
       if (!dedans) return;
@@ -168,12 +180,12 @@ void TVueCourbes::Remplit() {
   }
   for (const auto& [s, points] : parts) {
     auto* serie = new QLineSeries;
-    serie->setName(NomCourtSysteme(s));
-    serie->setPen(QPen(CouleurSysteme(s), 2));
+    serie->setName(nomDe(s));
+    serie->setPen(QPen(CouleurColonne(LettreColonne(s), resultat_.get()), 2));
     serie->setPointsVisible(true);
     for (const auto& p : points) serie->append(p.Points, 100.0 * p.AuMoins / p.n);
     Attache(part, serie, x2, y2);
-    const QString nom = NomCourtSysteme(s);
+    const QString nom = nomDe(s);
     const auto copie = points;
     connect(serie, &QLineSeries::hovered, this, [this, copie, nom, n](const QPointF& pt, bool dedans) {
       if (!dedans) return;

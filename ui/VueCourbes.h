@@ -12,6 +12,7 @@
 
 #include <memory>
 
+#include "ComptesAnalyse.h"
 #include "ElementsAnalyse.h"
 #include "TravailAnalyse.h"
 
@@ -30,6 +31,7 @@ class TVueCourbes : public QWidget {
   QLabel *EtiquetteVariante, *EtiquetteSystemes, *EtiquetteAuMoins;
   QComboBox* Variante;
   QCheckBox* Systemes[7] = {};  // system 1..6
+  TCasesComptes* Comptes;       // the counts of the result shown
   QSpinBox* AuMoins;
   QChartView *GraphiqueMoyennes, *GraphiquePart;
   QWidget* Graphiques;  // both charts, exported together

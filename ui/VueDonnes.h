@@ -1,7 +1,8 @@
 #pragma once
-// The Deals view of the analysis window: for one system and variant, the
-// observations its points predict worst, and the deal of the row chosen
-// drawn as players read it.
+// The Deals view of the analysis window: for one system or count and a
+// variant, the observations its points predict worst (with the points of
+// every count of the result beside), and the deal of the row chosen drawn as
+// players read it.
 
 #include <QComboBox>
 #include <QLabel>
@@ -41,7 +42,12 @@ class TVueDonnes : public QWidget {
   Idiome langue_ = Idiome::Francais;
   void Remplit();
   void MontreDonneChoisie();
+  // The systems, then the counts of the result, in the chooser's order.
+  void ChoixSystemes();
+  // The letter or count code of the chooser's item.
+  char Lettre() const;
   std::shared_ptr<const TResultatAnalyse> resultat_;
+  std::vector<std::string> cles_;  // the counts in the chooser
   std::vector<TGrandeErreur> erreurs_;  // the rows, in the library's order
 };
 

@@ -28,9 +28,9 @@ QString Pourcent(const std::optional<double>& x, Idiome langue) {
   return x ? QString::fromStdString(NombreEnMots(100 * *x, 1, langue)) : QString();
 }
 
-// The curves drawn: a system 1..6, or 0 for the side's HCP.
+// The curves drawn: a system's letter or a count's code, or 0 for the side's HCP.
 struct TCourbe {
-  int Systeme = 0;
+  char Systeme = 0;
   std::vector<const TLigneReussite*> Lignes;
 };
 
@@ -58,6 +58,11 @@ TVueReussites::TVueReussites(QWidget* parent) : QWidget(parent) {
   haut->addSpacing(12);
   haut->addWidget(EtiquetteVariante);
   haut->addWidget(Variante);
+  haut->addSpacing(12);
+  // The counts beside the contract: the systems' row is full.
+  Comptes = new TCasesComptes(this, QStringLiteral("ComptesReussites"));
+  Comptes->SurChangement = [this] { Remplit(); };
+  haut->addWidget(Comptes);
   haut->addStretch(1);
   // The systems on a second row, so that the view fits a 1024-pixel screen.
   auto* second = new QHBoxLayout;
@@ -116,11 +121,13 @@ void TVueReussites::FaitLangue(Idiome langue) {
   CommentLire->FaitLangue(langue_);
   ChoixVariantes();
   Exports.FaitLangue(langue_);
+  Comptes->Montre(resultat_.get(), langue_);
   Remplit();
 }
 
 void TVueReussites::Montre(std::shared_ptr<const TResultatAnalyse> resultat) {
   resultat_ = std::move(resultat);
+  Comptes->Montre(resultat_.get(), langue_);
   Remplit();
 }
 
@@ -152,11 +159,17 @@ void TVueReussites::Remplit() {
   // The rows of the curves drawn, each with its table, in the table's order.
   std::vector<TCourbe> courbes;
   std::vector<TLigneReussiteSortie> sorties;
-  for (int s = 1; s <= NB_SYSTEMES; ++s) {
-    if (!Systemes[s]->isChecked()) continue;
+  std::string lettres;
+  for (int s = 1; s <= NB_SYSTEMES; ++s)
+    if (Systemes[s]->isChecked()) lettres += LettreSysteme(s);
+  // A count without observations at no-trump (the LTC) has no curve there.
+  const std::string avecPoints = CodesComptes(*resultat_, k);
+  for (const char c : Comptes->Codes())
+    if (avecPoints.find(c) != std::string::npos) lettres += c;
+  for (const char s : lettres) {
     TCourbe c{s, {}};
     for (const TLigneReussite& l : parSysteme->Lignes)
-      if (IndiceSysteme(l.Systeme) == s && l.Variante == k) {
+      if (l.Systeme == s && l.Variante == k) {
         c.Lignes.push_back(&l);
         sorties.push_back({&l, parSysteme});
       }
@@ -173,15 +186,16 @@ void TVueReussites::Remplit() {
   std::vector<const TLigneReussiteSortie*> rangs;
   for (const auto& s : sorties) rangs.push_back(&s);
   // The rows by HCP say so in the system column.
-  modele.Remplit(Table, rangs, langue_, [this](const std::string& cle, const TValeurColonne& v) -> QTableWidgetItem* {
-    if (cle != "system" || !std::holds_alternative<std::monostate>(v)) return nullptr;
+  const ItemParticulier comptes = ItemsComptes(resultat_, langue_);
+  modele.Remplit(Table, rangs, langue_, [this, &comptes](const std::string& cle, const TValeurColonne& v) -> QTableWidgetItem* {
+    if (cle != "system" || !std::holds_alternative<std::monostate>(v)) return comptes(cle, v);
     return new QTableWidgetItem(TT_(TT::CourbeHcp, langue_));
   });
   Table->setSortingEnabled(true);
   Table->resizeColumnsToContents();
 
-  auto nomCourbe = [this](int s) { return s ? NomCourtSysteme(s) : TT_(TT::CourbeHcp, langue_); };
-  auto couleur = [](int s) { return s ? CouleurSysteme(s) : QColor(Qt::black); };
+  auto nomCourbe = [this](char s) { return s ? NomCourtColonne(s, resultat_.get(), langue_) : TT_(TT::CourbeHcp, langue_); };
+  auto couleur = [this](char s) { return s ? CouleurColonne(s, resultat_.get()) : QColor(Qt::black); };
 
   // The answer: from how many points each curve makes at least half the
   // time, at a total with enough observations to say so (30).

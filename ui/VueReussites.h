@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "ComptesAnalyse.h"
 #include "ElementsAnalyse.h"
 #include "TravailAnalyse.h"
 
@@ -32,6 +33,7 @@ class TVueReussites : public QWidget {
   QLabel *EtiquetteContrat, *EtiquetteVariante, *EtiquetteSystemes;
   QComboBox *Contrat, *Variante;  // Contrat: ContratsReussites, in order
   QCheckBox* Systemes[7] = {};    // system 1..6
+  TCasesComptes* Comptes;         // the counts of the result shown
   QCheckBox* ParHcp;              // adds the curve by the side's HCP
   QChartView* Graphique;
   QTableWidget* Table;

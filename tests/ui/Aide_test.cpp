@@ -19,6 +19,7 @@
 #include "TextesExplications.h"
 #include "TextesFenetreAnalyse.h"
 #include "TextesFenetreAjustement.h"
+#include "TextesFenetreComptes.h"
 #include "TextesFenetreTranches.h"
 #include "TextesFixes.h"
 
@@ -105,6 +106,11 @@ TEST_P(DocumentAide, LeGuideDeLAnalyseNommeLesVuesCommeLaFenetre) {
   }
   for (const TT id : {TT::OngletReussites, TT::EtiquetteTranche, TT::EtiquetteDeclarant, TT::Contrat, TT::ParHcp}) {
     const QString libelle = Aplati(QString::fromStdString(TexteTranches(id, langue))).remove(QLatin1Char(':')).trimmed();
+    EXPECT_TRUE(texte.contains(libelle, Qt::CaseInsensitive))
+        << "\"" << libelle.toStdString() << "\" is not in " << document.toStdString();
+  }
+  {
+    const QString libelle = Aplati(QString::fromStdString(TexteComptes(TC::Etiquette, langue))).remove(QLatin1Char(':')).trimmed();
     EXPECT_TRUE(texte.contains(libelle, Qt::CaseInsensitive))
         << "\"" << libelle.toStdString() << "\" is not in " << document.toStdString();
   }

@@ -151,7 +151,8 @@ TEST_F(ComptesFenetre, UnFichierRefuseEstDitAvecSaRaison) {
   EXPECT_TRUE(a->Comptes->Refus->text().contains(QStringLiteral("line 3")));
 }
 
-// A count keeps one colour: its scoreboard row and bar, its thresholds curve.
+// A count keeps one colour: its box, its scoreboard row and bar, its curves
+// in every chart, its name in the Deals view's chooser.
 TEST_F(ComptesFenetre, LaCouleurDUnCompteEstLaMemeDansLesVues) {
   TFenetreAnalyse* a = Ouvre();
   ASSERT_NE(a, nullptr);
@@ -180,13 +181,20 @@ TEST_F(ComptesFenetre, LaCouleurDUnCompteEstLaMemeDansLesVues) {
         barre = true;
       }
     EXPECT_TRUE(barre);
-    bool courbe = false;
-    for (QAbstractSeries* s : a->Seuils->Graphique->chart()->series())
-      if (auto* ligne = qobject_cast<QLineSeries*>(s); ligne && ligne->name() == nom) {
-        EXPECT_EQ(ligne->pen().color(), couleurs[i]);
-        courbe = true;
-      }
-    EXPECT_TRUE(courbe);
+    for (QChartView* graphique : {a->Seuils->Graphique, a->Courbes->GraphiqueMoyennes, a->Courbes->GraphiquePart,
+                                  a->Reussites->Graphique}) {
+      SCOPED_TRACE(graphique->objectName().toStdString());
+      bool courbe = false;
+      for (QAbstractSeries* s : graphique->chart()->series())
+        if (auto* ligne = qobject_cast<QLineSeries*>(s); ligne && ligne->name() == nom) {
+          EXPECT_EQ(ligne->pen().color(), couleurs[i]);
+          courbe = true;
+        }
+      EXPECT_TRUE(courbe);
+    }
+    EXPECT_EQ(a->Donnes->Systeme->itemData(NB_SYSTEMES + static_cast<int>(i), Qt::ForegroundRole).value<QColor>(),
+              couleurs[i]);
+    EXPECT_EQ(a->Comptes->Case(comptes[i].Nom.Cle)->palette().color(QPalette::WindowText), couleurs[i]);
   }
 }
 

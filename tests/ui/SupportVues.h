@@ -12,6 +12,8 @@
 #include <atomic>
 #include <memory>
 
+#include "Emplacements.h"
+#include "FichierCompte.h"
 #include "SupportFenetre.h"
 #include "Textes.h"
 #include "TravailAnalyse.h"
@@ -26,6 +28,24 @@ inline std::shared_ptr<const TResultatAnalyse> ResultatDeTest() {
     ParametresParDefaut(parametres);
     for (int c = 0; c <= NB_SYSTEMES_PARAMETRIQUES; ++c) entree.Parametres[c] = parametres[c];
     entree.CheminReference = KORVALO_DONNEES_TEST "/Reference400.txt";
+    const std::atomic<bool> jamais{false};
+    return std::make_shared<const TResultatAnalyse>(*CalculeAnalyse(entree, jamais, [](long, double) {}));
+  }();
+  return r;
+}
+
+// The same with two shipped counts ticked, hcp-dix then ltc (codes 'a', 'b';
+// colours 1 and 6, their places among the shipped counts).
+inline std::shared_ptr<const TResultatAnalyse> ResultatAvecComptes() {
+  static const std::shared_ptr<const TResultatAnalyse> r = [] {
+    TEntreeAnalyse entree = ResultatDeTest()->Entree;
+    const TBibliothequeComptes b = LitBibliothequeComptes(DossierComptesLivres(), "");
+    for (const char* cle : {"hcp-dix", "ltc"})
+      for (std::size_t i = 0; i < b.Comptes.size(); ++i)
+        if (b.Comptes[i].Cle == cle) {
+          const TCompte& c = b.Comptes[i];
+          entree.Comptes.push_back({c.Regle, {c.Cle, c.Nom, c.Name, c.Regle.Sorte != SorteCompte::Ltc}, static_cast<int>(i)});
+        }
     const std::atomic<bool> jamais{false};
     return std::make_shared<const TResultatAnalyse>(*CalculeAnalyse(entree, jamais, [](long, double) {}));
   }();

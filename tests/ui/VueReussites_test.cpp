@@ -7,6 +7,7 @@
 #include <QToolTip>
 
 #include "Reponses.h"
+#include "ComptesAnalyse.h"
 #include "Reussites.h"
 #include "SupportVues.h"
 #include "VueReussites.h"
@@ -108,6 +109,57 @@ TEST_F(VueReussitesTest, SurvolerUnPointMontreSaPartSonIntervalleEtSonN) {
   vue.Montre(nullptr);
   EXPECT_EQ(vue.Table->rowCount(), 0);
   EXPECT_TRUE(vue.Graphique->chart()->series().isEmpty());
+}
+
+// Counts ticked in the window: one curve each, in its colour, with the
+// library's rows and the same hover as a system's; none at no-trump for the
+// LTC; unticked in the view, its curve goes.
+TEST_F(VueReussitesTest, UneCourbeParCompteDansSaCouleurAvecSonSurvol) {
+  const auto r = ResultatAvecComptes();
+  TVueReussites vue;
+  vue.show();
+  vue.Montre(r);
+  std::vector<TNomCompte> noms;
+  for (const TCompteAnalyse& c : r->Entree.Comptes) noms.push_back(c.Nom);
+  for (const char* contrat : {"4M", "3NT"}) {
+    SCOPED_TRACE(contrat);
+    vue.Contrat->setCurrentText(QString::fromLatin1(contrat));
+    const int k = std::string(contrat) == "4M" ? 6 : 1;
+    const TTableauReussites t =
+        CalculeReussites(r->Passe.Observations, "FABZKCab", *ContratDe(contrat), RegleDeclarant::Fixe, false, noms);
+    for (std::size_t i = 0; i < noms.size(); ++i) {
+      const char code = LettreCompte(static_cast<int>(i));
+      std::vector<TLigneReussite> attendu;
+      for (const auto& l : t.Lignes)
+        if (l.Systeme == code && l.Variante == k) attendu.push_back(l);
+      QLineSeries* courbe = Courbe(vue.Graphique, QString::fromStdString(noms[i].Nom));
+      if (attendu.empty()) {
+        EXPECT_EQ(courbe, nullptr) << noms[i].Cle;
+        continue;
+      }
+      ASSERT_NE(courbe, nullptr) << noms[i].Cle;
+      EXPECT_EQ(courbe->pen().color(), CouleurCompte(r->Entree.Comptes[i].Teinte));
+      ASSERT_EQ(courbe->count(), static_cast<int>(attendu.size()));
+      for (int j = 0; j < courbe->count(); ++j) {
+        EXPECT_EQ(courbe->at(j).x(), attendu[static_cast<std::size_t>(j)].Points);
+        EXPECT_DOUBLE_EQ(courbe->at(j).y(), 100 * *attendu[static_cast<std::size_t>(j)].Part.Valeur);
+      }
+      const TLigneReussite& l = attendu[attendu.size() / 2];
+      emit courbe->hovered(QPointF(l.Points, 100 * *l.Part.Valeur), true);
+      const QString bulle = QToolTip::text();
+      EXPECT_TRUE(bulle.contains(QString::fromStdString(noms[i].Nom))) << bulle.toStdString();
+      EXPECT_TRUE(bulle.contains(QString::number(l.n))) << bulle.toStdString();
+      QToolTip::hideText();
+    }
+    EXPECT_EQ(Courbe(vue.Graphique, QString::fromStdString(noms[1].Nom)) != nullptr, k == 6);
+  }
+  // The count's rows are in the table, named; unticked, it leaves the chart.
+  bool ligne = false;
+  for (int i = 0; i < vue.Table->rowCount(); ++i) ligne = ligne || vue.Table->item(i, 0)->text() == QString::fromStdString(noms[0].Nom);
+  EXPECT_TRUE(ligne);
+  vue.Comptes->Case("hcp-dix")->setChecked(false);
+  EXPECT_EQ(Courbe(vue.Graphique, QString::fromStdString(noms[0].Nom)), nullptr);
+  EXPECT_NE(Courbe(vue.Graphique, QStringLiteral("SEF")), nullptr);
 }
 
 }  // namespace
