@@ -176,8 +176,13 @@ TEST_F(VueAjustementTest, UnCompteAjusteDonneLesNombresDeFitCount) {
   }
   EXPECT_TRUE(vue.Reponse->text().contains("BUM-RAP")) << vue.Reponse->text().toStdString();
 
-  // In English, the same numbers in its words.
+  // In English, the same numbers in its words; the new controls explain themselves in each language.
+  const QString bulles[] = {vue.BoutonEnregistrerCompte->toolTip(), vue.CaseSimplifier->toolTip()};
   vue.FaitLangue(Idiome::Anglais);
+  EXPECT_TRUE(vue.BoutonEnregistrerCompte->toolTip().startsWith("Writes the fitted count"));
+  EXPECT_NE(vue.BoutonEnregistrerCompte->toolTip(), bulles[0]);
+  EXPECT_NE(vue.CaseSimplifier->toolTip(), bulles[1]);
+  EXPECT_FALSE(bulles[0].isEmpty());
   EXPECT_EQ(vue.TableAjustement->item(0, 0)->text(), "Ace");
   EXPECT_EQ(vue.TableSimplification->item(0, 0)->text(), "fitted");
   EXPECT_EQ(vue.PersonnelAjustement->currentData().toString(), "bumrap");
