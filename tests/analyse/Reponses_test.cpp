@@ -125,6 +125,43 @@ TEST_F(ReponsesTest, LesSeuilsDisentDOuDemanderEtCeQueCelaRapporte) {
   EXPECT_EQ(ReponseSeuils(s, 0, 1, true, true, langue), "No observation for this question in these deals.");
 }
 
+// Counts beside the systems: ranked, grouped and named (in the language of
+// the answer) as the systems are.
+TEST_F(ReponsesTest, LesComptesSontJugesEtNommesCommeLesSystemes) {
+  const TNomCompte dix{"hcp-dix", "Points H et dix", "HCP with tens", true};
+  const TNomCompte ltc{"ltc", "Perdantes (LTC)", "Losing Trick Count", false};
+  TTableauPrecision t = Tableau("worse");
+  TLignePrecision a = Ligne('a', 6, 0.9400), b = Ligne('b', 6, 0.9400);
+  a.Compte = dix;
+  b.Compte = ltc;
+  t.Lignes.push_back(a);
+  t.Lignes.push_back(b);
+  TPairePrecision ab = Paire('a', 'b', 6, 0, 0, 0, "none");
+  ab.CompteA = dix;
+  ab.CompteB = ltc;
+  t.Paires.push_back(ab);
+  for (const char s : std::string("FABZKC")) {
+    TPairePrecision p = Paire(s, 'a', 6, 0.1, 0.09, 0.11, "worse");
+    p.CompteB = dix;
+    t.Paires.push_back(p);
+  }
+  const auto g = GroupesPrecision(t, 6);
+  EXPECT_EQ(g[0].Systemes, (std::vector<int>{NB_SYSTEMES + 1, NB_SYSTEMES + 2}));
+  EXPECT_EQ(ReponseClassement(t, 6, langue),
+            "HCP with tens and Losing Trick Count predict suit-contract tricks (PS_Total) best: a typical error of "
+            "0.94 tricks, clearly better than Charles-Gigault (by 0.03 tricks, beyond chance).");
+  EXPECT_EQ(ReponseClassement(t, 6, Idiome::Francais).rfind("Points H et dix et Perdantes (LTC) prévoient", 0), 0u);
+
+  TTableauSeuils s;
+  s.Lignes = {Seuil('F', 25, 0.570, 0.513), Seuil('a', 24, 0.590, 0.530)};
+  s.Lignes[1].Compte = dix;
+  EXPECT_EQ(MeilleursSeuils(s, 0, 1, false, true), (std::vector<int>{NB_SYSTEMES + 1}));
+  EXPECT_EQ(ReponseSeuils(s, 0, 1, false, true, langue).rfind("Bid 3NT rather than 1NT from 24 points (HCP with tens, ", 0),
+            0u);
+  EXPECT_EQ(NomDeColonne(NB_SYSTEMES + 1, {dix}, Idiome::Francais), "Points H et dix");
+  EXPECT_EQ(NomDeColonne(4, {dix}, Idiome::Francais), "Zar");
+}
+
 TEST_F(ReponsesTest, LAjustementDitCeQuiChangeAuDelaDuHasard) {
   EXPECT_EQ(ReponseAjustement('B', {-0.2696, -0.2770, -0.2623}, {0.001, -0.002, 0.004}, langue),
             "On the deals the fit never saw, the fitted Personnel B gives 0.27 tricks less error at no-trump and no "
