@@ -34,10 +34,11 @@ QString NomCompte(const TNomCompte& n, Idiome langue) {
 QColor CouleurCompte(int teinte) {
   // Hues apart from the six systems' (blue, amber, bluish green, purple,
   // sky blue, near black), dark enough for a line or a name on grey:
-  // vermillion, olive, magenta, brown, indigo, crimson, grey, leaf green.
+  // vermillion, olive, magenta, brown, indigo, crimson, dark teal, leaf
+  // green. No grey: a name in grey would look like a disabled box.
   static const QColor couleurs[8] = {QColor(0xD5, 0x5E, 0x00), QColor(0x8A, 0x8A, 0x00), QColor(0xE7, 0x29, 0x8A),
                                      QColor(0x8C, 0x51, 0x0A), QColor(0x33, 0x22, 0x88), QColor(0xC4, 0x12, 0x2F),
-                                     QColor(0x77, 0x77, 0x77), QColor(0x66, 0xA6, 0x1E)};
+                                     QColor(0x01, 0x66, 0x5E), QColor(0x66, 0xA6, 0x1E)};
   return couleurs[static_cast<std::size_t>(std::max(0, teinte)) % std::size(couleurs)];
 }
 
@@ -279,6 +280,8 @@ TCasesComptes::TCasesComptes(QWidget* parent, const QString& nom) : QScrollArea(
   hide();
 }
 
+QSize TCasesComptes::sizeHint() const { return widget()->sizeHint(); }
+
 void TCasesComptes::resizeEvent(QResizeEvent* e) {
   QScrollArea::resizeEvent(e);
   AjusteHauteur();
@@ -318,6 +321,8 @@ void TCasesComptes::Montre(const TResultatAnalyse* r, Idiome langue) {
     cases_[i]->setToolTip(QString::fromStdString(TexteBulle(TB::CaseSysteme, langue)));
   }
   setVisible(!cases_.empty());
+  widget()->adjustSize();
+  updateGeometry();
   AjusteHauteur();
 }
 

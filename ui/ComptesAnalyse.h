@@ -99,6 +99,8 @@ class TCasesComptes : public QScrollArea {
   std::string Codes() const;
   QCheckBox* Case(const std::string& cle) const;
   std::function<void()> SurChangement;
+  // All its boxes when there is room; less (scrolling) when there is not.
+  QSize sizeHint() const override;
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
