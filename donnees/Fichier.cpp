@@ -1,5 +1,7 @@
 #include "Fichier.h"
 
+#include "FichierInterne.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -15,30 +17,7 @@ namespace fs = std::filesystem;
 
 namespace korvalo {
 
-long EchecEcritureApresLignes = -1;
-
-namespace {
-
-std::string Compose(const std::string& fichier, long ligne, const std::string& trouve, const std::string& message) {
-  std::string texte = fichier;
-  if (ligne > 0) texte += ", line " + std::to_string(ligne);
-  texte += ": " + message;
-  if (!trouve.empty()) texte += " (found \"" + trouve + "\")";
-  return texte;
-}
-
-[[noreturn]] void Echec(ErreurFichier::Genre genre, const std::string& chemin, const std::string& quoi, int err) {
-  throw ErreurFichier(genre, chemin, 0, "", quoi + ": " + std::strerror(err), DefautLigne::Aucun, err);
-}
-
-[[noreturn]] void EchecEcriture(const std::string& chemin, const std::string& quoi, int err) {
-  Echec(ErreurFichier::Genre::Ecriture, chemin, quoi, err);
-}
-
-bool Existe(const std::string& chemin) {
-  struct stat s;
-  return ::lstat(chemin.c_str(), &s) == 0;
-}
+namespace fichier {
 
 // The folder holding chemin, for the fsync that makes a rename durable.
 std::string Dossier(const std::string& chemin) {
@@ -51,6 +30,21 @@ std::string Dossier(const std::string& chemin) {
 std::string Nom(const std::string& chemin) {
   const auto pos = chemin.find_last_of('/');
   return pos == std::string::npos ? chemin : chemin.substr(pos + 1);
+}
+
+bool ProcessusVivant(long pid) { return !(::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH); }
+
+}  // namespace fichier
+
+using fichier::Dossier;
+using fichier::Echec;
+using fichier::EchecEcriture;
+
+namespace {
+
+bool Existe(const std::string& chemin) {
+  struct stat s;
+  return ::lstat(chemin.c_str(), &s) == 0;
 }
 
 void SynchroniseDossier(const std::string& chemin) {
@@ -69,23 +63,6 @@ const char* Sorte(mode_t mode) {
   if (S_ISBLK(mode)) return "a block device";
   if (S_ISSOCK(mode)) return "a socket";
   return "a special file";
-}
-
-// The process id a temporary file's name carries (after the name of the file
-// it replaces): "<nom>.<pid>.<six characters>.korvalo-tmp". 0 for the fixed
-// names of earlier versions, whose writers are all gone by now.
-long PidDuTemporaire(const std::string& reste) {
-  // reste is "<pid>.<XXXXXX>" or "<pid>" or "" (fixed name)
-  const std::string chiffres = reste.substr(0, reste.find('.'));
-  if (chiffres.empty()) return 0;
-  char* fin = nullptr;
-  const long n = std::strtol(chiffres.c_str(), &fin, 10);
-  return (*fin == '\0' && n > 0) ? n : 0;
-}
-
-bool EstTemporaire(const std::string& nom) {
-  const std::size_t s = std::strlen(SUFFIXE_TEMPORAIRE);
-  return nom.size() > s && nom.compare(nom.size() - s, s, SUFFIXE_TEMPORAIRE) == 0;
 }
 
 // Writes into a fresh temporary file next to cible and returns its name;
@@ -125,16 +102,6 @@ std::string EcritTemporaire(const std::string& chemin, const std::string& cible,
 }
 
 }  // namespace
-
-ErreurFichier::ErreurFichier(Genre genre_, std::string fichier_, long ligne_, std::string trouve_,
-                             const std::string& message, Cause cause_, int erreurSysteme_)
-    : std::runtime_error(Compose(fichier_, ligne_, trouve_, message)),
-      genre(genre_),
-      cause(cause_),
-      fichier(std::move(fichier_)),
-      ligne(ligne_),
-      trouve(std::move(trouve_)),
-      erreurSysteme(erreurSysteme_) {}
 
 // ---------------------------------------------------------------- TFichier
 
@@ -201,31 +168,6 @@ std::size_t TFichier::Lit(char* tampon, std::size_t taille) {
   }
 }
 
-std::string TFichier::LitTout(std::uint64_t limite) {
-  auto tropGrand = [&] {
-    throw ErreurFichier(ErreurFichier::Genre::Ouverture, chemin_, 0, "",
-                        "the file is larger than " + std::to_string(limite) +
-                            " bytes, far more than such a file holds");
-  };
-  const std::uint64_t taille = Taille();
-  if (taille > limite) tropGrand();
-  std::string contenu(static_cast<std::size_t>(taille) + 1, '\0');
-  std::size_t lus = 0;
-  for (;;) {
-    if (lus == contenu.size()) {
-      // The file grew while read.
-      if (contenu.size() > limite) tropGrand();
-      contenu.resize(std::min<std::uint64_t>(contenu.size() * 2, limite + 1));
-    }
-    const std::size_t n = Lit(contenu.data() + lus, contenu.size() - lus);
-    if (n == 0) break;
-    lus += n;
-  }
-  if (lus > limite) tropGrand();
-  contenu.resize(lus);
-  return contenu;
-}
-
 // ---------------------------------------------------------------- writing
 
 bool EcritTout(int fd, const char* data, std::size_t taille) {
@@ -284,36 +226,6 @@ bool CreeFichier(const std::string& chemin, const std::function<void(const Ecriv
   SynchroniseDossier(chemin);
   return true;
 }
-
-std::vector<std::string> TemporairesDe(const std::string& chemin) {
-  std::vector<std::string> trouves;
-  const std::string prefixe = Nom(chemin) + ".";
-  std::error_code ec;
-  for (const auto& entree : fs::directory_iterator(Dossier(chemin), ec)) {
-    const std::string nom = entree.path().filename().string();
-    if ((nom.rfind(prefixe, 0) == 0 || nom == Nom(chemin) + SUFFIXE_TEMPORAIRE) && EstTemporaire(nom))
-      trouves.push_back(entree.path().string());
-  }
-  return trouves;
-}
-
-void SupprimeTemporairesPerimes(const std::string& dossier) {
-  std::error_code ec;
-  for (const auto& entree : fs::directory_iterator(dossier.empty() ? "." : dossier, ec)) {
-    const std::string nom = entree.path().filename().string();
-    if (!EstTemporaire(nom)) continue;
-    // "<name of the file>.<pid>.<XXXXXX>.korvalo-tmp": the pid is the first
-    // all-digit part after a dot.
-    const std::string sans = nom.substr(0, nom.size() - std::strlen(SUFFIXE_TEMPORAIRE));
-    long pid = 0;
-    for (std::size_t pos = sans.find('.'); pos != std::string::npos && pid == 0; pos = sans.find('.', pos + 1))
-      pid = PidDuTemporaire(sans.substr(pos + 1));
-    if (pid != 0 && !(::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)) continue;  // a live writer's
-    fs::remove(entree.path(), ec);
-  }
-}
-
-void SupprimeTemporaireOrphelin(const std::string& chemin) { SupprimeTemporairesPerimes(Dossier(chemin)); }
 
 std::string MetDeCoteFichierIllisible(const std::string& chemin) {
   if (!Existe(chemin))

@@ -6,6 +6,7 @@
 // reading can still be replaced as on Linux.
 #include "Fichier.h"
 
+#include "FichierInterne.h"
 #include "SystemeWindows.h"
 
 #include <cerrno>
@@ -24,29 +25,7 @@ namespace korvalo {
 using windows::DerniereErreur;
 using windows::Large;
 
-long EchecEcritureApresLignes = -1;
-
-namespace {
-
-std::string Compose(const std::string& fichier, long ligne, const std::string& trouve, const std::string& message) {
-  std::string texte = fichier;
-  if (ligne > 0) texte += ", line " + std::to_string(ligne);
-  texte += ": " + message;
-  if (!trouve.empty()) texte += " (found \"" + trouve + "\")";
-  return texte;
-}
-
-[[noreturn]] void Echec(ErreurFichier::Genre genre, const std::string& chemin, const std::string& quoi, int err) {
-  throw ErreurFichier(genre, chemin, 0, "", quoi + ": " + std::strerror(err), DefautLigne::Aucun, err);
-}
-
-[[noreturn]] void EchecEcriture(const std::string& chemin, const std::string& quoi, int err) {
-  Echec(ErreurFichier::Genre::Ecriture, chemin, quoi, err);
-}
-
-DWORD Attributs(const std::string& chemin) { return GetFileAttributesW(Large(chemin).c_str()); }
-
-bool Existe(const std::string& chemin) { return Attributs(chemin) != INVALID_FILE_ATTRIBUTES; }
+namespace fichier {
 
 std::size_t DernierSeparateur(const std::string& chemin) { return chemin.find_last_of("/\\"); }
 
@@ -62,6 +41,26 @@ std::string Nom(const std::string& chemin) {
   return pos == std::string::npos ? chemin : chemin.substr(pos + 1);
 }
 
+bool ProcessusVivant(long pid) {
+  const HANDLE h = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(pid));
+  if (h == nullptr) return GetLastError() != ERROR_INVALID_PARAMETER;  // denied: someone's live process
+  DWORD code = 0;
+  const bool vivant = GetExitCodeProcess(h, &code) && code == STILL_ACTIVE;
+  CloseHandle(h);
+  return vivant;
+}
+
+}  // namespace fichier
+
+using fichier::Echec;
+using fichier::EchecEcriture;
+
+namespace {
+
+DWORD Attributs(const std::string& chemin) { return GetFileAttributesW(Large(chemin).c_str()); }
+
+bool Existe(const std::string& chemin) { return Attributs(chemin) != INVALID_FILE_ATTRIBUTES; }
+
 // What a handle that is not a file on a disk is.
 const char* SorteDe(HANDLE h) {
   switch (GetFileType(h)) {
@@ -72,28 +71,6 @@ const char* SorteDe(HANDLE h) {
     default:
       return "a special file";
   }
-}
-
-long PidDuTemporaire(const std::string& reste) {
-  const std::string chiffres = reste.substr(0, reste.find('.'));
-  if (chiffres.empty()) return 0;
-  char* fin = nullptr;
-  const long n = std::strtol(chiffres.c_str(), &fin, 10);
-  return (*fin == '\0' && n > 0) ? n : 0;
-}
-
-bool EstTemporaire(const std::string& nom) {
-  const std::size_t s = std::strlen(SUFFIXE_TEMPORAIRE);
-  return nom.size() > s && nom.compare(nom.size() - s, s, SUFFIXE_TEMPORAIRE) == 0;
-}
-
-bool ProcessusVivant(long pid) {
-  const HANDLE h = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(pid));
-  if (h == nullptr) return GetLastError() != ERROR_INVALID_PARAMETER;  // denied: someone's live process
-  DWORD code = 0;
-  const bool vivant = GetExitCodeProcess(h, &code) && code == STILL_ACTIVE;
-  CloseHandle(h);
-  return vivant;
 }
 
 // A new file of a fresh name "<cible>.<pid>.<six characters>.korvalo-tmp";
@@ -189,16 +166,6 @@ int OuvreFichierDisque(const std::string& chemin, const std::string& quoi, Erreu
 
 }  // namespace
 
-ErreurFichier::ErreurFichier(Genre genre_, std::string fichier_, long ligne_, std::string trouve_,
-                             const std::string& message, Cause cause_, int erreurSysteme_)
-    : std::runtime_error(Compose(fichier_, ligne_, trouve_, message)),
-      genre(genre_),
-      cause(cause_),
-      fichier(std::move(fichier_)),
-      ligne(ligne_),
-      trouve(std::move(trouve_)),
-      erreurSysteme(erreurSysteme_) {}
-
 // ---------------------------------------------------------------- TFichier
 
 TFichier TFichier::OuvreLecture(const std::string& chemin, const std::string& quoi) {
@@ -245,30 +212,6 @@ std::size_t TFichier::Lit(char* tampon, std::size_t taille) {
   const int n = _read(fd_, tampon, morceau);
   if (n < 0) Echec(ErreurFichier::Genre::Ouverture, chemin_, "cannot read the file", errno);
   return static_cast<std::size_t>(n);
-}
-
-std::string TFichier::LitTout(std::uint64_t limite) {
-  auto tropGrand = [&] {
-    throw ErreurFichier(ErreurFichier::Genre::Ouverture, chemin_, 0, "",
-                        "the file is larger than " + std::to_string(limite) +
-                            " bytes, far more than such a file holds");
-  };
-  const std::uint64_t taille = Taille();
-  if (taille > limite) tropGrand();
-  std::string contenu(static_cast<std::size_t>(taille) + 1, '\0');
-  std::size_t lus = 0;
-  for (;;) {
-    if (lus == contenu.size()) {
-      if (contenu.size() > limite) tropGrand();
-      contenu.resize(std::min<std::uint64_t>(contenu.size() * 2, limite + 1));
-    }
-    const std::size_t n = Lit(contenu.data() + lus, contenu.size() - lus);
-    if (n == 0) break;
-    lus += n;
-  }
-  if (lus > limite) tropGrand();
-  contenu.resize(lus);
-  return contenu;
 }
 
 // ---------------------------------------------------------------- writing
@@ -325,34 +268,6 @@ bool CreeFichier(const std::string& chemin, const std::function<void(const Ecriv
   }
   return true;
 }
-
-std::vector<std::string> TemporairesDe(const std::string& chemin) {
-  std::vector<std::string> trouves;
-  const std::string prefixe = Nom(chemin) + ".";
-  std::error_code ec;
-  for (const auto& entree : fs::directory_iterator(CheminSysteme(Dossier(chemin)), ec)) {
-    const std::string nom = TexteChemin(entree.path().filename());
-    if ((nom.rfind(prefixe, 0) == 0 || nom == Nom(chemin) + SUFFIXE_TEMPORAIRE) && EstTemporaire(nom))
-      trouves.push_back(TexteChemin(entree.path()));
-  }
-  return trouves;
-}
-
-void SupprimeTemporairesPerimes(const std::string& dossier) {
-  std::error_code ec;
-  for (const auto& entree : fs::directory_iterator(CheminSysteme(dossier.empty() ? "." : dossier), ec)) {
-    const std::string nom = TexteChemin(entree.path().filename());
-    if (!EstTemporaire(nom)) continue;
-    const std::string sans = nom.substr(0, nom.size() - std::strlen(SUFFIXE_TEMPORAIRE));
-    long pid = 0;
-    for (std::size_t pos = sans.find('.'); pos != std::string::npos && pid == 0; pos = sans.find('.', pos + 1))
-      pid = PidDuTemporaire(sans.substr(pos + 1));
-    if (pid != 0 && ProcessusVivant(pid)) continue;  // a live writer's
-    fs::remove(entree.path(), ec);
-  }
-}
-
-void SupprimeTemporaireOrphelin(const std::string& chemin) { SupprimeTemporairesPerimes(Dossier(chemin)); }
 
 std::string MetDeCoteFichierIllisible(const std::string& chemin) {
   if (!Existe(chemin))

@@ -134,15 +134,6 @@ constexpr LigneTexte<TX> Explications[] = {
     {TX::LectureLevees, {.francais = "Les levées à double mort.", .anglais = "The double-dummy tricks."}},
     {TX::LectureErreur, {.francais = "Levées moins prévision, en levées : loin de 0, le compte s'est trompé.",
                          .anglais = "Tricks minus prediction, in tricks: far from 0, the count was wrong."}},
-    {TX::LectureTenueLigne, {.francais = "Ce qui est mesuré sur les donnes paires : RMSE en levées (plus bas, c'est "
-                                         "mieux), V(X*) en IMP par observation (plus haut, c'est mieux).",
-                             .anglais = "What is measured on the even deals: RMSE in tricks (lower is better), V(X*) "
-                                        "in IMPs per observation (higher is better)."}},
-    {TX::LectureEcart, {.francais = "Ajusté moins départ.", .anglais = "Fitted minus start."}},
-    {TX::LectureBas, {.francais = "Bas de l'intervalle à 95 % de l'écart (sur les donnes).",
-                      .anglais = "Low end of the 95 % interval of the change (over deals)."}},
-    {TX::LectureHaut, {.francais = "Haut de l'intervalle à 95 % de l'écart (sur les donnes).",
-                       .anglais = "High end of the 95 % interval of the change (over deals)."}},
     {TX::TailleExport, {.francais = "Taille de l'image", .anglais = "Image size"}},
     {TX::Largeur, {.francais = "Largeur (pixels) :", .anglais = "Width (pixels):"}},
     {TX::Hauteur, {.francais = "Hauteur (pixels) :", .anglais = "Height (pixels):"}},

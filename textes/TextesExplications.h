@@ -44,10 +44,6 @@ enum class TX : int {
   LecturePrevision,
   LectureLevees,
   LectureErreur,
-  LectureTenueLigne,
-  LectureEcart,
-  LectureBas,
-  LectureHaut,
   TailleExport,         // the size dialog of the chart exports
   Largeur,
   Hauteur,
