@@ -1,8 +1,8 @@
 #include "Ajustement.h"
 
 #include <cmath>
-#include <thread>
 
+#include "Candidats.h"
 #include "Grille.h"
 #include "Seuils.h"
 #include "Simulation.h"
@@ -165,45 +165,10 @@ double ValeurObjectif(ObjectifAjustement o, const TMesuresEntrainement& m) {
   }
 }
 
-namespace {
-
-// Slots 12..25 are read only facing a fit: a hand's PHo and PHL do not depend on them.
-constexpr int PREMIER_EMPLACEMENT_FIT = 12;
-
-// A worker's scratch: the candidate's points and its counts.
-struct TBrouillon {
-  TPointsCandidat Points;
-  THistogrammes Histogrammes;
-};
-
-// The objective of P; `mains` holds the hands' points when P changes none of
-// the slots they depend on (the scale and slots 1..11).
-double Objectif(const TDonnesComptees& c, const TParametresSysteme& P, ObjectifAjustement o, TBrouillon& b,
-                const TPointsCandidat* mains) {
-  if (!mains) PointsMains(c, P, b.Points);
-  const std::vector<std::int32_t>& PHL = mains ? mains->PHL : b.Points.PHL;
-  PointsFits(c, P, PHL, b.Points);
-  RemplitHistogrammes(c, PHL, b.Points, 1, b.Histogrammes);
-  return ValeurObjectif(o, MesuresEntrainement(b.Histogrammes));
-}
-
-// The objectives of the candidates, shared out over the workers.
-void EvalueCandidats(const TDonnesComptees& c, const std::vector<TParametresSysteme>& candidats,
-                     ObjectifAjustement o, const TPointsCandidat* mains, std::vector<TBrouillon>& brouillons,
-                     std::vector<double>& valeurs) {
-  valeurs.assign(candidats.size(), 0);
-  const std::size_t fils = std::min(brouillons.size(), candidats.size());
-  auto travail = [&](std::size_t w) {
-    for (std::size_t i = w; i < candidats.size(); i += fils)
-      valeurs[i] = Objectif(c, candidats[i], o, brouillons[w], mains);
-  };
-  std::vector<std::thread> threads;
-  for (std::size_t w = 1; w < fils; ++w) threads.emplace_back(travail, w);
-  if (fils > 0) travail(0);
-  for (std::thread& t : threads) t.join();
-}
-
-}  // namespace
+using candidats::EvalueCandidats;
+using candidats::Objectif;
+using candidats::PREMIER_EMPLACEMENT_FIT;
+using candidats::TBrouillon;
 
 TResultatAjustement Ajuste(const TDonnesComptees& c, const TParametresSysteme& depart,
                            const TOptionsAjustement& options) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <functional>
 #include <cmath>
-#include <thread>
 
+#include "Candidats.h"
 #include "FichierCompte.h"
 #include "Grille.h"
 #include "Observations.h"
@@ -71,39 +71,12 @@ std::vector<int> ValeursHonneur(const int points[NB_HONNEURS_COMPTE], int i, TPa
   return r;
 }
 
+using candidats::EvalueCandidats;
+using candidats::Objectif;
+using candidats::PREMIER_EMPLACEMENT_FIT;
+using candidats::TBrouillon;
+
 namespace {
-
-// Slots 12..25 are read only facing a fit: a hand's points do not depend on them.
-constexpr int PREMIER_EMPLACEMENT_FIT = 12;
-
-struct TBrouillon {
-  TPointsCandidat Points;
-  THistogrammes Histogrammes;
-};
-
-double Objectif(const TDonnesComptees& c, const TRegleCompte& r, ObjectifAjustement o, TBrouillon& b,
-                const TPointsCandidat* mains) {
-  if (!mains) PointsMainsCompte(c, r, b.Points);
-  const std::vector<std::int32_t>& PHL = mains ? mains->PHL : b.Points.PHL;
-  PointsFitsCompte(c, r, PHL, b.Points);
-  RemplitHistogrammes(c, PHL, b.Points, 1, b.Histogrammes);
-  return ValeurObjectif(o, MesuresEntrainement(b.Histogrammes));
-}
-
-// The objectives of the candidates, shared out over the workers.
-void EvalueCandidats(const TDonnesComptees& c, const std::vector<TRegleCompte>& candidats, ObjectifAjustement o,
-                     const TPointsCandidat* mains, std::vector<TBrouillon>& brouillons, std::vector<double>& valeurs) {
-  valeurs.assign(candidats.size(), 0);
-  const std::size_t fils = std::min(brouillons.size(), candidats.size());
-  auto travail = [&](std::size_t w) {
-    for (std::size_t i = w; i < candidats.size(); i += fils)
-      valeurs[i] = Objectif(c, candidats[i], o, brouillons[w], mains);
-  };
-  std::vector<std::thread> threads;
-  for (std::size_t w = 1; w < fils; ++w) threads.emplace_back(travail, w);
-  if (fils > 0) travail(0);
-  for (std::thread& t : threads) t.join();
-}
 
 // The first of the best candidates in list order, when strictly better than `courant`.
 std::optional<std::size_t> Meilleur(const std::vector<double>& valeurs, double courant) {
