@@ -109,8 +109,8 @@ constexpr LigneTexte<TA> TraductionsAnalyse[] = {
     {TA::PasseAjustement, {.francais = "passe %1, objectif %2", .anglais = "pass %1, objective %2"}},
     {TA::AjustementSansDonnes, {.francais = "Lancez d'abord l'analyse : l'ajustement travaille sur ses donnes (donnes impaires).",
       .anglais = "Run the analysis first: the fit works on its deals (odd deals)."}},
-    {TA::TexteObservation, {.francais = "%1, %2 : %3 points, prévision %4, %5 levées (erreur %6)",
-      .anglais = "%1, %2: %3 points, prediction %4, %5 tricks (error %6)"}},
+    {TA::TexteObservation, {.francais = "%1, %2 : %3 points, prévision %4, levées %5 (erreur %6)",
+      .anglais = "%1, %2: %3 points, prediction %4, tricks %5 (error %6)"}},
 };
 
 static_assert(DansLOrdre(TraductionsAnalyse, TA::NB), "one row per text, in the order of TA");

@@ -98,7 +98,7 @@ enum class TA : int {
   TitreTenue,
   PasseAjustement,    // %1 pass, %2 objective
   AjustementSansDonnes,
-  TexteObservation,   // %1 variant, %2 side, %3 points, %4 prediction, %5 tricks, %6 error
+  TexteObservation,   // %1 variant, %2 side, %3 points, %4 prediction, %5 tricks, %6 error; the tricks follow their word, so 1 needs no plural of its own
   NB
 };
 
