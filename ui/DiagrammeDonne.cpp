@@ -159,7 +159,9 @@ void TDiagrammeDonne::paintEvent(QPaintEvent*) {
 
   // The deal's number, the system, the observation.
   const QString pied = QStringLiteral("%1 %2 · %3\n%4").arg(Q(TexteFenetre(TA::Donne, langue_))).arg(d_.Numero).arg(d_.NomSysteme, d_.Observation);
-  g.drawText(QRect(marge, H - 2 * ligne - marge, W - 2 * marge, 2 * ligne), Qt::AlignLeft | Qt::AlignBottom, pied);
+  // Wrapped when the window is narrow (a long French observation was cut).
+  g.drawText(QRect(marge, H - 3 * ligne - marge, W - 2 * marge, 3 * ligne),
+             Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, pied);
 }
 
 }  // namespace korvalo

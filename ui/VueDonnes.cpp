@@ -1,5 +1,9 @@
 #include "VueDonnes.h"
 
+#include <algorithm>
+
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -75,7 +79,7 @@ TVueDonnes::TVueDonnes(QWidget* parent) : QWidget(parent) {
   haut->addLayout(Exports.Ligne(), 1);
   l->addLayout(haut);
   auto* partage = new QSplitter(Qt::Horizontal, this);
-  auto* gauche = new QWidget(partage);
+  auto* gauche = CoteTable = new QWidget(partage);
   auto* lg = new QVBoxLayout(gauche);
   lg->setContentsMargins(0, 0, 0, 0);
   TitreErreurs = Etiquette(gauche, QStringLiteral("TitreErreurs"));
@@ -184,6 +188,12 @@ void TVueDonnes::Remplit() {
   for (int i = 0; i < Table->rowCount(); ++i) Table->item(i, 0)->setData(Qt::UserRole + 1, i);
   Table->setSortingEnabled(true);
   Table->resizeColumnsToContents();
+  // The splitter never squeezes the table below its columns (the error, last,
+  // was cut at 1024 x 768); the cap leaves the diagram its smallest size there.
+  int largeur = 2 * Table->frameWidth() + Table->verticalScrollBar()->sizeHint().width() +
+                (Table->verticalHeader()->isVisible() ? Table->verticalHeader()->width() : 0);
+  for (int c = 0; c < Table->columnCount(); ++c) largeur += Table->columnWidth(c);
+  CoteTable->setMinimumWidth(std::min(largeur, 460));
   if (!erreurs_.empty()) Table->selectRow(0);
 }
 

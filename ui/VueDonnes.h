@@ -32,6 +32,7 @@ class TVueDonnes : public QWidget {
   QLabel *EtiquetteSysteme, *EtiquetteVariante, *TitreErreurs;
   QComboBox *Systeme, *Variante;
   QTableWidget* Table;
+  QWidget* CoteTable;  // the table and its title, left of the splitter
   TDiagrammeDonne* Diagramme;
   TBoutonsExport Exports;
 
