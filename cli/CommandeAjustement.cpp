@@ -161,24 +161,8 @@ std::string Texte(const TRapport& r, Idiome langue) {
                                           : T(TexteAjustement::PassesEpuisees);
   ligne(Format(T(TexteAjustement::Objectif), NomObjectif(r.Objectif), r.Resultat.Passes, fin));
   ligne("");
-  ligne(T(TexteAjustement::EnTeteMesures));
-  auto rangee = [&](const std::string& nom, const std::optional<double>& a, const std::optional<double>& b,
-                    const TEstimation* d) {
-    std::string l = Format("%-32s %10s  %10s", nom.c_str(), NombreAjustement(a, 6).c_str(), NombreAjustement(b, 6).c_str());
-    if (d) l += Format("  %10s  [%s, %s]", NombreAjustement(d->Valeur, 6).c_str(), NombreAjustement(d->Bas, 6).c_str(), NombreAjustement(d->Haut, 6).c_str());
+  for (const std::string& l : LignesMesuresTexte(r.Resultat.ObjectifDepart, r.Resultat.ObjectifAjuste, *r.Tenue, langue))
     ligne(l);
-  };
-  rangee(T(TexteAjustement::ObjectifEntrainement), r.Resultat.ObjectifDepart, r.Resultat.ObjectifAjuste, nullptr);
-  rangee(T(TexteAjustement::RmseSansAtout), r.Tenue->Depart.Rmse2, r.Tenue->Ajuste.Rmse2, &r.Tenue->dRmse2);
-  rangee(T(TexteAjustement::RmseCouleur), r.Tenue->Depart.Rmse6, r.Tenue->Ajuste.Rmse6, &r.Tenue->dRmse6);
-  auto seuil = [](const std::optional<int>& x) { return x ? std::to_string(*x) : std::string("-"); };
-  for (int q = 0; q < NB_QUESTIONS_AJUSTEMENT; ++q) {
-    rangee(Format(T(TexteAjustement::ValeurQuestion), NomQuestion(q)), r.Tenue->Depart.V[q], r.Tenue->Ajuste.V[q],
-           nullptr);
-    ligne(Format("  %-30s %10s  %10s", T(TexteAjustement::Seuil), seuil(r.Tenue->Depart.Seuil[q]).c_str(),
-                 seuil(r.Tenue->Ajuste.Seuil[q]).c_str()));
-  }
-  ligne(T(TexteAjustement::MethodeIntervalles));
   ligne("");
   ligne(T(TexteAjustement::EnTeteParametres));
   for (int e = 0; e <= NB_PARAMETRES; ++e) {

@@ -271,26 +271,7 @@ std::string Texte(const TRapport& r) {
                                                                          : TA(TexteAjustement::PassesEpuisees);
   ligne(Format(TA(TexteAjustement::Objectif), NomObjectif(r.Objectif), x.Passes, fin));
   ligne("");
-  ligne(TA(TexteAjustement::EnTeteMesures));
-  auto rangee = [&](const std::string& n, const std::optional<double>& a, const std::optional<double>& b,
-                    const TEstimation* d) {
-    std::string l = Format("%-32s %10s  %10s", n.c_str(), NombreAjustement(a, 6).c_str(), NombreAjustement(b, 6).c_str());
-    if (d)
-      l += Format("  %10s  [%s, %s]", NombreAjustement(d->Valeur, 6).c_str(), NombreAjustement(d->Bas, 6).c_str(),
-                  NombreAjustement(d->Haut, 6).c_str());
-    ligne(l);
-  };
-  rangee(TA(TexteAjustement::ObjectifEntrainement), x.ObjectifDepart, x.ObjectifAjuste, nullptr);
-  rangee(TA(TexteAjustement::RmseSansAtout), r.Tenue->Depart.Rmse2, r.Tenue->Ajuste.Rmse2, &r.Tenue->dRmse2);
-  rangee(TA(TexteAjustement::RmseCouleur), r.Tenue->Depart.Rmse6, r.Tenue->Ajuste.Rmse6, &r.Tenue->dRmse6);
-  auto seuil = [](const std::optional<int>& v) { return v ? std::to_string(*v) : std::string("-"); };
-  for (int q = 0; q < NB_QUESTIONS_AJUSTEMENT; ++q) {
-    rangee(Format(TA(TexteAjustement::ValeurQuestion), NomQuestion(q)), r.Tenue->Depart.V[q], r.Tenue->Ajuste.V[q],
-           nullptr);
-    ligne(Format("  %-30s %10s  %10s", TA(TexteAjustement::Seuil), seuil(r.Tenue->Depart.Seuil[q]).c_str(),
-                 seuil(r.Tenue->Ajuste.Seuil[q]).c_str()));
-  }
-  ligne(TA(TexteAjustement::MethodeIntervalles));
+  for (const std::string& l : LignesMesuresTexte(x.ObjectifDepart, x.ObjectifAjuste, *r.Tenue, langue)) ligne(l);
   ligne("");
   ligne(T({.francais = "honneur / emplacement                départ  ajusté",
            .anglais = "honour / slot                         start  fitted"}, langue));

@@ -3,7 +3,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "Bilingue.h"
 #include "Tenue.h"
 
 namespace korvalo {
@@ -19,5 +21,10 @@ std::string ReelJson(const std::optional<double>& x);
 
 // The held-out measures of one side (start or fitted) as a JSON object.
 std::string TenueJson(const TMesuresTenues& m);
+
+// The text report's measures, one line each: the training objective, then the
+// held-out measures, start against fitted, with the changes' intervals.
+std::vector<std::string> LignesMesuresTexte(double objectifDepart, double objectifAjuste, const TTenue& tenue,
+                                            Idiome langue);
 
 }  // namespace korvalo
