@@ -1,5 +1,7 @@
 #include "ElementsAnalyse.h"
 
+#include <algorithm>
+
 #include <QChart>
 #include <QHeaderView>
 #include <QToolButton>
@@ -201,7 +203,10 @@ class TColonneFigee : public QObject {
     table->viewport()->stackUnder(vue_);
     connect(table->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { Place(); });
     connect(table->verticalHeader(), &QHeaderView::sectionResized, this,
-            [this](int rang, int, int taille) { vue_->setRowHeight(rang, taille); });
+            [this](int rang, int, int taille) {
+              vue_->setRowHeight(rang, taille);
+              Place();
+            });
     connect(vue_->verticalScrollBar(), &QAbstractSlider::valueChanged, table->verticalScrollBar(),
             &QAbstractSlider::setValue);
     connect(table->verticalScrollBar(), &QAbstractSlider::valueChanged, vue_->verticalScrollBar(),
@@ -236,8 +241,12 @@ class TColonneFigee : public QObject {
     vue_->setColumnWidth(0, table_->columnWidth(0));
     for (int r = 0; r < table_->rowCount(); ++r) vue_->setRowHeight(r, table_->rowHeight(r));
     vue_->horizontalHeader()->setFixedHeight(table_->horizontalHeader()->height());
+    // No taller than the rows: below them its edge would draw a line down the empty table.
+    int hauteur = table_->horizontalHeader()->height();
+    for (int r = 0; r < table_->rowCount(); ++r) hauteur += table_->rowHeight(r);
+    hauteur = std::min(hauteur, table_->viewport()->height() + table_->horizontalHeader()->height());
     vue_->setGeometry(table_->verticalHeader()->width() + table_->frameWidth(), table_->frameWidth(),
-                      table_->columnWidth(0), table_->viewport()->height() + table_->horizontalHeader()->height());
+                      table_->columnWidth(0), hauteur);
     vue_->show();
   }
 

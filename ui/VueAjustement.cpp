@@ -69,6 +69,7 @@ QTableWidget* Table(QWidget* parent, const QString& nom) {
   // Three tables share the view: rows as tight as their text allows.
   t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 8);
   t->horizontalHeader()->setStretchLastSection(false);
+  FigePremiereColonne(t);
   return t;
 }
 

@@ -62,6 +62,7 @@ TVueClassement::TVueClassement(QWidget* parent) : QWidget(parent) {
   TitrePaires->setWordWrap(true);
   TablePaires = CreeTable(paires, QStringLiteral("TablePaires"));
   TablePaires->setSortingEnabled(true);
+  FigePremiereColonne(TablePaires);
   lp->addWidget(TitrePaires);
   lp->addWidget(TablePaires);
   bas->addWidget(paires);

@@ -60,6 +60,7 @@ TVueDonnes::TVueDonnes(QWidget* parent) : QWidget(parent) {
   haut->addWidget(EtiquetteVariante);
   haut->addWidget(Variante);
   Table = CreeTable(this, QStringLiteral("TableErreurs"));
+  FigePremiereColonne(Table);
   Table->setSelectionMode(QAbstractItemView::SingleSelection);
   Diagramme = new TDiagrammeDonne(this);
   Exports = TBoutonsExport::Cree(this, Diagramme, Table, QStringLiteral("donnes"), langue_);

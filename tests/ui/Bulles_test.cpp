@@ -97,5 +97,35 @@ TEST_F(BullesTest, ChaqueColonneGraphiqueEtChoixSExpliqueDansLesDeuxLangues) {
   }
 }
 
+// Every table of every view keeps its first column (what the row is) in view
+// while it scrolls sideways, as the window's narrow sizes make it do.
+TEST_F(BullesTest, ChaqueTableGardeSaPremiereColonneEnVue) {
+  const auto r = ResultatDeTest();
+  TVueClassement classement;
+  TVueCourbes courbes;
+  TVueSeuils seuils;
+  TVueReussites reussites;
+  TVueDonnes donnes;
+  TVueAjustement ajustement;
+  classement.Montre(r);
+  courbes.Montre(r);
+  seuils.Montre(r);
+  reussites.Montre(r);
+  donnes.Montre(r);
+  ajustement.MontreDonnes(std::shared_ptr<const std::vector<TDonneReference>>(r, &r->Passe.Donnes));
+  const std::pair<const char*, QWidget*> vues[] = {{"scoreboard", &classement}, {"curves", &courbes},
+                                                   {"thresholds", &seuils},     {"makes", &reussites},
+                                                   {"deals", &donnes},          {"fit", &ajustement}};
+  int tables = 0;
+  for (const auto& [nom, vue] : vues)
+    for (QTableWidget* t : vue->findChildren<QTableWidget*>()) {
+      ++tables;
+      EXPECT_NE(t->findChild<QTableView*>(t->objectName() + QStringLiteral("Figee"), Qt::FindDirectChildrenOnly),
+                nullptr)
+          << nom << " " << t->objectName().toStdString() << ": its first column scrolls away";
+    }
+  EXPECT_GE(tables, 8);
+}
+
 }  // namespace
 }  // namespace korvalo::test
