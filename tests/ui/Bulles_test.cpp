@@ -54,18 +54,17 @@ std::map<std::string, QString> Bulles(const char* nomVue, QWidget* vue) {
   return b;
 }
 
-TEST_F(BullesTest, ChaqueColonneGraphiqueEtChoixSExpliqueDansLesDeuxLangues) {
-  const auto r = ResultatDeTest();
-  std::map<std::string, QString> parLangue[2];
-  for (int l = 0; l < 2; ++l) {
-    const Idiome langue = l == 0 ? Idiome::Francais : Idiome::Anglais;
-    TVueClassement classement;
-    TVueCourbes courbes;
-    TVueSeuils seuils;
-    TVueReussites reussites;
-    TVueDonnes donnes;
-    TVueAjustement ajustement;
-    TBarreTranche barre;
+// The six views and the slice bar in one language, showing the test result.
+struct Vues {
+  TVueClassement classement;
+  TVueCourbes courbes;
+  TVueSeuils seuils;
+  TVueReussites reussites;
+  TVueDonnes donnes;
+  TVueAjustement ajustement;
+  TBarreTranche barre;
+
+  explicit Vues(Idiome langue) {
     classement.FaitLangue(langue);
     courbes.FaitLangue(langue);
     seuils.FaitLangue(langue);
@@ -73,17 +72,27 @@ TEST_F(BullesTest, ChaqueColonneGraphiqueEtChoixSExpliqueDansLesDeuxLangues) {
     donnes.FaitLangue(langue);
     ajustement.FaitLangue(langue);
     barre.FaitLangue(langue);
+    const auto r = ResultatDeTest();
     classement.Montre(r);
     courbes.Montre(r);
     seuils.Montre(r);
     reussites.Montre(r);
     donnes.Montre(r);
     ajustement.MontreDonnes(std::shared_ptr<const std::vector<TDonneReference>>(r, &r->Passe.Donnes));
-    const std::pair<const char*, QWidget*> vues[] = {{"scoreboard", &classement}, {"curves", &courbes},
-                                                     {"thresholds", &seuils},     {"makes", &reussites},
-                                                     {"deals", &donnes},          {"fit", &ajustement},
-                                                     {"slice bar", &barre}};
-    for (const auto& [nom, vue] : vues) parLangue[l].merge(Bulles(nom, vue));
+  }
+
+  std::vector<std::pair<const char*, QWidget*>> Toutes() {
+    return {{"scoreboard", &classement}, {"curves", &courbes}, {"thresholds", &seuils}, {"makes", &reussites},
+            {"deals", &donnes},          {"fit", &ajustement}, {"slice bar", &barre}};
+  }
+};
+
+TEST_F(BullesTest, ChaqueColonneGraphiqueEtChoixSExpliqueDansLesDeuxLangues) {
+  std::map<std::string, QString> parLangue[2];
+  for (int l = 0; l < 2; ++l) {
+    const Idiome langue = l == 0 ? Idiome::Francais : Idiome::Anglais;
+    Vues vues(langue);
+    for (const auto& [nom, vue] : vues.Toutes()) parLangue[l].merge(Bulles(nom, vue));
   }
   ASSERT_EQ(parLangue[0].size(), parLangue[1].size());
   EXPECT_GT(parLangue[0].size(), 60u);
@@ -100,24 +109,9 @@ TEST_F(BullesTest, ChaqueColonneGraphiqueEtChoixSExpliqueDansLesDeuxLangues) {
 // Every table of every view keeps its first column (what the row is) in view
 // while it scrolls sideways, as the window's narrow sizes make it do.
 TEST_F(BullesTest, ChaqueTableGardeSaPremiereColonneEnVue) {
-  const auto r = ResultatDeTest();
-  TVueClassement classement;
-  TVueCourbes courbes;
-  TVueSeuils seuils;
-  TVueReussites reussites;
-  TVueDonnes donnes;
-  TVueAjustement ajustement;
-  classement.Montre(r);
-  courbes.Montre(r);
-  seuils.Montre(r);
-  reussites.Montre(r);
-  donnes.Montre(r);
-  ajustement.MontreDonnes(std::shared_ptr<const std::vector<TDonneReference>>(r, &r->Passe.Donnes));
-  const std::pair<const char*, QWidget*> vues[] = {{"scoreboard", &classement}, {"curves", &courbes},
-                                                   {"thresholds", &seuils},     {"makes", &reussites},
-                                                   {"deals", &donnes},          {"fit", &ajustement}};
+  Vues vues(Idiome::Anglais);
   int tables = 0;
-  for (const auto& [nom, vue] : vues)
+  for (const auto& [nom, vue] : vues.Toutes())
     for (QTableWidget* t : vue->findChildren<QTableWidget*>()) {
       ++tables;
       EXPECT_NE(t->findChild<QTableView*>(t->objectName() + QStringLiteral("Figee"), Qt::FindDirectChildrenOnly),
